@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rilobix {
+
+/// Eight bits a channel; the colour is not multiplied by the alpha.
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in main memory. Rows run from the top down, as in picture files.
+class Bitmap {
+ public:
+  /// Larger pictures are refused before any memory is spent on them.
+  static constexpr int kMaxSide = 8192;
+
+  Bitmap() = default;
+  /// Throws if a side is negative or above `kMaxSide`.
+  Bitmap(int width, int height, Pixel fill = {});
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return pixels_.empty(); }
+
+  std::span<Pixel> pixels() { return pixels_; }
+  std::span<const Pixel> pixels() const { return pixels_; }
+  Pixel& at(int x, int y) { return pixels_[y * width_ + x]; }
+  Pixel at(int x, int y) const { return pixels_[y * width_ + x]; }
+
+  /// The part whose top-left pixel is (x, y), cut to what lies inside the picture.
+  Bitmap cropped(int x, int y, int width, int height) const;
+  /// Each new pixel is the average of the area that it covers.
+  Bitmap resized(int width, int height) const;
+  /// Upside down.
+  Bitmap flipped() const;
+
+  bool operator==(const Bitmap&) const = default;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+/// Decodes the bytes of a PNG, JPEG or SVG file, told apart by content. Throws if they are none of these,
+/// damaged or too large. An SVG gets `svg_scale` pixels for each of its own units.
+Bitmap decode_bitmap(std::string_view bytes, float svg_scale = 1);
+/// As `decode_bitmap`; errors name the file.
+Bitmap load_bitmap(const std::filesystem::path& file);
+
+/// The encoders return the bytes of a file and may be called from any thread.
+std::string encode_png(const Bitmap& bitmap);
+std::string encode_jpeg(const Bitmap& bitmap, int quality = 75);
+
+}  // namespace rilobix
