@@ -1,0 +1,28 @@
+#include "engine/base/clock.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace rilobix {
+
+DateTime Clock::now() const {
+  if (virtual_origin_) return virtual_origin_->plus_seconds(real_time_);
+  std::timespec system{};
+  std::timespec_get(&system, TIME_UTC);
+  std::tm local{};
+  localtime_r(&system.tv_sec, &local);
+  return DateTime::from_civil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                              local.tm_min, local.tm_sec)
+      .plus_seconds(static_cast<double>(system.tv_nsec) * 1e-9);
+}
+
+void Clock::advance(double real_seconds) {
+  const double game_seconds = std::min(real_seconds, kLongestGameStep) * time_scale;
+  real_time_ += real_seconds;
+  game_time_ += game_seconds;
+  real_delta_ = static_cast<float>(real_seconds);
+  delta_ = static_cast<float>(game_seconds);
+  ++frame_;
+}
+
+}  // namespace rilobix

@@ -1,0 +1,78 @@
+#include "engine/base/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "engine/base/error.h"
+
+namespace rilobix::files {
+namespace {
+
+bool write_all(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const long written = system_calls().write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Makes a rename survive a power cut. Some file systems refuse; the file is whole either way.
+void sync_folder(const std::filesystem::path& folder) {
+  const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;
+  ::fsync(handle);
+  ::close(handle);
+}
+
+}  // namespace
+
+std::string read(const std::filesystem::path& file) {
+  std::error_code failure;
+  const auto size = std::filesystem::file_size(file, failure);
+  if (failure) throw Error("cannot read {}: {}", file.string(), failure.message());
+  std::string bytes(size, '\0');
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) {
+    throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
+  }
+  return bytes;
+}
+
+void write(const std::filesystem::path& file, std::string_view bytes) {
+  const SystemCalls& calls = system_calls();
+  std::string temporary = file.parent_path() / ".writing-XXXXXX";
+  const int handle = calls.create(temporary.data());
+  if (handle < 0) throw Error("cannot write {}: {}", file.string(), std::strerror(errno));
+
+  int reason = write_all(handle, bytes) && calls.sync(handle) == 0 ? 0 : (errno ? errno : EIO);
+  if (calls.close(handle) != 0 && reason == 0) reason = errno;
+  if (reason == 0 && calls.rename(temporary.c_str(), file.c_str()) != 0) reason = errno;
+  if (reason != 0) {
+    ::unlink(temporary.c_str());
+    throw Error("cannot write {}: {}", file.string(), std::strerror(reason));
+  }
+  sync_folder(file.parent_path());
+}
+
+bool is_plain_name(std::string_view name) {
+  constexpr std::string_view kForbidden("/\\\0", 3);
+  return !name.empty() && name != "." && name != ".." && name.size() <= NAME_MAX &&
+         name.find_first_of(kForbidden) == std::string_view::npos;
+}
+
+SystemCalls& system_calls() {
+  static SystemCalls calls{[](char* name) { return ::mkostemp(name, O_CLOEXEC); }, ::write, ::fsync, ::close,
+                           std::rename};
+  return calls;
+}
+
+}  // namespace rilobix::files

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/service.h"
+
+namespace rilobix {
+
+// Where the app writes; nothing is written anywhere else. The app creates data() at start-up.
+struct Folders {
+  std::filesystem::path home;
+
+  std::filesystem::path data() const { return home / "profiles"; }
+  std::filesystem::path gallery() const { return home / "DCIM" / "VideoRecorders"; }
+};
+
+inline Folders& folders() { return service<Folders>(); }
+
+// The value of an environment variable such as RILOBIX_SERVER_URL; empty means off.
+std::string setting(const char* name);
+
+// Replaces a setting until the app is torn down.
+void override_setting(const std::string& name, std::string value);
+
+}  // namespace rilobix
