@@ -1,0 +1,1 @@
+"""What the voices step is made of: reading scripts, speaking them, and timing the result."""
