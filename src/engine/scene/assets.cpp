@@ -10,7 +10,9 @@
 namespace rilobix {
 namespace {
 
-bool stays_inside(std::string_view id) { return std::ranges::all_of(text::split(id, "/"), files::is_plain_name); }
+bool stays_inside(std::string_view id) {
+  return std::ranges::all_of(text::split(id, "/"), files::is_plain_name);
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ std::shared_ptr<TextAsset> TextAsset::load(const AssetFile& file) {
 std::optional<AssetFile> Assets::locate(std::string_view id, Extensions extensions) const {
   if (!stays_inside(id)) return std::nullopt;
   // A written extension is only a hint, so that a recording can replace a generated clip of another format.
-  const auto written = std::ranges::find_if(extensions, [&](auto extension) { return id.ends_with(extension); });
+  const auto written =
+      std::ranges::find_if(extensions, [&](auto extension) { return id.ends_with(extension); });
   std::vector<std::string> names;
   if (written != extensions.end()) {
     names.emplace_back(id);

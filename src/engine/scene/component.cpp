@@ -11,7 +11,8 @@
 namespace rilobix {
 namespace {
 
-Task call_later(const Component* owner, double delay, std::optional<double> period, std::function<void()> action) {
+Task call_later(const Component* owner, double delay, std::optional<double> period,
+                std::function<void()> action) {
   double due = app_clock().game_time() + delay;
   while (true) {
     co_await next_frame();
@@ -64,12 +65,14 @@ Running Component::start_task(Task task) {
 
 Running Component::call_after(double seconds, std::function<void()> action) {
   owns_coroutines_ = true;
-  return start_owned(*this, call_later(this, seconds, std::nullopt, std::move(action)), Fiber::Kind::timed_call);
+  return start_owned(*this, call_later(this, seconds, std::nullopt, std::move(action)),
+                     Fiber::Kind::timed_call);
 }
 
 Running Component::call_every(double first_delay, double period, std::function<void()> action) {
   owns_coroutines_ = true;
-  return start_owned(*this, call_later(this, first_delay, period, std::move(action)), Fiber::Kind::timed_call);
+  return start_owned(*this, call_later(this, first_delay, period, std::move(action)),
+                     Fiber::Kind::timed_call);
 }
 
 void Component::cancel_calls() { service<Scheduler>().stop_owned(*this, Fiber::Kind::timed_call); }

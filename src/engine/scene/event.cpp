@@ -57,7 +57,8 @@ class Binding {
     kind_ = &value_kind<bool>();
     if (sets && member.as_text() == "active") return;
     const std::vector<std::string> names = text::split(member.as_text(), ".");
-    if (names.size() != 2) member.fail(fmt::format("expected Component.member, not \"{}\"", member.as_text()));
+    if (names.size() != 2)
+      member.fail(fmt::format("expected Component.member, not \"{}\"", member.as_text()));
     type_ = &registry().component(names[0], member);
     if (!sets) {
       operation_ = &type_->operation(names[1], member);
@@ -81,7 +82,8 @@ class Binding {
 
   Ref<Component> find_late(const Ref<Object>& object) const {
     if (!object && !late_name_->empty()) return nullptr;
-    for (const auto& component : object ? object->all_in_children<Component>() : find_components<Component>()) {
+    for (const auto& component :
+         object ? object->all_in_children<Component>() : find_components<Component>()) {
       if (type_->cast(*component)) return component;
     }
     return nullptr;
@@ -119,7 +121,8 @@ void Bindings::read(const Node& node, ReadContext& context) {
 
 void Bindings::copy_from(const Bindings& original, CopyContext& context) {
   bindings_.clear();
-  for (const auto& binding : original.bindings_) bindings_.push_back(std::make_shared<Binding>(*binding, context));
+  for (const auto& binding : original.bindings_)
+    bindings_.push_back(std::make_shared<Binding>(*binding, context));
 }
 
 }  // namespace rilobix

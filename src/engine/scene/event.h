@@ -39,7 +39,9 @@ class Event {
   using Id = int;
 
   // The subscription ends when `owner` is destroyed, so the listener may capture it as `this`.
-  Id add(Component& owner, Listener listener) { return subscribe(Ref<Component>(owner), std::move(listener)); }
+  Id add(Component& owner, Listener listener) {
+    return subscribe(Ref<Component>(owner), std::move(listener));
+  }
   // For a listener that captures no pointer into the scene.
   Id add(Listener listener) { return subscribe(std::nullopt, std::move(listener)); }
   // Replaces all that were added in code.
@@ -79,7 +81,8 @@ class Event {
 
   Id subscribe(std::optional<Ref<Component>> owner, Listener listener) {
     std::erase_if(entries_, [](const auto& entry) { return entry->expired(); });
-    entries_.push_back(std::make_shared<const Entry>(Entry{++last_id_, std::move(owner), std::move(listener)}));
+    entries_.push_back(
+        std::make_shared<const Entry>(Entry{++last_id_, std::move(owner), std::move(listener)}));
     return last_id_;
   }
 

@@ -54,7 +54,9 @@ std::unique_ptr<Object> Object::make_container() {
   return container;
 }
 
-Object& Object::parent_or_active_scene(const Ref<Object>& parent) { return parent ? *parent : scenes().active_container(); }
+Object& Object::parent_or_active_scene(const Ref<Object>& parent) {
+  return parent ? *parent : scenes().active_container();
+}
 
 std::string Object::path() const { return parent() ? parent_->path() + "/" + name_ : name_; }
 
@@ -156,7 +158,8 @@ void Object::set_parent(Ref<Object> parent, Keep keep) {
   const Vec3 scale = world_scale();
   const Vec2 size = rect_ ? rect_->size() : Vec2();
   target->adopt(release());
-  if (const Vec3 outer = target->world_scale(); outer.x * outer.y * outer.z != 0) set_local_scale(scale / outer);
+  if (const Vec3 outer = target->world_scale(); outer.x * outer.y * outer.z != 0)
+    set_local_scale(scale / outer);
   if (rect_) rect_->set_size(size);
   set_rotation(world_rotation);
   set_position(world_position);
@@ -200,9 +203,13 @@ Ref<Object> Object::find(std::string_view path) const {
   return nullptr;
 }
 
-bool Object::is_within(const Object& ancestor) const { return this == &ancestor || (parent_ && parent_->is_within(ancestor)); }
+bool Object::is_within(const Object& ancestor) const {
+  return this == &ancestor || (parent_ && parent_->is_within(ancestor));
+}
 
-int Object::sibling_index() const { return parent_ ? static_cast<int>(position_of(parent_->children_, this)) : 0; }
+int Object::sibling_index() const {
+  return parent_ ? static_cast<int>(position_of(parent_->children_, this)) : 0;
+}
 
 void Object::set_sibling_index(int index) {
   if (!parent_) return;
@@ -260,7 +267,9 @@ void Object::visit_components(Reach reach, Inactive inactive, const ComponentVis
 
 bool Object::send_message(std::string_view operation) { return deliver(*this, operation, {}); }
 
-bool Object::send_message(std::string_view operation, const std::string& argument) { return deliver(*this, operation, argument); }
+bool Object::send_message(std::string_view operation, const std::string& argument) {
+  return deliver(*this, operation, argument);
+}
 
 Vec3 Object::local_position() const {
   if (rect_) refresh();
@@ -283,7 +292,9 @@ void Object::set_local_scale(Vec3 scale) {
   mark_stale();
 }
 
-void Object::set_position(Vec3 position) { set_local_position(parent_ ? parent_->to_local(position) : position); }
+void Object::set_position(Vec3 position) {
+  set_local_position(parent_ ? parent_->to_local(position) : position);
+}
 
 Quat Object::rotation() const { return parent_ ? parent_->rotation() * rotation_ : rotation_; }
 

@@ -11,11 +11,11 @@ namespace {
 
 Vec4 named_anchors(const Node& node) {
   static const std::pair<std::string, Vec4> kNames[] = {
-      {"top_left", {0, 1, 0, 1}},      {"top", {0.5, 1, 0.5, 1}},        {"top_right", {1, 1, 1, 1}},
-      {"left", {0, 0.5, 0, 0.5}},      {"center", {0.5, 0.5, 0.5, 0.5}}, {"right", {1, 0.5, 1, 0.5}},
-      {"bottom_left", {0, 0, 0, 0}},   {"bottom", {0.5, 0, 0.5, 0}},     {"bottom_right", {1, 0, 1, 0}},
-      {"fill", {0, 0, 1, 1}},          {"fill_top", {0, 1, 1, 1}},       {"fill_bottom", {0, 0, 1, 0}},
-      {"fill_left", {0, 0, 0, 1}},     {"fill_right", {1, 0, 1, 1}},     {"fill_width", {0, 0.5, 1, 0.5}},
+      {"top_left", {0, 1, 0, 1}},       {"top", {0.5, 1, 0.5, 1}},        {"top_right", {1, 1, 1, 1}},
+      {"left", {0, 0.5, 0, 0.5}},       {"center", {0.5, 0.5, 0.5, 0.5}}, {"right", {1, 0.5, 1, 0.5}},
+      {"bottom_left", {0, 0, 0, 0}},    {"bottom", {0.5, 0, 0.5, 0}},     {"bottom_right", {1, 0, 1, 0}},
+      {"fill", {0, 0, 1, 1}},           {"fill_top", {0, 1, 1, 1}},       {"fill_bottom", {0, 0, 1, 0}},
+      {"fill_left", {0, 0, 0, 1}},      {"fill_right", {1, 0, 1, 1}},     {"fill_width", {0, 0.5, 1, 0.5}},
       {"fill_height", {0.5, 0, 0.5, 1}}};
   std::vector<std::string> known;
   for (const auto& [name, anchors] : kNames) {
@@ -28,8 +28,12 @@ Vec4 named_anchors(const Node& node) {
 }  // namespace
 
 RectTransform::RectTransform(Object& owner, const RectTransform& original)
-    : owner_(owner), anchor_min_(original.anchor_min_), anchor_max_(original.anchor_max_), pivot_(original.pivot_),
-      anchored_position_(original.anchored_position_), size_delta_(original.size_delta_) {}
+    : owner_(owner),
+      anchor_min_(original.anchor_min_),
+      anchor_max_(original.anchor_max_),
+      pivot_(original.pivot_),
+      anchored_position_(original.anchored_position_),
+      size_delta_(original.size_delta_) {}
 
 void RectTransform::change(Vec2& field, Vec2 value) {
   if (field == value) return;
@@ -69,7 +73,7 @@ Rect RectTransform::world_bounds() const {
   const Rect local = bounds();
   const Vec2 first(owner_.to_world({local.min, 0}));
   Rect world{first, first};
-  for (const Vec2 corner : {local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+  for (const Vec2& corner : {local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
     const Vec2 point(owner_.to_world({corner, 0}));
     world = {glm::min(world.min, point), glm::max(world.max, point)};
   }

@@ -9,7 +9,8 @@
 namespace rilobix {
 
 std::string type_name(const std::type_info& type) {
-  const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
   std::string name = demangled ? demangled.get() : type.name();
   if (name.ends_with('*')) name.pop_back();
   const std::size_t scope = name.rfind("::", name.find('<'));

@@ -45,16 +45,16 @@ class Ref {
   Ref(std::nullptr_t) {}
 
   template <class U>
-    requires std::derived_from<U, Entity> && std::convertible_to<U*, T*>
-  Ref(U* target) : target_(target), alive_(target ? target->alive_ : nullptr) {}
+  requires std::derived_from<U, Entity> && std::convertible_to<U*, T*> Ref(U* target)
+      : target_(target), alive_(target ? target->alive_ : nullptr) {}
 
   template <class U>
-    requires std::derived_from<U, Entity> && std::convertible_to<U*, T*>
-  Ref(U& target) : Ref(&target) {}
+  requires std::derived_from<U, Entity> && std::convertible_to<U*, T*> Ref(U& target) : Ref(&target) {}
 
   template <class U>
-    requires(!std::same_as<U, T>) && std::convertible_to<U*, T*>
-  Ref(const Ref<U>& other) : target_(other.get()), alive_(other.alive_) {}
+  requires(!std::same_as<U, T>) && std::convertible_to<U*, T*> Ref(const Ref<U>& other)
+      : target_(other.get()),
+  alive_(other.alive_) {}
 
   // A side of `entity`, such as an interface that it implements.
   Ref(const Entity& entity, T* side) : target_(side), alive_(entity.alive_) {}

@@ -30,7 +30,8 @@ const TypeInfo& Registry::component(const std::string& name, const Node& place) 
 }
 
 void Registry::run_systems(Phase phase) const {
-  for (auto [system, end] = systems_.equal_range(phase); system != end; ++system) guarded(nullptr, system->second);
+  for (auto [system, end] = systems_.equal_range(phase); system != end; ++system)
+    guarded(nullptr, system->second);
 }
 
 }  // namespace rilobix

@@ -27,7 +27,7 @@ struct Promise {
 
   // A member coroutine remembers its component, and is never resumed once that is destroyed.
   template <class Self, class... Args>
-    requires std::is_base_of_v<Entity, Self>
+  requires std::is_base_of_v<Entity, Self>
   explicit Promise(Self& self, Args&...) : host(std::in_place, self, &self) {}
 
   struct ReturnToCaller {

@@ -11,7 +11,8 @@ namespace rilobix {
 
 class SceneReader::References final : public ReadContext {
  public:
-  References(const SceneReader& reader, Object& own, const Scope& scope) : reader_(reader), own_(own), scope_(scope) {}
+  References(const SceneReader& reader, Object& own, const Scope& scope)
+      : reader_(reader), own_(own), scope_(scope) {}
 
   Object& object(const Node& path) override {
     return reader_.resolve(own_, text::split(path.as_text(), "#").front(), &scope_, path);
@@ -88,7 +89,8 @@ void SceneReader::apply_entry(Object& object, const Node& entry, Scope& scope) {
   } else if (key == "overrides") {
     const auto instance = instances_.find(&object);
     const Scope* names = instance == instances_.end() ? &scope : instance->second;
-    for (const Node& change : entry.entries()) apply(resolve(object, change.key(), names, change), change, scope);
+    for (const Node& change : entry.entries())
+      apply(resolve(object, change.key(), names, change), change, scope);
   } else if (key != "prefab") {
     apply_component(object, entry, scope);
   }
@@ -144,19 +146,22 @@ void SceneReader::read_fields() {
   }
 }
 
-Object& SceneReader::resolve(Object& from, std::string_view path, const Scope* scope, const Node& place) const {
+Object& SceneReader::resolve(Object& from, std::string_view path, const Scope* scope,
+                             const Node& place) const {
   Object* at = path.starts_with('/') ? scope->root : &from;
   for (const std::string& step : text::split(path, "/")) {
     if (step.empty() || step == ".") continue;
     if (step.starts_with('$')) {
       std::vector<Object*> found;
       if (scope) collect(*scope, step.substr(1), found);
-      if (found.size() > 1) place.fail(fmt::format("several prefabs have {}; start the path at one of them", step));
+      if (found.size() > 1)
+        place.fail(fmt::format("several prefabs have {}; start the path at one of them", step));
       at = found.empty() ? nullptr : found.front();
     } else {
       at = step == ".." ? at->parent_ : at->find(step).get();
     }
-    if (!at) place.fail(fmt::format("\"{}\" leads nowhere from {}: there is no \"{}\"", path, from.path(), step));
+    if (!at)
+      place.fail(fmt::format("\"{}\" leads nowhere from {}: there is no \"{}\"", path, from.path(), step));
     const auto instance = instances_.find(at);
     scope = instance == instances_.end() ? nullptr : instance->second;
   }

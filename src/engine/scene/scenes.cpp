@@ -56,7 +56,9 @@ std::shared_ptr<SceneLoad> Scenes::load_async(std::string name, LoadMode mode) {
   return started;
 }
 
-std::shared_ptr<SceneLoad> Scenes::load(int build_index, LoadMode mode) { return load(listed_name(build_index), mode); }
+std::shared_ptr<SceneLoad> Scenes::load(int build_index, LoadMode mode) {
+  return load(listed_name(build_index), mode);
+}
 
 std::shared_ptr<SceneLoad> Scenes::load_async(int build_index, LoadMode mode) {
   return load_async(listed_name(build_index), mode);
@@ -95,7 +97,9 @@ std::vector<Scene> Scenes::loaded() const {
   return all;
 }
 
-std::vector<Ref<Object>> Scenes::roots(int loaded_index) const { return loaded_.at(loaded_index).container->children(); }
+std::vector<Ref<Object>> Scenes::roots(int loaded_index) const {
+  return loaded_.at(loaded_index).container->children();
+}
 
 void Scenes::keep_across_loads(Object& object) {
   if (object.dying_) return;
@@ -126,14 +130,16 @@ void Scenes::run_loads() {
 
 void Scenes::read(SceneLoad& load) {
   const auto file = scene_file(load.name_);
-  if (!file) throw Error("there is no scene \"{}\"{}", load.name_, text::suggestion(load.name_, build_list()));
+  if (!file)
+    throw Error("there is no scene \"{}\"{}", load.name_, text::suggestion(load.name_, build_list()));
   load.container_ = SceneReader::read_scene(file->yaml());
   load.progress_ = SceneLoad::kReady;
 }
 
 void Scenes::activate(SceneLoad& load) {
   const auto listed = std::ranges::find(build_list(), load.name_);
-  const Scene scene{load.name_, listed == build_list().end() ? -1 : static_cast<int>(listed - build_list().begin())};
+  const Scene scene{load.name_,
+                    listed == build_list().end() ? -1 : static_cast<int>(listed - build_list().begin())};
   const Scene previous = active();
   if (load.mode_ == LoadMode::single) {
     while (loaded_.size() > 1) unload(loaded_.back().scene.name);
@@ -165,7 +171,8 @@ Ref<Object> find_object(std::string_view name) {
   Ref<Object> found;
   visit_active([&](Object& object) {
     if (object.name() != name.substr(0, slash)) return false;
-    const Ref<Object> match = slash == std::string_view::npos ? Ref(object) : object.find(name.substr(slash + 1));
+    const Ref<Object> match =
+        slash == std::string_view::npos ? Ref(object) : object.find(name.substr(slash + 1));
     if (match && match->active_in_hierarchy()) found = match;
     return static_cast<bool>(found);
   });

@@ -100,11 +100,13 @@ Wait end_of_frame() {
 }
 
 Wait game_seconds(double seconds) {
-  return Wait([due = app_clock().game_time() + seconds - kTimeTolerance] { return app_clock().game_time() >= due; });
+  return Wait(
+      [due = app_clock().game_time() + seconds - kTimeTolerance] { return app_clock().game_time() >= due; });
 }
 
 Wait real_seconds(double seconds) {
-  return Wait([due = app_clock().real_time() + seconds - kTimeTolerance] { return app_clock().real_time() >= due; });
+  return Wait(
+      [due = app_clock().real_time() + seconds - kTimeTolerance] { return app_clock().real_time() >= due; });
 }
 
 Wait until(std::function<bool()> condition) { return Wait(std::move(condition)); }

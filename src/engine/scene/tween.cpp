@@ -37,16 +37,18 @@ Task Tween::play(std::shared_ptr<State> state, float seconds, Step step) {
     co_await next_frame();
     if (!state->playing || !state->target) co_return;
     if (app_clock().delta() == 0) continue;
-    progress = seconds > 0 ? std::min(1.0f, static_cast<float>(app_clock().game_time() - start) / seconds) : 1;
+    progress =
+        seconds > 0 ? std::min(1.0f, static_cast<float>(app_clock().game_time() - start) / seconds) : 1;
     step(*state->target, progress);
   }
   if (std::exchange(state->playing, false) && state->completed) state->completed();
 }
 
 Tween Tween::rotate(Object& target, Vec3 degrees, float seconds) {
-  return Tween(target, seconds, [from = target.rotation(), to = from_euler(degrees)](Object& object, float progress) {
-    object.set_rotation(glm::slerp(from, to, progress * (2 - progress)));
-  });
+  return Tween(target, seconds,
+               [from = target.rotation(), to = from_euler(degrees)](Object& object, float progress) {
+                 object.set_rotation(glm::slerp(from, to, progress * (2 - progress)));
+               });
 }
 
 Tween Tween::shake(Object& target, float seconds, Shake shake) {
@@ -54,15 +56,18 @@ Tween Tween::shake(Object& target, float seconds, Shake shake) {
   std::vector<Vec3> offsets(swings + 1);
   float direction = chance::real(0, 360);
   for (int i = 1; i < swings; ++i) {
-    const float reach = shake.strength * (shake.fade_out ? 1 - static_cast<float>(i - 1) / static_cast<float>(swings) : 1);
+    const float reach =
+        shake.strength * (shake.fade_out ? 1 - static_cast<float>(i - 1) / static_cast<float>(swings) : 1);
     offsets[i] = reach * Vec3(std::cos(glm::radians(direction)), std::sin(glm::radians(direction)), 0);
     direction += 180 + chance::real(-shake.randomness, shake.randomness);
   }
-  return Tween(target, seconds, [home = target.local_position(), offsets, swings](Object& object, float progress) {
-    const float place = progress * static_cast<float>(swings);
-    const int swing = std::min(static_cast<int>(place), swings - 1);
-    object.set_local_position(home + glm::mix(offsets[swing], offsets[swing + 1], place - static_cast<float>(swing)));
-  });
+  return Tween(target, seconds,
+               [home = target.local_position(), offsets, swings](Object& object, float progress) {
+                 const float place = progress * static_cast<float>(swings);
+                 const int swing = std::min(static_cast<int>(place), swings - 1);
+                 object.set_local_position(
+                     home + glm::mix(offsets[swing], offsets[swing + 1], place - static_cast<float>(swing)));
+               });
 }
 
 const Tween& Tween::on_complete(std::function<void()> action) const {

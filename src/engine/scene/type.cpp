@@ -61,7 +61,9 @@ void Operation::call(void* instance, const std::any& value) const {
   run(instance, value);
 }
 
-const Field* TypeInfo::find_field(std::string_view field_name) const { return find_named(fields, field_name); }
+const Field* TypeInfo::find_field(std::string_view field_name) const {
+  return find_named(fields, field_name);
+}
 
 const Operation* TypeInfo::find_operation(std::string_view operation_name) const {
   return find_named(operations, operation_name);
@@ -90,13 +92,16 @@ void TypeInfo::inherit(const TypeInfo& base, void* (*to_base)(void*)) {
       own.address = [&inherited, to_base](void* instance) { return inherited.address(to_base(instance)); };
     } else {
       own.get = [&inherited, to_base](void* instance) { return inherited.get(to_base(instance)); };
-      own.set = [&inherited, to_base](void* instance, const std::any& value) { inherited.set(to_base(instance), value); };
+      own.set = [&inherited, to_base](void* instance, const std::any& value) {
+        inherited.set(to_base(instance), value);
+      };
     }
   }
   for (const Operation& inherited : base.operations) {
-    operations.push_back({inherited.name, inherited.argument, [&inherited, to_base](void* instance, const std::any& value) {
-                            inherited.run(to_base(instance), value);
-                          }});
+    operations.push_back(
+        {inherited.name, inherited.argument, [&inherited, to_base](void* instance, const std::any& value) {
+           inherited.run(to_base(instance), value);
+         }});
   }
 }
 

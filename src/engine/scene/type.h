@@ -13,7 +13,8 @@
 // One description per type serves scene files, cloning, event bindings and messages:
 //
 //   void Vof::describe(Type<Vof>& type) {
-//     type.base<Activity>().field("trueButton", &Vof::trueButton).operation("OnClickTrue", &Vof::OnClickTrue);
+//     type.base<Activity>().field("trueButton", &Vof::trueButton).operation("OnClickTrue",
+//     &Vof::OnClickTrue);
 //   }
 //
 // Include this in the .cpp file that has the description; a header needs only component.h.
@@ -79,12 +80,13 @@ struct TypeInfo {
 template <class T>
 const ValueKind& value_kind() {
   static const ValueKind kind = [] {
-    ValueKind result{
-        &typeid(T),
-        [](void* value, const Node& node, ReadContext& context) { Value<T>::read(*static_cast<T*>(value), node, context); },
-        [](void* to, const void* from, CopyContext& context) {
-          Value<T>::copy(*static_cast<T*>(to), *static_cast<const T*>(from), context);
-        }};
+    ValueKind result{&typeid(T),
+                     [](void* value, const Node& node, ReadContext& context) {
+                       Value<T>::read(*static_cast<T*>(value), node, context);
+                     },
+                     [](void* to, const void* from, CopyContext& context) {
+                       Value<T>::copy(*static_cast<T*>(to), *static_cast<const T*>(from), context);
+                     }};
     if constexpr (std::is_copy_constructible_v<T>) {
       result.make = [] { return std::any(T{}); };
       result.inside = [](std::any& value) -> void* { return std::any_cast<T>(&value); };
@@ -104,7 +106,7 @@ std::tuple<std::decay_t<Args>...> arguments_of(Result (Self::*)(Args...) const);
 template <class Result, class Self, class... Args>
 std::tuple<std::decay_t<Args>...> arguments_of(Result (*)(Self&, Args...));
 template <class Lambda>
-  requires std::is_class_v<Lambda>
+requires std::is_class_v<Lambda>
 auto arguments_of(Lambda lambda) -> decltype(arguments_of(+lambda));
 
 }  // namespace detail
@@ -117,14 +119,16 @@ class Type {
 
   template <class Base>
   Type& base() {
-    info_.inherit(type_of<Base>(), [](void* instance) -> void* { return static_cast<Base*>(static_cast<T*>(instance)); });
+    info_.inherit(type_of<Base>(),
+                  [](void* instance) -> void* { return static_cast<Base*>(static_cast<T*>(instance)); });
     return *this;
   }
 
   template <class V, class Owner>
   Type& field(std::string name, V Owner::*member) {
-    info_.fields.push_back({std::move(name), &value_kind<V>(),
-                            [member](void* instance) -> void* { return &(static_cast<T*>(instance)->*member); }});
+    info_.fields.push_back({std::move(name), &value_kind<V>(), [member](void* instance) -> void* {
+                              return &(static_cast<T*>(instance)->*member);
+                            }});
     return *this;
   }
 
@@ -132,11 +136,12 @@ class Type {
   template <class Getter, class Setter>
   Type& property(std::string name, Getter getter, Setter setter) {
     using V = std::decay_t<std::invoke_result_t<Getter, T&>>;
-    info_.fields.push_back({std::move(name), &value_kind<V>(), nullptr,
-                            [getter](void* instance) { return std::any(std::invoke(getter, *static_cast<T*>(instance))); },
-                            [setter](void* instance, const std::any& value) {
-                              std::invoke(setter, *static_cast<T*>(instance), std::any_cast<V>(value));
-                            }});
+    info_.fields.push_back(
+        {std::move(name), &value_kind<V>(), nullptr,
+         [getter](void* instance) { return std::any(std::invoke(getter, *static_cast<T*>(instance))); },
+         [setter](void* instance, const std::any& value) {
+           std::invoke(setter, *static_cast<T*>(instance), std::any_cast<V>(value));
+         }});
     return *this;
   }
 
@@ -147,12 +152,14 @@ class Type {
     using Arguments = decltype(detail::arguments_of(function));
     static_assert(std::tuple_size_v<Arguments> <= 1, "an operation takes at most one argument");
     if constexpr (std::tuple_size_v<Arguments> == 0) {
-      info_.operations.push_back({std::move(name), nullptr, [function](void* instance, const std::any&) { run(function, instance); }});
+      info_.operations.push_back({std::move(name), nullptr,
+                                  [function](void* instance, const std::any&) { run(function, instance); }});
     } else {
       using V = std::tuple_element_t<0, Arguments>;
-      info_.operations.push_back({std::move(name), &value_kind<V>(), [function](void* instance, const std::any& value) {
-                                    run(function, instance, std::any_cast<V>(value));
-                                  }});
+      info_.operations.push_back(
+          {std::move(name), &value_kind<V>(), [function](void* instance, const std::any& value) {
+             run(function, instance, std::any_cast<V>(value));
+           }});
     }
     return *this;
   }
@@ -177,11 +184,12 @@ template <class T>
 TypeInfo describe_type() {
   TypeInfo info;
   info.name = type_name(typeid(T));
-  if constexpr (requires(Type<T>& type) { T::describe(type); }) {
+  if constexpr (requires(Type<T> & type) { T::describe(type); }) {
     Type<T> type(info);
     T::describe(type);
   } else {
-    static_assert(!requires { &T::describe; }, "a type derived from a described one needs its own describe()");
+    static_assert(
+        !requires { &T::describe; }, "a type derived from a described one needs its own describe()");
     static_assert(std::is_base_of_v<Component, T>, "this type of field has neither a describe() nor a Value");
   }
   if constexpr (std::is_base_of_v<Component, T>) {
@@ -190,8 +198,12 @@ TypeInfo describe_type() {
       info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     }
     info.cast = [](Component& component) -> void* { return dynamic_cast<T*>(&component); };
-    info.has_frame_callback = !requires { { &T::on_frame } -> std::same_as<Inherited>; };
-    info.has_late_frame_callback = !requires { { &T::on_late_frame } -> std::same_as<Inherited>; };
+    info.has_frame_callback = !requires {
+      { &T::on_frame } -> std::same_as<Inherited>;
+    };
+    info.has_late_frame_callback = !requires {
+      { &T::on_late_frame } -> std::same_as<Inherited>;
+    };
   }
   return info;
 }
@@ -210,7 +222,9 @@ const TypeInfo& type_of() {
 // A described record. Reading sets the fields that are given and leaves the others.
 template <class T>
 struct Value {
-  static void read(T& value, const Node& node, ReadContext& context) { type_of<T>().read(&value, node, context); }
+  static void read(T& value, const Node& node, ReadContext& context) {
+    type_of<T>().read(&value, node, context);
+  }
   static void copy(T& to, const T& from, CopyContext& context) { type_of<T>().copy(&to, &from, context); }
 };
 

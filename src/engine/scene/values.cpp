@@ -13,7 +13,8 @@ void read_vector(Vector& value, const Node& node) {
     value = Vector(node.as_float());
     return;
   }
-  if (std::ssize(node.items()) != Vector::length()) node.fail(fmt::format("expected {} numbers", Vector::length()));
+  if (std::ssize(node.items()) != Vector::length())
+    node.fail(fmt::format("expected {} numbers", Vector::length()));
   for (int axis = 0; axis < Vector::length(); ++axis) value[axis] = node.items()[axis].as_float();
 }
 
@@ -27,14 +28,17 @@ std::string enumerator_in(std::string_view signature) {
 }  // namespace
 
 Object& ReadContext::object(const Node& path) { return own_object(path); }
-Object& ReadContext::own_object(const Node& place) { place.fail("only a scene or a prefab can refer to an object"); }
+Object& ReadContext::own_object(const Node& place) {
+  place.fail("only a scene or a prefab can refer to an object");
+}
 
 Component& ReadContext::component(const Node* path, const Node& place, std::string_view wanted,
                                   const std::function<bool(Component&)>& fits) {
   Object& holder = path ? object(*path) : own_object(place);
   const auto pieces = text::split(path ? path->as_text() : "", "#");
   for (const auto& candidate : holder.components()) {
-    if (fits(*candidate) && (pieces.size() == 1 || candidate->instance_label() == pieces[1])) return *candidate;
+    if (fits(*candidate) && (pieces.size() == 1 || candidate->instance_label() == pieces[1]))
+      return *candidate;
   }
   place.fail(fmt::format("{} has no {}", holder.path(), wanted));
 }

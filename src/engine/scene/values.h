@@ -106,19 +106,20 @@ int read_enum(const Node& node, std::span<const char* const> signatures);
 }  // namespace detail
 
 template <class T>
-  requires requires(T& value, const Node& node) { detail::read_plain(value, node); }
+requires requires(T& value, const Node& node) { detail::read_plain(value, node); }
 struct Value<T> : CopiedAsItIs<T> {
   static void read(T& value, const Node& node, ReadContext&) { detail::read_plain(value, node); }
 };
 
 // An enum class, by the name of an enumerator from 0 to 31 or by number.
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Value<T> : CopiedAsItIs<T> {
   static void read(T& value, const Node& node, ReadContext&) {
     static constexpr auto kSignatures = []<int... kValues>(std::integer_sequence<int, kValues...>) {
       return std::array{detail::signature_with<static_cast<T>(kValues)>()...};
-    }(std::make_integer_sequence<int, 32>());
+    }
+    (std::make_integer_sequence<int, 32>());
     value = static_cast<T>(detail::read_enum(node, kSignatures));
   }
 };
@@ -206,7 +207,9 @@ struct Value<std::map<std::string, T>> {
 
 template <class... Args>
 struct Value<Event<Args...>> {
-  static void read(Event<Args...>& value, const Node& node, ReadContext& context) { value.bound.read(node, context); }
+  static void read(Event<Args...>& value, const Node& node, ReadContext& context) {
+    value.bound.read(node, context);
+  }
   static void copy(Event<Args...>& to, const Event<Args...>& from, CopyContext& context) {
     to.bound.copy_from(from.bound, context);
   }

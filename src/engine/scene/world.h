@@ -85,7 +85,8 @@ inline World& world() { return service<World>(); }
 template <class T>
 std::vector<Ref<T>> enabled_components() {
   std::vector<Ref<T>> found;
-  for (Component* each : world().live_components([](Component& any) { return dynamic_cast<T*>(&any) != nullptr; })) {
+  for (Component* each :
+       world().live_components([](Component& any) { return dynamic_cast<T*>(&any) != nullptr; })) {
     found.emplace_back(*each, dynamic_cast<T*>(each));
   }
   return found;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/base/date_time.h"
+
+namespace rilobix {
+
+struct AppOptions {
+  std::filesystem::path home;
+  // Searched before the built-in content.
+  std::filesystem::path content;
+  // Empty: no scene is loaded.
+  std::string scene = "Opening Scene";
+  int width = 1280;
+  int height = 720;
+
+  // Tests fix the calendar and the dice, and step the frames themselves.
+  std::optional<DateTime> virtual_start;
+  std::optional<std::uint32_t> seed;
+};
+
+// One run of the course. There is one at a time, and destroying it leaves nothing behind for the next.
+class App {
+ public:
+  // Throws when the home or content folder cannot be used. The first scene loads at the first frame.
+  explicit App(const AppOptions& options);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  void frame(double real_seconds);
+
+  // Runs frames in real time until the app quits. False when the first scene could not be loaded.
+  bool run();
+
+ private:
+  // Also runs when the constructor throws.
+  struct Teardown {
+    ~Teardown();
+  };
+  Teardown teardown_;
+};
+
+}  // namespace rilobix

@@ -1,0 +1,7 @@
+#include "app/components.h"
+
+namespace rilobix {
+
+void register_components([[maybe_unused]] Registry& registry) {}
+
+}  // namespace rilobix

@@ -1,0 +1,55 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+
+#include "app/app.h"
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "engine/base/text.h"
+
+namespace rilobix {
+namespace {
+
+std::filesystem::path default_home() {
+  const std::filesystem::path data = setting("XDG_DATA_HOME");
+  return (data.is_absolute() ? data : std::filesystem::path(setting("HOME")) / ".local/share") / "rilobix";
+}
+
+void read_size(const std::string& size, AppOptions& options) {
+  constexpr int kShortestSide = 200;
+  constexpr int kLongestSide = 8192;
+  const std::vector<std::string> sides = text::split(size, "x");
+  options.width = text::parse_int(sides.front()).value_or(0);
+  options.height = sides.size() == 2 ? text::parse_int(sides.back()).value_or(0) : 0;
+  if (std::min(options.width, options.height) < kShortestSide ||
+      std::max(options.width, options.height) > kLongestSide) {
+    throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+  }
+}
+
+int run(int argc, char** argv) {
+  AppOptions options{.home = default_home()};
+  CLI::App command_line("Rilo & Bix, a course of French as a foreign language");
+  command_line.add_option("--home", options.home, "Where profiles and recordings are kept")->type_name("DIR");
+  command_line.add_option("--content", options.content, "Content to search before the built-in course")
+      ->type_name("DIR");
+  command_line.add_option("--scene", options.scene, "The scene to start in")->type_name("NAME");
+  command_line
+      .add_option_function<std::string>(
+          "--size", [&](const std::string& size) { read_size(size, options); }, "The size of the window")
+      ->type_name("WxH");
+  CLI11_PARSE(command_line, argc, argv);
+  return App(options).run() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace rilobix
+
+int main(int argc, char** argv) {
+  try {
+    return rilobix::run(argc, argv);
+  } catch (const std::exception& failure) {
+    rilobix::log::error("{}", failure.what());
+    return EXIT_FAILURE;
+  }
+}
