@@ -26,8 +26,9 @@ struct Promise {
   Promise() = default;
 
   // A member coroutine remembers its component, and is never resumed once that is destroyed.
+  // g++ 12 deduces Self as a reference here.
   template <class Self, class... Args>
-  requires std::is_base_of_v<Entity, Self>
+  requires std::is_base_of_v<Entity, std::remove_reference_t<Self>>
   explicit Promise(Self& self, Args&...) : host(std::in_place, self, &self) {}
 
   struct ReturnToCaller {
