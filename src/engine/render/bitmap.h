@@ -23,8 +23,10 @@ class Bitmap {
   static constexpr int kMaxSide = 8192;
 
   Bitmap() = default;
-  /// Throws if a side is negative or above `kMaxSide`.
   Bitmap(int width, int height, Pixel fill = {});
+
+  /// Throws, as the constructor does, if a side is negative or above `kMaxSide`.
+  static void check_size(double width, double height);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -32,6 +34,8 @@ class Bitmap {
 
   std::span<Pixel> pixels() { return pixels_; }
   std::span<const Pixel> pixels() const { return pixels_; }
+  std::span<Pixel> row(int y) { return pixels().subspan(y * width_, width_); }
+  std::span<const Pixel> row(int y) const { return pixels().subspan(y * width_, width_); }
   Pixel& at(int x, int y) { return pixels_[y * width_ + x]; }
   Pixel at(int x, int y) const { return pixels_[y * width_ + x]; }
 
@@ -51,8 +55,8 @@ class Bitmap {
 };
 
 /// Decodes the bytes of a PNG, JPEG or SVG file, told apart by content. Throws if they are none of these,
-/// damaged or too large. An SVG gets `svg_scale` pixels for each of its own units.
-Bitmap decode_bitmap(std::string_view bytes, float svg_scale = 1);
+/// damaged or too large.
+Bitmap decode_bitmap(std::string_view bytes);
 /// As `decode_bitmap`; errors name the file.
 Bitmap load_bitmap(const std::filesystem::path& file);
 

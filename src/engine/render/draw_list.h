@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,10 +70,15 @@ class DrawList {
     float highlight;
   };
 
-  /// An upright box on the screen.
+  /// An upright box on the screen; at first it holds no point.
   struct Bounds {
-    Vec2 low, high;
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
 
+    void include(Vec2 point) {
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
     bool overlaps(const Bounds& other) const;
     bool contains(const Bounds& other) const;
     bool operator==(const Bounds&) const = default;

@@ -33,6 +33,8 @@ class Program {
   void set(const char* name, std::span<const Mat4> values) const;
 
  private:
+  GLint location(const char* name) const;
+
   Handle handle_;
 };
 

@@ -23,6 +23,8 @@ class RenderTarget {
   Bitmap read() const;
 
  private:
+  void create();
+
   std::shared_ptr<Texture> texture_;
   gl::Handle framebuffer_;
   gl::Handle depth_;

@@ -1,0 +1,138 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/service.h"
+#include "engine/render/gl.h"
+#include "engine/render/renderer.h"
+#include "engine/render/svg.h"
+
+namespace rilobix {
+namespace {
+
+/// Twice the natural size, but no more than fills a large window. Small pictures without a border get more:
+/// they are often shown enlarged.
+float svg_pixels_per_unit(const SvgHeader& header) {
+  constexpr float kMostPixels = 1920;
+  constexpr float kFewestPixels = 256;
+  const float side = std::max(header.size.x, header.size.y);
+  const float wanted = header.border == Border{} ? std::max(2.0f, std::ceil(kFewestPixels / side)) : 2;
+  return std::min(wanted, kMostPixels / side);
+}
+
+bool all_opaque(const Bitmap& bitmap) {
+  return std::ranges::all_of(bitmap.pixels(), [](Pixel pixel) { return pixel.a == 255; });
+}
+
+/// Sends the rows [begin, end) to the bound texture.
+void upload_rows(const Bitmap& bitmap, int begin, int end, bool opaque) {
+  auto rows = bitmap.pixels().subspan(begin * bitmap.width(), (end - begin) * bitmap.width());
+  std::vector<Pixel> multiplied;
+  if (!opaque) {
+    multiplied.resize(rows.size());
+    std::ranges::transform(rows, multiplied.begin(), [](Pixel pixel) {
+      const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+      return Pixel{scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+    });
+    rows = multiplied;
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, bitmap.width(), end - begin, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+}
+
+int halved(int side, int halvings) { return std::max(1, side >> halvings); }
+
+}  // namespace
+
+Texture::Texture(Bitmap bitmap, Mipmaps mipmaps) : mipmaps_(mipmaps) { set_bitmap(std::move(bitmap)); }
+
+Texture::Texture(int width, int height) : width_(width), height_(height) {}
+
+std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
+  const std::string bytes = read_file(file);
+  try {
+    if (!is_svg(bytes)) return std::make_shared<Texture>(decode_bitmap(bytes));
+    const SvgHeader header = read_svg_header(bytes);
+    const float pixels_per_unit = svg_pixels_per_unit(header);
+    auto texture = std::make_shared<Texture>(rasterize_svg(bytes, header.size * pixels_per_unit));
+    texture->pixels_per_unit_ = pixels_per_unit;
+    texture->border_ = header.border;
+    return texture;
+  } catch (const Error& error) {
+    fail("{}: {}", file.string(), error.what());
+  }
+}
+
+void Texture::set_bitmap(Bitmap bitmap) {
+  if (bitmap.empty()) fail("a texture needs at least one pixel");
+  if (bitmap.width() != width_ || bitmap.height() != height_) {
+    interface_ = {};
+    material_ = {};
+  }
+  bitmap_ = std::move(bitmap);
+  width_ = bitmap_.width();
+  height_ = bitmap_.height();
+  opaque_ = all_opaque(bitmap_);
+  mark_stale(0, height_);
+}
+
+void Texture::write(int x, int y, const Bitmap& part) {
+  if (x < 0 || y < 0 || x + part.width() > bitmap_.width() || y + part.height() > bitmap_.height()) {
+    fail("the part to write lies outside the texture");
+  }
+  for (int row = 0; row < part.height(); ++row) std::ranges::copy(part.row(row), bitmap_.row(y + row).begin() + x);
+  opaque_ = opaque_ && all_opaque(part);
+  mark_stale(y, y + part.height());
+}
+
+void Texture::mark_stale(int begin_row, int end_row) {
+  for (Upload* upload : {&interface_, &material_}) {
+    const bool fresh = upload->stale_begin == upload->stale_end;
+    upload->stale_begin = fresh ? begin_row : std::min(upload->stale_begin, begin_row);
+    upload->stale_end = fresh ? end_row : std::max(upload->stale_end, end_row);
+  }
+}
+
+void Texture::bind(int unit, Use use) const {
+  // Without mipmaps a picture neither repeats nor shrinks, so one copy serves both uses.
+  if (mipmaps_ == Mipmaps::kNo) use = Use::kInterface;
+  Upload& upload = use == Use::kMaterial ? material_ : interface_;
+  const int halvings = use == Use::kMaterial ? service<Renderer>().texture_limit() : 0;
+
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (upload.handle && upload.halvings == halvings) {
+    glBindTexture(GL_TEXTURE_2D, upload.handle.id());
+  } else {
+    upload = {gl::Handle(gl::Handle::Kind::kTexture), halvings, 0, bitmap_.height()};
+    allocate(upload, use);
+  }
+  if (upload.stale_begin != upload.stale_end) refresh(upload);
+}
+
+void Texture::allocate(Upload& upload, Use use) const {
+  glBindTexture(GL_TEXTURE_2D, upload.handle.id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, halved(width_, upload.halvings), halved(height_, upload.halvings), 0,
+               GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  const GLint wrap = use == Use::kMaterial ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  // Blending two mipmap levels would double the cost of every pixel under software GL.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  mipmaps_ == Mipmaps::kYes ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void Texture::refresh(Upload& upload) const {
+  if (upload.halvings == 0) {
+    upload_rows(bitmap_, upload.stale_begin, upload.stale_end, opaque_);
+  } else {
+    const Bitmap small = bitmap_.resized(halved(width_, upload.halvings), halved(height_, upload.halvings));
+    upload_rows(small, 0, small.height(), opaque_);
+  }
+  if (mipmaps_ == Mipmaps::kYes) glGenerateMipmap(GL_TEXTURE_2D);
+  upload.stale_begin = upload.stale_end = 0;
+}
+
+}  // namespace rilobix
