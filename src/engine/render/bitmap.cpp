@@ -8,13 +8,13 @@
 namespace rilobix {
 namespace {
 
-/// The source pixels [first, last) under the pixel `index` when `from` of them become `to`.
+// The source pixels [first, last) under the pixel `index` when `from` of them become `to`.
 std::pair<int, int> covered(int index, int from, int to) {
   const int first = index * from / to;
   return {first, std::max(first + 1, (index + 1) * from / to)};
 }
 
-/// Colours count by their alpha, so that what is invisible does not bleed into edges.
+// Colours count by their alpha, so that what is invisible does not bleed into edges.
 Pixel average(const Bitmap& bitmap, std::pair<int, int> columns, std::pair<int, int> rows) {
   std::uint64_t r = 0, g = 0, b = 0, alpha = 0, count = 0;
   for (int y = rows.first; y < rows.second; ++y) {
@@ -36,6 +36,17 @@ Pixel average(const Bitmap& bitmap, std::pair<int, int> columns, std::pair<int, 
 
 }  // namespace
 
+Pixel Pixel::multiplied_by_alpha() const {
+  const auto scale = [this](int channel) { return static_cast<std::uint8_t>((channel * a + 127) / 255); };
+  return {scale(r), scale(g), scale(b), a};
+}
+
+Pixel Pixel::divided_by_alpha() const {
+  if (a == 0 || a == 255) return *this;
+  const auto scale = [this](int channel) { return static_cast<std::uint8_t>(std::min(255, channel * 255 / a)); };
+  return {scale(r), scale(g), scale(b), a};
+}
+
 Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(height) {
   check_size(width, height);
   pixels_.assign(static_cast<std::size_t>(width) * height, fill);
@@ -43,7 +54,7 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(heigh
 
 void Bitmap::check_size(double width, double height) {
   if (!(width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide)) {
-    fail("a picture of {} by {} pixels is not allowed; the limit is {} each way", width, height, kMaxSide);
+    throw Error("a picture of {} by {} pixels is not allowed; the limit is {} each way", width, height, kMaxSide);
   }
 }
 

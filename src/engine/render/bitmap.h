@@ -9,23 +9,27 @@
 
 namespace rilobix {
 
-/// Eight bits a channel; the colour is not multiplied by the alpha.
+// Eight bits a channel; the colour is not multiplied by the alpha.
 struct Pixel {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  // To and from the form that GL and FreeType work in.
+  Pixel multiplied_by_alpha() const;
+  Pixel divided_by_alpha() const;
 
   bool operator==(const Pixel&) const = default;
 };
 
-/// A picture in main memory. Rows run from the top down, as in picture files.
+// A picture in main memory. Rows run from the top down, as in picture files.
 class Bitmap {
  public:
-  /// Larger pictures are refused before any memory is spent on them.
+  // Larger pictures are refused before any memory is spent on them.
   static constexpr int kMaxSide = 8192;
 
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
 
-  /// Throws, as the constructor does, if a side is negative or above `kMaxSide`.
+  // Throws, as the constructor does, if a side is negative or above `kMaxSide`.
   static void check_size(double width, double height);
 
   int width() const { return width_; }
@@ -39,11 +43,11 @@ class Bitmap {
   Pixel& at(int x, int y) { return pixels_[y * width_ + x]; }
   Pixel at(int x, int y) const { return pixels_[y * width_ + x]; }
 
-  /// The part whose top-left pixel is (x, y), cut to what lies inside the picture.
+  // The part whose top-left pixel is (x, y), cut to what lies inside the picture.
   Bitmap cropped(int x, int y, int width, int height) const;
-  /// Each new pixel is the average of the area that it covers.
+  // Each new pixel is the average of the area that it covers.
   Bitmap resized(int width, int height) const;
-  /// Upside down.
+  // Upside down.
   Bitmap flipped() const;
 
   bool operator==(const Bitmap&) const = default;
@@ -54,13 +58,13 @@ class Bitmap {
   std::vector<Pixel> pixels_;
 };
 
-/// Decodes the bytes of a PNG, JPEG or SVG file, told apart by content. Throws if they are none of these,
-/// damaged or too large.
+// Decodes the bytes of a PNG, JPEG or SVG file, told apart by content. Throws if they are none of these,
+// damaged or too large.
 Bitmap decode_bitmap(std::string_view bytes);
-/// As `decode_bitmap`; errors name the file.
+// As `decode_bitmap`; errors name the file.
 Bitmap load_bitmap(const std::filesystem::path& file);
 
-/// The encoders return the bytes of a file and may be called from any thread.
+// The encoders return the bytes of a file and may be called from any thread.
 std::string encode_png(const Bitmap& bitmap);
 std::string encode_jpeg(const Bitmap& bitmap, int quality = 75);
 

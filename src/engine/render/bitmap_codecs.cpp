@@ -1,26 +1,19 @@
 #include <SDL_image.h>
-
-#include <memory>
+#include <glm/common.hpp>
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/owned.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/svg.h"
 
 namespace rilobix {
 namespace {
 
-struct FreeSurface {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SdlSurface = std::unique_ptr<SDL_Surface, FreeSurface>;
+using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
+using SdlStream = Owned<SDL_RWops, SDL_RWclose>;
 
-struct CloseStream {
-  void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
-};
-using SdlStream = std::unique_ptr<SDL_RWops, CloseStream>;
-
-/// The library would start its codecs on first use, which is not safe between threads.
+// The library would start its codecs on first use, which is not safe between threads.
 void start_codecs() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
 SdlStream stream_over(std::string_view bytes) {
@@ -28,7 +21,7 @@ SdlStream stream_over(std::string_view bytes) {
 }
 
 unsigned big_endian(std::string_view bytes, std::size_t at, std::size_t length) {
-  if (at + length > bytes.size()) fail("the picture is cut short");
+  if (at + length > bytes.size()) throw Error("the picture is cut short");
   unsigned value = 0;
   for (const unsigned char byte : bytes.substr(at, length)) value = value << 8 | byte;
   return value;
@@ -38,10 +31,10 @@ void check_png_size(std::string_view bytes) {
   Bitmap::check_size(big_endian(bytes, 16, 4), big_endian(bytes, 20, 4));
 }
 
-/// Walks the segments up to the frame header.
+// Walks the segments up to the frame header.
 void check_jpeg_size(std::string_view bytes) {
   for (std::size_t at = 2;;) {
-    if (big_endian(bytes, at, 1) != 0xFF) fail("the picture is damaged");
+    if (big_endian(bytes, at, 1) != 0xFF) throw Error("the picture is damaged");
     const unsigned marker = big_endian(bytes, at + 1, 1);
     const bool starts_frame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (starts_frame) return Bitmap::check_size(big_endian(bytes, at + 7, 2), big_endian(bytes, at + 5, 2));
@@ -50,16 +43,16 @@ void check_jpeg_size(std::string_view bytes) {
 }
 
 Bitmap to_bitmap(const SdlSurface& decoded) {
-  if (!decoded) fail("the picture is damaged: {}", SDL_GetError());
+  if (!decoded) throw Error("the picture is damaged: {}", SDL_GetError());
   const SdlSurface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) fail("the picture cannot be converted: {}", SDL_GetError());
+  if (!rgba) throw Error("the picture cannot be converted: {}", SDL_GetError());
   Bitmap bitmap(rgba->w, rgba->h);
   SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
                     bitmap.pixels().data(), bitmap.width() * sizeof(Pixel));
   return bitmap;
 }
 
-/// A stream that appends to `bytes`.
+// A stream that appends to `bytes`.
 SdlStream stream_into(std::string& bytes) {
   SdlStream stream(SDL_AllocRW());
   stream->hidden.unknown.data1 = &bytes;
@@ -76,13 +69,13 @@ SdlStream stream_into(std::string& bytes) {
 
 template <typename Save>
 std::string encode(const Bitmap& bitmap, Save save) {
-  if (bitmap.empty()) fail("an empty picture cannot be encoded");
+  if (bitmap.empty()) throw Error("an empty picture cannot be encoded");
   start_codecs();
   const SdlSurface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels().data()),
                                                            bitmap.width(), bitmap.height(), 32,
                                                            bitmap.width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
   std::string bytes;
-  if (save(view.get(), stream_into(bytes).get()) != 0) fail("the picture cannot be encoded: {}", SDL_GetError());
+  if (save(view.get(), stream_into(bytes).get()) != 0) throw Error("the picture cannot be encoded: {}", SDL_GetError());
   return bytes;
 }
 
@@ -106,15 +99,15 @@ Bitmap decode_bitmap(std::string_view bytes) {
     return to_bitmap(SdlSurface(IMG_LoadJPG_RW(stream_over(bytes).get())));
   }
   if (is_svg(bytes)) return rasterize_svg(bytes, read_svg_header(bytes).size);
-  fail("this is not a PNG, JPEG or SVG picture");
+  throw Error("this is not a PNG, JPEG or SVG picture");
 }
 
 Bitmap load_bitmap(const std::filesystem::path& file) {
-  const std::string bytes = read_file(file);
+  const std::string bytes = files::read(file);
   try {
     return decode_bitmap(bytes);
   } catch (const Error& error) {
-    fail("{}: {}", file.string(), error.what());
+    throw Error("{}: {}", file.string(), error.what());
   }
 }
 

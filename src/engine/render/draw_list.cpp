@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <glm/matrix.hpp>
+
 #include <algorithm>
 #include <array>
 
@@ -10,16 +12,6 @@ namespace {
 
 constexpr std::array<unsigned, 6> kQuadPattern = {0, 1, 2, 0, 2, 3};
 constexpr std::array<unsigned, 3> kTrianglePattern = {0, 1, 2};
-constexpr Rect kWholeTexture = {0, 0, 1, 1};
-
-std::array<Corner, 4> quad(Vec2 low, Vec2 high, Vec2 uv_low, Vec2 uv_high) {
-  return {{{low, uv_low},
-           {{high.x, low.y}, {uv_high.x, uv_low.y}},
-           {high, uv_high},
-           {{low.x, high.y}, {uv_low.x, uv_high.y}}}};
-}
-
-std::array<Corner, 4> quad(const Rect& rect, const Rect& uv) { return quad(rect.min(), rect.max(), uv.min(), uv.max()); }
 
 Pixel multiplied_by_alpha(Color color) {
   const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
@@ -57,9 +49,9 @@ void DrawList::set_transform(const Mat4& to_screen) {
   origin_ = to_screen[3];
 }
 
-void DrawList::add_rect(const Rect& rect, const Paint& paint) { add_rect(rect, kWholeTexture, paint); }
+void DrawList::add_rect(const Rect& rect, const Paint& paint) { add_quads(corners_of(rect), paint); }
 
-void DrawList::add_rect(const Rect& rect, const Rect& uv, const Paint& paint) { add_quads(quad(rect, uv), paint); }
+void DrawList::add_rect(const Rect& rect, const Rect& uv, const Paint& paint) { add_quads(corners_of(rect, uv), paint); }
 
 DrawList::Slices DrawList::slice(Vec2 size, const Texture& texture, float border_scale) {
   if (border_scale <= 0) return {{0, 0, 1, 1}, {0, 0, 1, 1}};
@@ -74,12 +66,12 @@ DrawList::Slices DrawList::slice(Vec2 size, const Texture& texture, float border
 }
 
 void DrawList::add_sliced(const Rect& rect, const Paint& paint, float border_scale) {
-  if (rect.width <= 0 || rect.height <= 0) return;
+  if (rect.empty()) return;
   if (!paint.texture || paint.texture->border() == Border{}) return add_rect(rect, paint);
 
   const auto [in_rect, in_texture] = slice(rect.size(), *paint.texture, border_scale);
-  const std::array<Vec2, 4> lines = {rect.min(), rect.min() + rect.size() * Vec2(in_rect.x, in_rect.y),
-                                     rect.min() + rect.size() * Vec2(in_rect.z, in_rect.w), rect.max()};
+  const std::array<Vec2, 4> lines = {rect.min, rect.min + rect.size() * Vec2(in_rect.x, in_rect.y),
+                                     rect.min + rect.size() * Vec2(in_rect.z, in_rect.w), rect.max};
   const std::array<Vec2, 4> uvs = {{{0, 0}, {in_texture.x, in_texture.y}, {in_texture.z, in_texture.w}, {1, 1}}};
   std::array<Corner, 16> grid;
   for (int i = 0; i < 16; ++i) grid[i] = {{lines[i % 4].x, lines[i / 4].y}, {uvs[i % 4].x, uvs[i / 4].y}};
@@ -146,7 +138,7 @@ DrawList::Batch& DrawList::batch_for(const std::shared_ptr<const Texture>& textu
 
 void DrawList::push_clip(const Rect& rect) {
   Bounds bounds;
-  for (const Corner& corner : quad(rect, kWholeTexture)) bounds.include(to_screen(corner.position));
+  for (const Corner& corner : corners_of(rect)) bounds.include(to_screen(corner.position));
   Clip clip = clips_.empty() ? Clip{} : clips_.back();
   if (clip.bounds) bounds = {glm::max(bounds.low, clip.bounds->low), glm::min(bounds.high, clip.bounds->high)};
   clip.bounds = bounds;
@@ -155,8 +147,8 @@ void DrawList::push_clip(const Rect& rect) {
 
 void DrawList::push_mask(const Rect& rect, std::shared_ptr<const Texture> shape, float border_scale) {
   push_clip(rect);
-  const Mat4 from_fractions(Vec4(x_axis_ * rect.width, 0, 0), Vec4(y_axis_ * rect.height, 0, 0), Vec4(0, 0, 1, 0),
-                            Vec4(to_screen(rect.min()), 0, 1));
+  const Mat4 from_fractions(Vec4(x_axis_ * rect.width(), 0, 0), Vec4(y_axis_ * rect.height(), 0, 0), Vec4(0, 0, 1, 0),
+                            Vec4(to_screen(rect.min), 0, 1));
   if (!shape || glm::determinant(from_fractions) == 0) return;
   const Slices slices = slice(rect.size(), *shape, border_scale);
   clips_.back().mask = static_cast<int>(masks_.size());
@@ -164,7 +156,7 @@ void DrawList::push_mask(const Rect& rect, std::shared_ptr<const Texture> shape,
 }
 
 void DrawList::pop_clip() {
-  if (clips_.empty()) fail("there is no clip to pop");
+  if (clips_.empty()) throw Error("there is no clip to pop");
   clips_.pop_back();
 }
 

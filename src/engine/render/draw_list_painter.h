@@ -9,7 +9,7 @@
 
 namespace rilobix {
 
-/// Sends draw lists to GL. It lives no longer than the context that it was made in.
+// Sends draw lists to GL. It lives no longer than the context that it was made in.
 class DrawListPainter {
  public:
   DrawListPainter();
@@ -18,7 +18,7 @@ class DrawListPainter {
 
  private:
   void prepare(const DrawList& list, const DrawList::Batch& batch, Vec2 screen_size);
-  /// Each combination has its own program: under software GL an unused branch costs as much as a used one.
+  // Each combination has its own program: under software GL an unused branch costs as much as a used one.
   const gl::Program& program(bool textured, bool masked);
 
   gl::Geometry geometry_;

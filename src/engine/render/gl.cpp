@@ -26,7 +26,7 @@ void attach_shader(GLuint program, GLenum stage, std::string_view defines, std::
   if (compiled) return;
   Message message{};
   glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
-  fail("a shader does not compile: {}", message.data());
+  throw Error("a shader does not compile: {}", message.data());
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
   if (linked) return;
   Message message{};
   glGetProgramInfoLog(handle_.id(), message.size(), nullptr, message.data());
-  fail("shaders do not link: {}", message.data());
+  throw Error("shaders do not link: {}", message.data());
 }
 
 void Program::use() const { glUseProgram(handle_.id()); }

@@ -14,16 +14,16 @@
 
 namespace rilobix::gl {
 
-/// A linked pair of shaders.
+// A linked pair of shaders.
 class Program {
  public:
-  /// The sources get the version line, the default precision and `defines` put before them. Throws with the
-  /// compiler's message.
+  // The sources get the version line, the default precision and `defines` put before them. Throws with the
+  // compiler's message.
   Program(std::string_view vertex, std::string_view fragment, std::string_view defines = {});
 
   void use() const;
 
-  /// These set a uniform of the program in use; one that the shaders lack is ignored.
+  // These set a uniform of the program in use; one that the shaders lack is ignored.
   void set(const char* name, int value) const;
   void set(const char* name, float value) const;
   void set(const char* name, Vec2 value) const;
@@ -38,7 +38,7 @@ class Program {
   Handle handle_;
 };
 
-/// One input of a vertex shader, which reads it as floats. Its location is its place in the list.
+// One input of a vertex shader, which reads it as floats. Its location is its place in the list.
 struct Attribute {
   int components;
   GLenum type;
@@ -46,14 +46,14 @@ struct Attribute {
   bool normalized = false;
 };
 
-/// Interleaved vertices and the triangles that index them, on the GPU.
+// Interleaved vertices and the triangles that index them, on the GPU.
 class Geometry {
  public:
   Geometry(std::size_t stride, std::initializer_list<Attribute> attributes);
 
   void set_vertices(std::span<const std::byte> vertices, GLenum usage = GL_STATIC_DRAW);
   void set_indices(std::span<const unsigned> indices, GLenum usage = GL_STATIC_DRAW);
-  /// Draws `count` indices from `first` on, and counts as one of the renderer's draw calls.
+  // Draws `count` indices from `first` on, and counts as one of the renderer's draw calls.
   void draw(std::size_t first, std::size_t count) const;
 
  private:

@@ -7,7 +7,7 @@
 namespace rilobix::gl {
 namespace {
 
-/// Numbers the contexts of the process. It is never reset: handles may outlive an app.
+// Numbers the contexts of the process. It is never reset: handles may outlive an app.
 unsigned current_context = 1;
 
 }  // namespace

@@ -2,14 +2,14 @@
 
 namespace rilobix::gl {
 
-/// Owns one GL object. It reads as empty once the context that made it is gone, so an asset may outlive the
-/// window, and is uploaded again in the next one.
+// Owns one GL object. It reads as empty once the context that made it is gone, so an asset may outlive the
+// window, and is uploaded again in the next one.
 class Handle {
  public:
   enum class Kind { kBuffer, kFramebuffer, kProgram, kRenderbuffer, kTexture, kVertexArray };
 
   Handle() = default;
-  /// Makes a new object in the current context.
+  // Makes a new object in the current context.
   explicit Handle(Kind kind);
   Handle(Handle&& other) noexcept;
   Handle& operator=(Handle&& other) noexcept;
@@ -24,7 +24,7 @@ class Handle {
   unsigned context_ = 0;
 };
 
-/// Empties every handle. Whoever destroys the context calls it.
+// Empties every handle. Whoever destroys the context calls it.
 void forget_context();
 
 }  // namespace rilobix::gl

@@ -1,24 +1,13 @@
 #include "engine/render/render_target.h"
 
-#include <algorithm>
-
 #include "engine/base/error.h"
 #include "engine/render/gl.h"
 
 namespace rilobix {
-namespace {
-
-Pixel divided_by_alpha(Pixel pixel) {
-  if (pixel.a == 0 || pixel.a == 255) return pixel;
-  const auto scale = [&](int channel) { return static_cast<std::uint8_t>(std::min(255, channel * 255 / pixel.a)); };
-  return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
-}
-
-}  // namespace
 
 RenderTarget::RenderTarget(int width, int height) : texture_(new Texture(width, height)) {
   Bitmap::check_size(width, height);
-  if (width == 0 || height == 0) fail("a render target needs at least one pixel");
+  if (width == 0 || height == 0) throw Error("a render target needs at least one pixel");
 }
 
 void RenderTarget::bind() {
@@ -45,7 +34,7 @@ Bitmap RenderTarget::read() const {
   if (!framebuffer_) return bitmap;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
   glReadPixels(0, 0, width(), height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
-  for (Pixel& pixel : bitmap.pixels()) pixel = divided_by_alpha(pixel);
+  for (Pixel& pixel : bitmap.pixels()) pixel = pixel.divided_by_alpha();
   return bitmap.flipped();
 }
 

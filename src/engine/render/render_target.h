@@ -8,7 +8,7 @@
 
 namespace rilobix {
 
-/// A texture that can be drawn into, with a depth buffer. It needs no GL context until it is bound.
+// A texture that can be drawn into, with a depth buffer. It needs no GL context until it is bound.
 class RenderTarget {
  public:
   RenderTarget(int width, int height);
@@ -17,9 +17,9 @@ class RenderTarget {
   int height() const { return texture_->height(); }
   const std::shared_ptr<Texture>& texture() const { return texture_; }
 
-  /// Sends what is drawn next here, over the whole target. `Renderer::bind_screen` goes back.
+  // Sends what is drawn next here, over the whole target. `Renderer::bind_screen` goes back.
   void bind();
-  /// What was last drawn; transparent if nothing was.
+  // What was last drawn; transparent if nothing was.
   Bitmap read() const;
 
  private:

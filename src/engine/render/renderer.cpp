@@ -32,7 +32,7 @@ void Renderer::draw_frame() {
 }
 
 Bitmap Renderer::capture() {
-  if (!surface_) fail("the screen cannot be captured without a window");
+  if (!surface_) throw Error("the screen cannot be captured without a window");
   // What a window holds is undefined where another one covers it, so a capture has its own target.
   if (!capture_target_) capture_target_ = std::make_unique<RenderTarget>(screen_size_.x, screen_size_.y);
   capturing_ = true;

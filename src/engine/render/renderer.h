@@ -13,17 +13,17 @@ class DrawList;
 class DrawListPainter;
 class RenderTarget;
 
-/// Where frames go: the host's window.
+// Where frames go: the host's window.
 class Surface {
  public:
   virtual ~Surface() = default;
 
-  /// Makes the GL context current, creating it the first time. Throws if there is none to be had.
+  // Makes the GL context current, creating it the first time. Throws if there is none to be had.
   virtual void activate() = 0;
   virtual void present() = 0;
 };
 
-/// Draws the frame by running its passes. Reached through `service<Renderer>()`.
+// Draws the frame by running its passes. Reached through `service<Renderer>()`.
 class Renderer {
  public:
   enum class Layer { kCameras, kCanvases };
@@ -31,35 +31,35 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  /// In pixels; 1280 by 720 until a window says otherwise.
+  // In pixels; 1280 by 720 until a window says otherwise.
   Vec2 screen_size() const { return screen_size_; }
   void set_screen_size(Vec2 size);
-  /// Without a surface nothing is drawn. The caller owns it and withdraws it before destroying it.
+  // Without a surface nothing is drawn. The caller owns it and withdraws it before destroying it.
   void set_surface(Surface* surface);
 
-  /// Adds a pass for the life of the app. Passes run by layer, then in order of arrival, and only when a
-  /// picture is wanted, so they must do nothing but draw. Each starts with the screen bound, and sets the GL
-  /// state that it relies on.
+  // Adds a pass for the life of the app. Passes run by layer, then in order of arrival, and only when a
+  // picture is wanted, so they must do nothing but draw. Each starts with the screen bound, and sets the GL
+  // state that it relies on.
   void add_pass(Layer layer, std::function<void()> pass);
 
-  /// With drawing off, passes run only for `capture`: tests on a virtual clock go much faster.
+  // With drawing off, passes run only for `capture`: tests on a virtual clock go much faster.
   void set_drawing(bool drawing) { drawing_ = drawing; }
-  /// Clears the screen, runs the passes and presents the result.
+  // Clears the screen, runs the passes and presents the result.
   void draw_frame();
-  /// Draws the present state of the scene into an opaque bitmap. Throws without a surface.
+  // Draws the present state of the scene into an opaque bitmap. Throws without a surface.
   Bitmap capture();
 
-  /// For passes: paints the list on the screen.
+  // For passes: paints the list on the screen.
   void draw(const DrawList& list);
-  /// For passes: returns to the whole screen after drawing into a render target.
+  // For passes: returns to the whole screen after drawing into a render target.
   void bind_screen();
 
-  /// Those of the last frame drawn or captured.
+  // Those of the last frame drawn or captured.
   int draw_calls() const { return draw_calls_; }
   void count_draw_call() { ++draw_calls_; }
 
-  /// How often the textures of materials are halved each way to save memory: 2 draws them at a quarter of
-  /// their size. Interface pictures, glyphs and textures without mipmaps stay as they are.
+  // How often the textures of materials are halved each way to save memory: 2 draws them at a quarter of
+  // their size. Interface pictures, glyphs and textures without mipmaps stay as they are.
   int texture_limit() const { return texture_limit_; }
   void set_texture_limit(int halvings) { texture_limit_ = halvings; }
 

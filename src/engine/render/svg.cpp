@@ -23,7 +23,7 @@ std::string_view attribute(std::string_view element, std::string_view name) {
   return {};
 }
 
-/// The numbers of a list; none if it holds anything else, such as a unit other than pixels.
+// The numbers of a list; none if it holds anything else, such as a unit other than pixels.
 std::vector<float> numbers(std::string_view list) {
   std::vector<float> result;
   for (std::size_t at = 0; (at = list.find_first_not_of(", \t\r\npx", at)) != kNone;) {
@@ -48,7 +48,7 @@ Border read_border(std::string_view root) {
   const auto sides = numbers(text);
   if (sides.size() == 1) return {sides[0], sides[0], sides[0], sides[0]};
   if (sides.size() == 4) return {sides[0], sides[1], sides[2], sides[3]};
-  fail("data-border takes one number, or four: left, bottom, right, top");
+  throw Error("data-border takes one number, or four: left, bottom, right, top");
 }
 
 }  // namespace
@@ -60,10 +60,10 @@ bool is_svg(std::string_view bytes) {
 
 SvgHeader read_svg_header(std::string_view document) {
   const auto start = document.find(kRootStart);
-  if (start == kNone || document.find("</svg>", start) == kNone) fail("the SVG document is incomplete");
+  if (start == kNone || document.find("</svg>", start) == kNone) throw Error("the SVG document is incomplete");
   const std::string_view root = document.substr(start, document.find('>', start) - start);
   const SvgHeader header{read_size(root), read_border(root)};
-  if (!(header.size.x >= 1 && header.size.y >= 1)) fail("<svg> needs a width and a height, or a viewBox");
+  if (!(header.size.x >= 1 && header.size.y >= 1)) throw Error("<svg> needs a width and a height, or a viewBox");
   Bitmap::check_size(header.size.x, header.size.y);
   return header;
 }

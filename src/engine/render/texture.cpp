@@ -14,8 +14,8 @@
 namespace rilobix {
 namespace {
 
-/// Twice the natural size, but no more than fills a large window. Small pictures without a border get more:
-/// they are often shown enlarged.
+// Twice the natural size, but no more than fills a large window. Small pictures without a border get more:
+// they are often shown enlarged.
 float svg_pixels_per_unit(const SvgHeader& header) {
   constexpr float kMostPixels = 1920;
   constexpr float kFewestPixels = 256;
@@ -28,16 +28,13 @@ bool all_opaque(const Bitmap& bitmap) {
   return std::ranges::all_of(bitmap.pixels(), [](Pixel pixel) { return pixel.a == 255; });
 }
 
-/// Sends the rows [begin, end) to the bound texture.
+// Sends the rows [begin, end) to the bound texture.
 void upload_rows(const Bitmap& bitmap, int begin, int end, bool opaque) {
   auto rows = bitmap.pixels().subspan(begin * bitmap.width(), (end - begin) * bitmap.width());
   std::vector<Pixel> multiplied;
   if (!opaque) {
     multiplied.resize(rows.size());
-    std::ranges::transform(rows, multiplied.begin(), [](Pixel pixel) {
-      const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-      return Pixel{scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
-    });
+    std::ranges::transform(rows, multiplied.begin(), &Pixel::multiplied_by_alpha);
     rows = multiplied;
   }
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, bitmap.width(), end - begin, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
@@ -52,7 +49,7 @@ Texture::Texture(Bitmap bitmap, Mipmaps mipmaps) : mipmaps_(mipmaps) { set_bitma
 Texture::Texture(int width, int height) : width_(width), height_(height) {}
 
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
-  const std::string bytes = read_file(file);
+  const std::string bytes = files::read(file);
   try {
     if (!is_svg(bytes)) return std::make_shared<Texture>(decode_bitmap(bytes));
     const SvgHeader header = read_svg_header(bytes);
@@ -62,12 +59,12 @@ std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
     texture->border_ = header.border;
     return texture;
   } catch (const Error& error) {
-    fail("{}: {}", file.string(), error.what());
+    throw Error("{}: {}", file.string(), error.what());
   }
 }
 
 void Texture::set_bitmap(Bitmap bitmap) {
-  if (bitmap.empty()) fail("a texture needs at least one pixel");
+  if (bitmap.empty()) throw Error("a texture needs at least one pixel");
   if (bitmap.width() != width_ || bitmap.height() != height_) {
     interface_ = {};
     material_ = {};
@@ -81,7 +78,7 @@ void Texture::set_bitmap(Bitmap bitmap) {
 
 void Texture::write(int x, int y, const Bitmap& part) {
   if (x < 0 || y < 0 || x + part.width() > bitmap_.width() || y + part.height() > bitmap_.height()) {
-    fail("the part to write lies outside the texture");
+    throw Error("the part to write lies outside the texture");
   }
   for (int row = 0; row < part.height(); ++row) std::ranges::copy(part.row(row), bitmap_.row(y + row).begin() + x);
   opaque_ = opaque_ && all_opaque(part);

@@ -10,54 +10,54 @@
 
 namespace rilobix {
 
-/// The margins of a picture that keep their size when it is drawn sliced, in canvas units.
+// The margins of a picture that keep their size when it is drawn sliced, in canvas units.
 struct Border {
   float left = 0, bottom = 0, right = 0, top = 0;
 
   bool operator==(const Border&) const = default;
 };
 
-/// A picture that can be drawn. It needs no GL context until it first is.
+// A picture that can be drawn. It needs no GL context until it first is.
 class Texture : public Asset {
  public:
-  /// What a texture is bound for. Only materials repeat, and only they obey the renderer's texture limit.
+  // What a texture is bound for. Only materials repeat, and only they obey the renderer's texture limit.
   enum class Use { kInterface, kMaterial };
-  /// Pictures that change all the time (video, camera, glyphs) are not worth their mipmaps.
+  // Pictures that change all the time (video, camera, glyphs) are not worth their mipmaps.
   enum class Mipmaps { kYes, kNo };
 
   explicit Texture(Bitmap bitmap, Mipmaps mipmaps = Mipmaps::kYes);
 
-  /// Reads a PNG, JPEG or SVG file; throws with its name if that fails. The root element of an SVG gives the
-  /// size, and the border as `data-border="12"` or `data-border="left bottom right top"`.
+  // Reads a PNG, JPEG or SVG file; throws with its name if that fails. The root element of an SVG gives the
+  // size, and the border as `data-border="12"` or `data-border="left bottom right top"`.
   static std::shared_ptr<Texture> load(const std::filesystem::path& file);
 
-  /// In pixels.
+  // In pixels.
   int width() const { return width_; }
   int height() const { return height_; }
-  /// The natural size in canvas units. An SVG has more pixels than that, to stay sharp in a large window.
+  // The natural size in canvas units. An SVG has more pixels than that, to stay sharp in a large window.
   Vec2 size() const { return Vec2(width_, height_) / pixels_per_unit_; }
   const Border& border() const { return border_; }
   void set_border(const Border& border) { border_ = border; }
 
-  /// Empty for the texture of a render target: ask the target.
+  // Empty for the texture of a render target: ask the target.
   const Bitmap& bitmap() const { return bitmap_; }
-  /// Replaces the picture; the size may change.
+  // Replaces the picture; the size may change.
   void set_bitmap(Bitmap bitmap);
-  /// Overwrites the part whose top-left pixel is (x, y), which must lie inside the picture.
+  // Overwrites the part whose top-left pixel is (x, y), which must lie inside the picture.
   void write(int x, int y, const Bitmap& part);
 
-  /// Whether every pixel is, so that drawing needs no blending.
+  // Whether every pixel is, so that drawing needs no blending.
   bool opaque() const { return opaque_; }
-  /// In GL, v = 0 is the top of a picture (as in glTF) but the bottom of what a render target holds.
+  // In GL, v = 0 is the top of a picture (as in glTF) but the bottom of what a render target holds.
   bool bottom_up() const { return bitmap_.empty(); }
 
-  /// Uploads what changed and binds to a texture unit. Shaders read colours multiplied by their alpha.
+  // Uploads what changed and binds to a texture unit. Shaders read colours multiplied by their alpha.
   void bind(int unit, Use use) const;
 
  private:
   friend class RenderTarget;
 
-  /// The picture as the GPU holds it for one use.
+  // The picture as the GPU holds it for one use.
   struct Upload {
     gl::Handle handle;
     int halvings = 0;
