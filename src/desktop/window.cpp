@@ -1,0 +1,146 @@
+#include "desktop/window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/base/error.h"
+#include "engine/base/owned.h"
+#include "engine/base/service.h"
+#include "engine/input/input.h"
+#include "engine/render/gl_handle.h"
+#include "engine/scene/lifecycle.h"
+
+namespace rilobix {
+namespace {
+
+constexpr const char* kTitle = "Rilo & Bix";
+constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 180;
+
+// Keeps SDL's video subsystem running.
+struct Video {
+  explicit Video(Window::Display display) {
+    // The GL driver would keep its cache outside the app's home.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (display == Window::Display::kOffscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("no display can be opened: {}", SDL_GetError());
+  }
+  Video(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Key to_key(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_LEFT: return Key::kLeft;
+    case SDLK_RIGHT: return Key::kRight;
+    case SDLK_UP: return Key::kUp;
+    case SDLK_DOWN: return Key::kDown;
+    case SDLK_HOME: return Key::kHome;
+    case SDLK_END: return Key::kEnd;
+    case SDLK_KP_ENTER: return Key::kEnter;
+    case SDLK_AC_BACK: return Key::kEscape;
+    default: return code <= SDLK_DELETE ? static_cast<Key>(code) : Key::kNone;  // Both number them as ASCII.
+  }
+}
+
+void feed_key(const SDL_KeyboardEvent& event) {
+  const Key key = to_key(event.keysym.sym);
+  if (key == Key::kNone) return;
+  if (event.state == SDL_RELEASED) return service<Input>().feed_key_up(key);
+  const auto held = [&](int mask) { return (event.keysym.mod & mask) != 0; };
+  service<Input>().feed_key_down(key, {.shift = held(KMOD_SHIFT), .control = held(KMOD_CTRL), .alt = held(KMOD_LALT)},
+                                 event.repeat != 0);
+}
+
+}  // namespace
+
+// The open window with its GL context.
+class Window::Native {
+ public:
+  Native(Display display, Vec2 size) : video_(display) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
+    if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) throw Error("no window with OpenGL ES 3 can be opened: {}", SDL_GetError());
+    if (size.x >= kSmallestWidth && size.y >= kSmallestHeight) {
+      SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
+    }
+    SDL_GL_SetSwapInterval(1);
+    SDL_StartTextInput();
+  }
+
+  ~Native() { gl::forget_context(); }
+
+  void present() { SDL_GL_SwapWindow(window_.get()); }
+
+  void handle(const SDL_Event& event) {
+    Input& input = service<Input>();
+    switch (event.type) {
+      case SDL_QUIT: return service<Lifecycle>().request_quit();
+      case SDL_WINDOWEVENT: return handle(event.window);
+      case SDL_MOUSEMOTION: return input.feed_pointer_move(to_screen(event.motion.x, event.motion.y));
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: return handle(event.button);
+      case SDL_MOUSEWHEEL: return input.feed_wheel({event.wheel.preciseX, event.wheel.preciseY});
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: return feed_key(event.key);
+      case SDL_TEXTINPUT: return input.feed_text(event.text.text);
+    }
+  }
+
+ private:
+  // The middle of the pixel, from the bottom-left corner.
+  static Vec2 to_screen(int x, int y) { return {x + 0.5f, service<Renderer>().screen_size().y - y - 0.5f}; }
+
+  void handle(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT) return;
+    const Vec2 position = to_screen(event.x, event.y);
+    if (event.state == SDL_RELEASED) return service<Input>().feed_pointer_up(position);
+    service<Input>().feed_pointer_down(position);
+  }
+
+  void handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED: return service<Renderer>().set_screen_size({event.data1, event.data2});
+      case SDL_WINDOWEVENT_MINIMIZED: return service<Lifecycle>().set_background(true);
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_RESTORED: return service<Lifecycle>().set_background(false);
+    }
+  }
+
+  Video video_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Owned<void, SDL_GL_DeleteContext> context_;
+};
+
+Window::Window(Vec2 size, Display display) : display_(display) {
+  service<Renderer>().set_screen_size(size);
+  service<Renderer>().set_surface(this);
+}
+
+Window::~Window() {
+  if (Renderer* renderer = existing_service<Renderer>()) renderer->set_surface(nullptr);
+}
+
+void Window::poll_events() {
+  for (SDL_Event event; native_ && SDL_PollEvent(&event);) native_->handle(event);
+}
+
+void Window::activate() {
+  if (!native_) native_ = std::make_unique<Native>(display_, service<Renderer>().screen_size());
+}
+
+void Window::present() { native_->present(); }
+
+}  // namespace rilobix
