@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Requests over http and https, within the NetLimits. Nothing is kept from one to the next, and a failure is
+// an outcome, never an exception.
+namespace rilobix::http {
+
+// Names and values, in the order that they are sent.
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// Every byte but letters, digits and "-._~" becomes %XX.
+std::string percent_encode(std::string_view text);
+// "name=value&name=value", for a query or a form.
+std::string encode_fields(const Fields& fields);
+
+struct Request {
+  std::string url;
+  // Declared if it is not empty.
+  std::string content_type;
+  // With a form the request is a POST, else a GET.
+  std::optional<Fields> form;
+};
+
+enum class Outcome {
+  kSuccess,
+  // No server was reached, or it fell silent or hung up.
+  kConnectionError,
+  // The server answered with an error status.
+  kProtocolError,
+  // The server's answer is not HTTP, is cut short or is too long.
+  kDataProcessingError,
+};
+
+// "Success", "ConnectionError", and so on.
+std::string_view name_of(Outcome outcome);
+
+struct Response {
+  Outcome outcome = Outcome::kConnectionError;
+  int status = 0;
+  std::string body;
+  // Fit for the log: it holds nothing of the query or the form.
+  std::string error;
+
+  bool ok() const { return outcome == Outcome::kSuccess; }
+};
+
+// Blocks until the reply has been read.
+Response send(const Request& request);
+
+// A request that runs while frames go on; destroying it abandons it. From a routine or a task:
+//
+//   http::Exchange exchange(request);
+//   co_await exchange.finished();
+//
+// It never ends in the frame that began it. On a virtual clock a server that answers promptly has always done
+// so by the next frame, and a silent one times out in virtual time.
+class Exchange {
+ public:
+  explicit Exchange(const Request& request);
+  ~Exchange();
+
+  // Moves the request on, and tells whether it has ended.
+  bool poll();
+  // Throws until it has.
+  const Response& response() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace rilobix::http

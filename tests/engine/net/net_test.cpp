@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/error.h"
+#include "engine/net/http.h"
+#include "engine/net/net_limits.h"
+#include "engine/net/smtp.h"
+#include "support/http_server.h"
+#include "support/smtp_server.h"
+
+namespace rilobix {
+namespace {
+
+using http::Outcome;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+using Reply = HttpServer::Reply;
+
+class Net : public testing::Test {
+ protected:
+  ~Net() override { destroy_services(); }
+
+  HttpServer server;
+};
+
+TEST_F(Net, ValuesCannotChangeTheShapeOfAQueryOrAForm) {
+  const http::Fields fields = {{"name", "Zoé &x=1#/+"}, {"empty", ""}};
+  server.answer(Reply::text("00;sid:7"));
+  const auto response = http::send({server.url("a.php?" + http::encode_fields(fields)), "application/json"});
+  EXPECT_TRUE(response.ok());
+  EXPECT_EQ(response.body, "00;sid:7");
+  http::send({.url = server.url("b.php"), .form = fields});
+
+  auto requests = server.take_requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].method, "GET");
+  EXPECT_EQ(requests[0].target, "/a.php?name=Zo%C3%A9%20%26x%3D1%23%2F%2B&empty=");
+  EXPECT_EQ(requests[0].headers["content-type"], "application/json");
+  EXPECT_EQ(requests[1].method, "POST");
+  EXPECT_EQ(requests[1].headers["content-type"], "application/x-www-form-urlencoded");
+  EXPECT_EQ(requests[1].fields, fields);
+}
+
+TEST_F(Net, EachFailureHasItsOutcome) {
+  const std::size_t limit = service<NetLimits>().reply_bytes;
+  const std::pair<Reply, Outcome> cases[] = {
+      {Reply::text(std::string(limit, 'x')), Outcome::kSuccess},
+      {Reply::text(std::string(limit + 1, 'x')), Outcome::kDataProcessingError},
+      {Reply::text("gone", 404), Outcome::kProtocolError},
+      {Reply::garbage(), Outcome::kDataProcessingError},
+      {Reply{"HTTP/1.1 200 -\r\nContent-Length: 9\r\n\r\n00;"}, Outcome::kDataProcessingError},
+      {Reply{"HTTP/1.1 302 -\r\nConnection: close\r\nLocation: /again\r\n\r\n"}, Outcome::kProtocolError},
+      {Reply::dropped_connection(), Outcome::kConnectionError},
+  };
+  for (const auto& [reply, outcome] : cases) {
+    server.answer(reply);
+    const auto response = http::send({server.url("?secret")});
+    EXPECT_EQ(name_of(response.outcome), name_of(outcome)) << reply.bytes.substr(0, 60);
+    EXPECT_EQ(response.error.empty(), response.ok());
+    EXPECT_THAT(response.error, Not(HasSubstr("secret")));
+  }
+
+  service<NetLimits>().total = std::chrono::milliseconds(50);
+  server.answer(Reply::silence());
+  EXPECT_EQ(http::send({server.url()}).outcome, Outcome::kConnectionError);
+  const std::string closed_port = HttpServer().url();
+  EXPECT_EQ(http::send({closed_port}).outcome, Outcome::kConnectionError);
+}
+
+TEST_F(Net, NoOtherProtocolIsSpoken) {
+  const TempFolder folder;
+  const std::string file = "file://" + folder.write("private", "text").string();
+  EXPECT_FALSE(http::send({file}).ok());
+  server.answer(Reply{"HTTP/1.1 302 -\r\nLocation: " + file + "\r\n\r\n"});
+  EXPECT_FALSE(http::send({server.url()}).ok());
+}
+
+TEST_F(Net, AnExchangeEndsWhileFramesGoOn) {
+  server.answer(Reply::text("pong"));
+  http::Exchange exchange({server.url()});
+  while (!exchange.poll()) app_clock().advance(0.01);
+  EXPECT_EQ(exchange.response().body, "pong");
+}
+
+TEST_F(Net, OnAVirtualClockAnAnswerTakesOneFrameAndSilenceTenSeconds) {
+  app_clock().make_virtual(app_clock().now());
+  const auto frames_taken = [&](Outcome outcome) {
+    http::Exchange exchange({server.url()});
+    int frames = 0;
+    for (; !exchange.poll(); ++frames) app_clock().advance(0.5);
+    EXPECT_EQ(exchange.response().outcome, outcome);
+    return frames;
+  };
+  EXPECT_EQ(frames_taken(Outcome::kSuccess), 1);
+  server.answer(Reply::silence());
+  EXPECT_EQ(frames_taken(Outcome::kConnectionError), 20);
+}
+
+TEST_F(Net, MailGoesOnlyToATrustedServerThatAcceptsTheLogin) {
+  const SmtpServer post("s3cret");
+  const smtp::Account account{post.host(), "rilo@example.org", "s3cret"};
+  const smtp::Mail mail{"bix@example.org", "Hello", "first line\r\n.\r\nlast line"};
+  const auto refused = [](const char* reason) {
+    return ThrowsMessage<Error>(AllOf(HasSubstr(reason), Not(HasSubstr("s3cret"))));
+  };
+  EXPECT_THAT([&] { smtp::send(account, mail); }, refused("certificate"));
+  post.trust();
+  EXPECT_THAT([&] { smtp::send({post.host(), account.address, "not s3cret"}, mail); }, refused("denied"));
+  EXPECT_THAT([&] { smtp::send(account, {mail.recipient, "Hi\r\nBcc: x@example.org"}); }, refused("line break"));
+  EXPECT_EQ(post.inbox(), "");
+
+  smtp::send(account, mail);
+  EXPECT_THAT(post.inbox(),
+              AllOf(HasSubstr("rilo@example.org to bix@example.org"), HasSubstr("Subject: Hello"), HasSubstr(mail.body)));
+}
+
+}  // namespace
+}  // namespace rilobix
