@@ -87,7 +87,7 @@ class Window::Native {
   void handle(const SDL_Event& event) {
     Input& input = service<Input>();
     switch (event.type) {
-      case SDL_QUIT: return service<Lifecycle>().request_quit();
+      case SDL_QUIT: return lifecycle().request_quit();
       case SDL_WINDOWEVENT: return handle(event.window);
       case SDL_MOUSEMOTION: return input.feed_pointer_move(to_screen(event.motion.x, event.motion.y));
       case SDL_MOUSEBUTTONDOWN:
@@ -113,9 +113,9 @@ class Window::Native {
   void handle(const SDL_WindowEvent& event) {
     switch (event.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED: return service<Renderer>().set_screen_size({event.data1, event.data2});
-      case SDL_WINDOWEVENT_MINIMIZED: return service<Lifecycle>().set_background(true);
+      case SDL_WINDOWEVENT_MINIMIZED: return lifecycle().set_in_background(true);
       case SDL_WINDOWEVENT_MAXIMIZED:
-      case SDL_WINDOWEVENT_RESTORED: return service<Lifecycle>().set_background(false);
+      case SDL_WINDOWEVENT_RESTORED: return lifecycle().set_in_background(false);
     }
   }
 

@@ -66,6 +66,41 @@ class Call {
   std::string body_;
 };
 
+// A call that moves on when it is polled. Destroying it abandons it.
+class Exchange {
+ public:
+  explicit Exchange(const Request& request) : call_(request) { curl_multi_add_handle(runner_.get(), call_.handle()); }
+  ~Exchange() { curl_multi_remove_handle(runner_.get(), call_.handle()); }
+
+  std::optional<Response> poll() { return app_clock().is_virtual() ? step_in_virtual_time() : step(); }
+
+ private:
+  // Does what can be done without waiting.
+  std::optional<Response> step() {
+    int count = 0;
+    curl_multi_perform(runner_.get(), &count);
+    const CURLMsg* ended = curl_multi_info_read(runner_.get(), &count);
+    return ended ? std::optional(call_.finish(ended->data.result)) : std::nullopt;
+  }
+
+  std::optional<Response> step_in_virtual_time() {
+    constexpr int kNapMilliseconds = 10;
+    if (!prompt_until_) prompt_until_ = std::chrono::steady_clock::now() + kPromptAnswer;
+    std::optional<Response> response;
+    while (!(response = step()) && std::chrono::steady_clock::now() < *prompt_until_) {
+      curl_multi_poll(runner_.get(), nullptr, 0, kNapMilliseconds, nullptr);
+    }
+    const std::chrono::duration<double> waited(app_clock().real_time() - start_time_);
+    if (!response && waited >= service<NetLimits>().total) return call_.finish(CURLE_OPERATION_TIMEDOUT);
+    return response;
+  }
+
+  Call call_;
+  Owned<CURLM, curl_multi_cleanup> runner_{curl_multi_init()};
+  double start_time_ = app_clock().real_time();
+  std::optional<std::chrono::steady_clock::time_point> prompt_until_;
+};
+
 }  // namespace
 
 std::string percent_encode(std::string_view text) {
@@ -91,45 +126,12 @@ Response send(const Request& request) {
   return call.finish(curl_easy_perform(call.handle()));
 }
 
-struct Exchange::State {
-  explicit State(const Request& request) : call(request) { curl_multi_add_handle(runner.get(), call.handle()); }
-  ~State() { curl_multi_remove_handle(runner.get(), call.handle()); }
-
-  // Does what can be done without waiting.
-  void step() {
-    int count = 0;
-    curl_multi_perform(runner.get(), &count);
-    if (const CURLMsg* ended = curl_multi_info_read(runner.get(), &count)) response = call.finish(ended->data.result);
+TaskOf<Response> send_async(Request request) {
+  Exchange exchange(request);
+  while (true) {
+    co_await next_frame();
+    if (std::optional<Response> response = exchange.poll()) co_return std::move(*response);
   }
-
-  void step_in_virtual_time() {
-    constexpr int kNapMilliseconds = 10;
-    for (step(); !response && std::chrono::steady_clock::now() < prompt_until; step()) {
-      curl_multi_poll(runner.get(), nullptr, 0, kNapMilliseconds, nullptr);
-    }
-    const std::chrono::duration<double> waited(app_clock().real_time() - start_time);
-    if (!response && waited >= service<NetLimits>().total) response = call.finish(CURLE_OPERATION_TIMEDOUT);
-  }
-
-  Call call;
-  Owned<CURLM, curl_multi_cleanup> runner{curl_multi_init()};
-  std::uint64_t start_frame = app_clock().frame();
-  double start_time = app_clock().real_time();
-  std::chrono::steady_clock::time_point prompt_until = std::chrono::steady_clock::now() + kPromptAnswer;
-  std::optional<Response> response;
-};
-
-Exchange::Exchange(const Request& request) : state_(std::make_unique<State>(request)) {}
-
-Exchange::~Exchange() = default;
-
-bool Exchange::poll() {
-  if (!state_->response && app_clock().frame() != state_->start_frame) {
-    app_clock().is_virtual() ? state_->step_in_virtual_time() : state_->step();
-  }
-  return state_->response.has_value();
 }
-
-const Response& Exchange::response() const { return state_->response.value(); }
 
 }  // namespace rilobix::http

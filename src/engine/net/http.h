@@ -1,11 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/scene/routine.h"
 
 // Requests over http and https, within the NetLimits. Nothing is kept from one to the next, and a failure is
 // an outcome, never an exception.
@@ -53,26 +54,9 @@ struct Response {
 // Blocks until the reply has been read.
 Response send(const Request& request);
 
-// A request that runs while frames go on; destroying it abandons it. From a routine or a task:
-//
-//   http::Exchange exchange(request);
-//   co_await exchange.finished();
-//
-// It never ends in the frame that began it. On a virtual clock a server that answers promptly has always done
-// so by the next frame, and a silent one times out in virtual time.
-class Exchange {
- public:
-  explicit Exchange(const Request& request);
-  ~Exchange();
-
-  // Moves the request on, and tells whether it has ended.
-  bool poll();
-  // Throws until it has.
-  const Response& response() const;
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-};
+// Waits for the reply while frames go on, always for at least one. On a virtual clock a server that answers
+// promptly has done so by the next frame, and a silent one times out in virtual time. Name the request before
+// the co_await.
+TaskOf<Response> send_async(Request request);
 
 }  // namespace rilobix::http

@@ -10,6 +10,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/svg.h"
+#include "engine/scene/assets.h"
 
 namespace rilobix {
 namespace {
@@ -62,6 +63,8 @@ std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
     throw Error("{}: {}", file.string(), error.what());
   }
 }
+
+std::shared_ptr<Texture> Texture::load(const AssetFile& file) { return load(file.path); }
 
 void Texture::set_bitmap(Bitmap bitmap) {
   if (bitmap.empty()) throw Error("a texture needs at least one pixel");

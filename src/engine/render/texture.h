@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/base/math.h"
 #include "engine/render/bitmap.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/asset.h"
 
 namespace rilobix {
+
+struct AssetFile;
 
 // The margins of a picture that keep their size when it is drawn sliced, in canvas units.
 struct Border {
@@ -25,11 +28,14 @@ class Texture : public Asset {
   // Pictures that change all the time (video, camera, glyphs) are not worth their mipmaps.
   enum class Mipmaps { kYes, kNo };
 
+  static constexpr std::string_view kExtensions[] = {".png", ".jpg", ".jpeg", ".svg"};
+
   explicit Texture(Bitmap bitmap, Mipmaps mipmaps = Mipmaps::kYes);
 
   // Reads a PNG, JPEG or SVG file; throws with its name if that fails. The root element of an SVG gives the
   // size, and the border as `data-border="12"` or `data-border="left bottom right top"`.
   static std::shared_ptr<Texture> load(const std::filesystem::path& file);
+  static std::shared_ptr<Texture> load(const AssetFile& file);
 
   // In pixels.
   int width() const { return width_; }

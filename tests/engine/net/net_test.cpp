@@ -5,6 +5,7 @@
 #include "engine/net/http.h"
 #include "engine/net/net_limits.h"
 #include "engine/net/smtp.h"
+#include "engine/scene/world.h"
 #include "support/http_server.h"
 #include "support/smtp_server.h"
 
@@ -20,9 +21,24 @@ using Reply = HttpServer::Reply;
 
 class Net : public testing::Test {
  protected:
-  ~Net() override { destroy_services(); }
+  ~Net() override {
+    world().shut_down();
+    destroy_services();
+  }
+
+  Task fetch() {
+    const http::Request request{server.url()};
+    fetched = co_await http::send_async(request);
+  }
+
+  int frames_to_fetch(double frame_seconds) {
+    int frames = 0;
+    for (const Running task = detach(fetch()); task; ++frames) world().run_frame(frame_seconds);
+    return frames;
+  }
 
   HttpServer server;
+  http::Response fetched;
 };
 
 TEST_F(Net, ValuesCannotChangeTheShapeOfAQueryOrAForm) {
@@ -77,25 +93,19 @@ TEST_F(Net, NoOtherProtocolIsSpoken) {
   EXPECT_FALSE(http::send({server.url()}).ok());
 }
 
-TEST_F(Net, AnExchangeEndsWhileFramesGoOn) {
+TEST_F(Net, AnAwaitedRequestEndsWhileFramesGoOn) {
   server.answer(Reply::text("pong"));
-  http::Exchange exchange({server.url()});
-  while (!exchange.poll()) app_clock().advance(0.01);
-  EXPECT_EQ(exchange.response().body, "pong");
+  EXPECT_GE(frames_to_fetch(0.001), 1);
+  EXPECT_EQ(fetched.body, "pong");
 }
 
 TEST_F(Net, OnAVirtualClockAnAnswerTakesOneFrameAndSilenceTenSeconds) {
   app_clock().make_virtual(app_clock().now());
-  const auto frames_taken = [&](Outcome outcome) {
-    http::Exchange exchange({server.url()});
-    int frames = 0;
-    for (; !exchange.poll(); ++frames) app_clock().advance(0.5);
-    EXPECT_EQ(exchange.response().outcome, outcome);
-    return frames;
-  };
-  EXPECT_EQ(frames_taken(Outcome::kSuccess), 1);
+  EXPECT_EQ(frames_to_fetch(0.5), 1);
+  EXPECT_TRUE(fetched.ok());
   server.answer(Reply::silence());
-  EXPECT_EQ(frames_taken(Outcome::kConnectionError), 20);
+  EXPECT_EQ(frames_to_fetch(0.5), 20);
+  EXPECT_EQ(fetched.outcome, Outcome::kConnectionError);
 }
 
 TEST_F(Net, MailGoesOnlyToATrustedServerThatAcceptsTheLogin) {
