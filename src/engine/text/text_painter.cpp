@@ -12,7 +12,7 @@ namespace rilobix {
 namespace {
 
 // Up to this size glyphs are rendered pixel for pixel; larger ones are scaled from a few sizes.
-constexpr float kLargestExactSize = 64;
+constexpr float kLargestExactSize = 96;
 constexpr int kLargeSizeStep = 16;
 
 // In ems.

@@ -12,7 +12,7 @@ namespace rilobix {
 namespace {
 
 using testing::ElementsAre;
-using Text = DrawingFixture;
+using Typesetting = DrawingFixture;
 
 TextBlock laid_out(std::string_view text, const TextStyle& style = {}, Vec2 size = {1000, 200}) {
   TextBlock block;
@@ -48,7 +48,7 @@ TEST(RichText, TagsNestAndAnythingElseIsText) {
   EXPECT_EQ(parse_rich_text("<b>", {.rich = false}).size(), 3u);
 }
 
-TEST_F(Text, WrapsBetweenWordsAndInsideOnlyThoseTooLong) {
+TEST_F(Typesetting, WrapsBetweenWordsAndInsideOnlyThoseTooLong) {
   const auto wrapped = [](std::string_view text, std::string_view room) {
     return lines_of(laid_out(text, {}, {width_of(room), 500}));
   };
@@ -61,7 +61,7 @@ TEST_F(Text, WrapsBetweenWordsAndInsideOnlyThoseTooLong) {
   EXPECT_EQ(laid_out("un deux trois", {.wrap = false}, {10, 10}).line_count(), 1);
 }
 
-TEST_F(Text, AlignsInItsBoxAndKnowsItsHeight) {
+TEST_F(Typesetting, AlignsInItsBoxAndKnowsItsHeight) {
   const float width = width_of("oui");
   const auto start = [](HorizontalAlign horizontal, VerticalAlign vertical) {
     return laid_out("oui", {.horizontal = horizontal, .vertical = vertical}).characters()[0].quad.min;
@@ -73,7 +73,7 @@ TEST_F(Text, AlignsInItsBoxAndKnowsItsHeight) {
   EXPECT_EQ(laid_out("oui oui", {.line_spacing = 2}).preferred_height(width), 90);
 }
 
-TEST_F(Text, BestFitTakesTheLargestSizeThatBreaksNoWord) {
+TEST_F(Typesetting, BestFitTakesTheLargestSizeThatBreaksNoWord) {
   const TextStyle style{.best_fit = true, .min_size = 8};
   const float width = width_of("anticonstitutionnel");
   EXPECT_EQ(laid_out("anticonstitutionnel", style).fitted_size(), 24);
@@ -84,7 +84,7 @@ TEST_F(Text, BestFitTakesTheLargestSizeThatBreaksNoWord) {
   EXPECT_EQ(laid_out("anticonstitutionnel", style, {0, 0}).fitted_size(), 8);
 }
 
-TEST_F(Text, ArabicRunsFromTheRightAroundItsNumbers) {
+TEST_F(Typesetting, ArabicRunsFromTheRightAroundItsNumbers) {
   const TextBlock block = laid_out("درس 12 هنا");
   std::vector<int> from_left = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   std::ranges::sort(from_left, {}, [&](int i) { return block.characters()[i].quad.min.x; });
@@ -92,7 +92,7 @@ TEST_F(Text, ArabicRunsFromTheRightAroundItsNumbers) {
   EXPECT_GT(block.caret(0).min.x, block.caret(10).min.x);
 }
 
-TEST_F(Text, OtherScriptsFindAFontAndJoinWhateverTheirColour) {
+TEST_F(Typesetting, OtherScriptsFindAFontAndJoinWhateverTheirColour) {
   const auto glyphs = [](std::string_view text) {
     std::vector<unsigned> ids;
     for (const ShapedGlyph& glyph : service<Shaper>().shape(text, {}).glyphs) ids.push_back(glyph.id);
@@ -104,7 +104,7 @@ TEST_F(Text, OtherScriptsFindAFontAndJoinWhateverTheirColour) {
   EXPECT_EQ(glyphs("ক্ষ").size(), 1u) << "a conjunct";
 }
 
-TEST_F(Text, CaretsAndPointsAgree) {
+TEST_F(Typesetting, CaretsAndPointsAgree) {
   const TextBlock block = laid_out("été \xFF\nà\n");
   ASSERT_EQ(block.characters().size(), 8u);
   for (int i = 0; i <= 8; ++i) EXPECT_EQ(block.caret_index_at(block.caret(i).center() + Vec2(1, 0)), i);
@@ -113,7 +113,7 @@ TEST_F(Text, CaretsAndPointsAgree) {
   EXPECT_EQ(laid_out("").caret(3), (Rect{{0, 170}, {0, 200}}));
 }
 
-TEST_F(Text, OnlyANewTextOrFontIsShapedAgain) {
+TEST_F(Typesetting, OnlyANewTextOrFontIsShapedAgain) {
   TextBlock block = laid_out("bonjour");
   block.draw(list, kWhite);
   block.set_text("bonjour");
@@ -125,7 +125,7 @@ TEST_F(Text, OnlyANewTextOrFontIsShapedAgain) {
   EXPECT_GT(block.preferred_width(), width_of("bonjour"));
 }
 
-TEST_F(Text, InkLiesInItsQuadWithSharpEdgesWhenEnlarged) {
+TEST_F(Typesetting, InkLiesInItsQuadWithSharpEdgesWhenEnlarged) {
   const TextBlock block = laid_out("<color=red>H</color>H", {.size = 12}, {20, 20});
   list.set_transform(glm::scale(Mat4(1), {5, 5, 1}));
   block.draw(list, kBlue);
@@ -142,7 +142,7 @@ TEST_F(Text, InkLiesInItsQuadWithSharpEdgesWhenEnlarged) {
   EXPECT_GT(solid, soft);
 }
 
-TEST_F(Text, StaysIntactWhenTheAtlasOverflows) {
+TEST_F(Typesetting, StaysIntactWhenTheAtlasOverflows) {
   const TextBlock block = laid_out("Bix", {}, {100, 100});
   block.draw(list, kWhite);
   const Bitmap before = renderer.capture();
@@ -156,7 +156,7 @@ TEST_F(Text, StaysIntactWhenTheAtlasOverflows) {
   EXPECT_EQ(renderer.capture(), before);
 }
 
-TEST_F(Text, ASpecimenOfEveryScriptAndTagTakesThreeDrawCalls) {
+TEST_F(Typesetting, ASpecimenOfEveryScriptAndTagTakesThreeDrawCalls) {
   renderer.set_screen_size({1000, 560});
   list.add_rect({{0, 0}, {1000, 560}}, {.color = {1, 0.98f, 0.94f}});
   TextBlock block = laid_out(
