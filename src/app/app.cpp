@@ -6,6 +6,8 @@
 
 #include "app/components.h"
 #include "app/content_folders.h"
+#include "desktop/quit_signals.h"
+#include "desktop/window.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/random.h"
@@ -30,12 +32,22 @@ void choose_folders(const AppOptions& options) {
   assets().roots.insert(assets().roots.begin(), options.content);
 }
 
+std::unique_ptr<Window> make_window(const AppOptions& options) {
+  const bool watched = !options.virtual_start;
+  auto window = std::make_unique<Window>(Vec2(options.width, options.height),
+                                         watched ? Window::Display::kAny : Window::Display::kOffscreen);
+  service<Renderer>().set_drawing(watched);
+  if (watched) window->activate();
+  return window;
+}
+
 }  // namespace
 
 App::App(const AppOptions& options) {
   if (options.virtual_start) app_clock().make_virtual(*options.virtual_start);
   if (options.seed) chance::seed(*options.seed);
   choose_folders(options);
+  window_ = make_window(options);
   register_components(registry());
   if (!options.scene.empty()) scenes().load(options.scene);
 }
@@ -48,9 +60,12 @@ void App::frame(double real_seconds) { world().run_frame(real_seconds); }
 
 bool App::run() {
   using Seconds = std::chrono::duration<double>;
+  QuitSignals quit_signals;
   auto previous = std::chrono::steady_clock::now();
   while (!lifecycle().has_quit()) {
     const auto start = std::chrono::steady_clock::now();
+    window_->poll_events();
+    if (quit_signals.take()) lifecycle().request_quit();
     frame(Seconds(start - std::exchange(previous, start)).count());
     if (scenes().active().name.empty()) return false;
     std::this_thread::sleep_until(start + Seconds(1.0 / std::max(1, lifecycle().target_frame_rate)));

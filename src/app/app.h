@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/base/date_time.h"
 
 namespace rilobix {
+
+class Window;
 
 struct AppOptions {
   std::filesystem::path home;
@@ -18,7 +21,8 @@ struct AppOptions {
   int width = 1280;
   int height = 720;
 
-  // Tests fix the calendar and the dice, and step the frames themselves.
+  // Tests fix the calendar and the dice, and step the frames themselves. Their window is offscreen, and
+  // is drawn only for a capture.
   std::optional<DateTime> virtual_start;
   std::optional<std::uint32_t> seed;
 };
@@ -26,7 +30,8 @@ struct AppOptions {
 // One run of the course. There is one at a time, and destroying it leaves nothing behind for the next.
 class App {
  public:
-  // Throws when the home or content folder cannot be used. The first scene loads at the first frame.
+  // Throws when the home or content folder cannot be used, or no window opens. The first scene loads at the
+  // first frame.
   explicit App(const AppOptions& options);
   ~App();
   App(const App&) = delete;
@@ -43,6 +48,7 @@ class App {
     ~Teardown();
   };
   Teardown teardown_;
+  std::unique_ptr<Window> window_;
 };
 
 }  // namespace rilobix

@@ -37,15 +37,24 @@ struct Video {
 
 Key to_key(SDL_Keycode code) {
   switch (code) {
-    case SDLK_LEFT: return Key::kLeft;
-    case SDLK_RIGHT: return Key::kRight;
-    case SDLK_UP: return Key::kUp;
-    case SDLK_DOWN: return Key::kDown;
-    case SDLK_HOME: return Key::kHome;
-    case SDLK_END: return Key::kEnd;
-    case SDLK_KP_ENTER: return Key::kEnter;
-    case SDLK_AC_BACK: return Key::kEscape;
-    default: return code <= SDLK_DELETE ? static_cast<Key>(code) : Key::kNone;  // Both number them as ASCII.
+    case SDLK_LEFT:
+      return Key::kLeft;
+    case SDLK_RIGHT:
+      return Key::kRight;
+    case SDLK_UP:
+      return Key::kUp;
+    case SDLK_DOWN:
+      return Key::kDown;
+    case SDLK_HOME:
+      return Key::kHome;
+    case SDLK_END:
+      return Key::kEnd;
+    case SDLK_KP_ENTER:
+      return Key::kEnter;
+    case SDLK_AC_BACK:
+      return Key::kEscape;
+    default:
+      return code <= SDLK_DELETE ? static_cast<Key>(code) : Key::kNone;  // Both number them as ASCII.
   }
 }
 
@@ -54,8 +63,9 @@ void feed_key(const SDL_KeyboardEvent& event) {
   if (key == Key::kNone) return;
   if (event.state == SDL_RELEASED) return service<Input>().feed_key_up(key);
   const auto held = [&](int mask) { return (event.keysym.mod & mask) != 0; };
-  service<Input>().feed_key_down(key, {.shift = held(KMOD_SHIFT), .control = held(KMOD_CTRL), .alt = held(KMOD_LALT)},
-                                 event.repeat != 0);
+  service<Input>().feed_key_down(
+      key, {.shift = held(KMOD_SHIFT), .control = held(KMOD_CTRL), .alt = held(KMOD_LALT)},
+      event.repeat != 0);
 }
 
 }  // namespace
@@ -67,7 +77,8 @@ class Window::Native {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+      SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
@@ -87,15 +98,22 @@ class Window::Native {
   void handle(const SDL_Event& event) {
     Input& input = service<Input>();
     switch (event.type) {
-      case SDL_QUIT: return lifecycle().request_quit();
-      case SDL_WINDOWEVENT: return handle(event.window);
-      case SDL_MOUSEMOTION: return input.feed_pointer_move(to_screen(event.motion.x, event.motion.y));
+      case SDL_QUIT:
+        return lifecycle().request_quit();
+      case SDL_WINDOWEVENT:
+        return handle(event.window);
+      case SDL_MOUSEMOTION:
+        return input.feed_pointer_move(to_screen(event.motion.x, event.motion.y));
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: return handle(event.button);
-      case SDL_MOUSEWHEEL: return input.feed_wheel({event.wheel.preciseX, event.wheel.preciseY});
+      case SDL_MOUSEBUTTONUP:
+        return handle(event.button);
+      case SDL_MOUSEWHEEL:
+        return input.feed_wheel({event.wheel.preciseX, event.wheel.preciseY});
       case SDL_KEYDOWN:
-      case SDL_KEYUP: return feed_key(event.key);
-      case SDL_TEXTINPUT: return input.feed_text(event.text.text);
+      case SDL_KEYUP:
+        return feed_key(event.key);
+      case SDL_TEXTINPUT:
+        return input.feed_text(event.text.text);
     }
   }
 
@@ -112,10 +130,13 @@ class Window::Native {
 
   void handle(const SDL_WindowEvent& event) {
     switch (event.event) {
-      case SDL_WINDOWEVENT_SIZE_CHANGED: return service<Renderer>().set_screen_size({event.data1, event.data2});
-      case SDL_WINDOWEVENT_MINIMIZED: return lifecycle().set_in_background(true);
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return service<Renderer>().set_screen_size({event.data1, event.data2});
+      case SDL_WINDOWEVENT_MINIMIZED:
+        return lifecycle().set_in_background(true);
       case SDL_WINDOWEVENT_MAXIMIZED:
-      case SDL_WINDOWEVENT_RESTORED: return lifecycle().set_in_background(false);
+      case SDL_WINDOWEVENT_RESTORED:
+        return lifecycle().set_in_background(false);
     }
   }
 
@@ -134,7 +155,9 @@ Window::~Window() {
 }
 
 void Window::poll_events() {
-  for (SDL_Event event; native_ && SDL_PollEvent(&event);) native_->handle(event);
+  if (!native_) return;
+  lifecycle().keep_screen_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  for (SDL_Event event; SDL_PollEvent(&event);) native_->handle(event);
 }
 
 void Window::activate() {

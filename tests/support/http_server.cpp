@@ -55,7 +55,8 @@ std::optional<HttpServer::Request> parse_request(const std::string& bytes) {
   }
   request.body = bytes.substr(head_length + kEndOfHead.size());
   const auto length = request.headers.find("content-length");
-  if (length != request.headers.end() && request.body.size() < std::stoul(length->second)) return std::nullopt;
+  if (length != request.headers.end() && request.body.size() < std::stoul(length->second))
+    return std::nullopt;
   add_fields(request.fields, query);
   add_fields(request.fields, request.body);
   return request;
@@ -83,14 +84,16 @@ std::string HttpServer::Request::field(std::string_view name) const {
 }
 
 HttpServer::Reply HttpServer::Reply::text(std::string_view body, int status) {
-  return {fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body)};
+  return {fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status,
+                      body.size(), body)};
 }
 
 HttpServer::HttpServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
   auto* any_address = reinterpret_cast<sockaddr*>(&address);
-  if (bind(listener_, any_address, size) || listen(listener_, SOMAXCONN) || getsockname(listener_, any_address, &size)) {
+  if (bind(listener_, any_address, size) || listen(listener_, SOMAXCONN) ||
+      getsockname(listener_, any_address, &size)) {
     throw Error("no port can be opened on loopback");
   }
   port_ = ntohs(address.sin_port);
@@ -104,7 +107,9 @@ HttpServer::~HttpServer() {
   close(listener_);
 }
 
-std::string HttpServer::url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}/{}", port_, path); }
+std::string HttpServer::url(std::string_view path) const {
+  return fmt::format("http://127.0.0.1:{}/{}", port_, path);
+}
 
 void HttpServer::answer(Handler handler) {
   const std::lock_guard lock(mutex_);

@@ -16,8 +16,8 @@ class HttpServer {
  public:
   struct Request {
     std::string method;
-    std::string target;  // As sent: "/save.php?name=Zo%C3%A9".
-    std::string path;    // "/save.php"
+    std::string target;                          // As sent: "/save.php?name=Zo%C3%A9".
+    std::string path;                            // "/save.php"
     std::map<std::string, std::string> headers;  // By lower-case name.
     std::string body;
     http::Fields fields;  // Those of the query, then of the form, decoded.

@@ -18,7 +18,8 @@ constexpr auto kPromptAnswer = 2s;
 Outcome outcome_of(CURLcode code, int status) {
   if (code == CURLE_OK) return status < 400 ? Outcome::kSuccess : Outcome::kProtocolError;
   if (code == CURLE_TOO_MANY_REDIRECTS) return Outcome::kProtocolError;
-  const bool unreadable = code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_PARTIAL_FILE || code == CURLE_WRITE_ERROR;
+  const bool unreadable =
+      code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_PARTIAL_FILE || code == CURLE_WRITE_ERROR;
   return unreadable ? Outcome::kDataProcessingError : Outcome::kConnectionError;
 }
 
@@ -30,7 +31,8 @@ class Call {
     transfer_.set(CURLOPT_MAXREDIRS, kMostRedirections);
     transfer_.set(CURLOPT_WRITEFUNCTION, &Call::receive);
     transfer_.set(CURLOPT_WRITEDATA, this);
-    if (!request.content_type.empty()) transfer_.set_list(CURLOPT_HTTPHEADER, {"Content-Type: " + request.content_type});
+    if (!request.content_type.empty())
+      transfer_.set_list(CURLOPT_HTTPHEADER, {"Content-Type: " + request.content_type});
     if (request.form) transfer_.set(CURLOPT_COPYPOSTFIELDS, encode_fields(*request.form).c_str());
   }
 
@@ -69,7 +71,9 @@ class Call {
 // A call that moves on when it is polled. Destroying it abandons it.
 class Exchange {
  public:
-  explicit Exchange(const Request& request) : call_(request) { curl_multi_add_handle(runner_.get(), call_.handle()); }
+  explicit Exchange(const Request& request) : call_(request) {
+    curl_multi_add_handle(runner_.get(), call_.handle());
+  }
   ~Exchange() { curl_multi_remove_handle(runner_.get(), call_.handle()); }
 
   std::optional<Response> poll() { return app_clock().is_virtual() ? step_in_virtual_time() : step(); }
@@ -111,13 +115,15 @@ std::string percent_encode(std::string_view text) {
 std::string encode_fields(const Fields& fields) {
   std::string encoded;
   for (const auto& [name, value] : fields) {
-    encoded += fmt::format("{}{}={}", encoded.empty() ? "" : "&", percent_encode(name), percent_encode(value));
+    encoded +=
+        fmt::format("{}{}={}", encoded.empty() ? "" : "&", percent_encode(name), percent_encode(value));
   }
   return encoded;
 }
 
 std::string_view name_of(Outcome outcome) {
-  constexpr std::string_view kNames[] = {"Success", "ConnectionError", "ProtocolError", "DataProcessingError"};
+  constexpr std::string_view kNames[] = {"Success", "ConnectionError", "ProtocolError",
+                                         "DataProcessingError"};
   return kNames[static_cast<int>(outcome)];
 }
 

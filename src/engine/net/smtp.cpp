@@ -21,13 +21,15 @@ void send(const Account& account, const Mail& mail) {
   check_single_line("recipient", mail.recipient);
   check_single_line("subject", mail.subject);
 
-  Transfer transfer("smtp://" + account.host + (text::contains(account.host, ":") ? "" : kSubmissionPort), "smtp");
+  Transfer transfer("smtp://" + account.host + (text::contains(account.host, ":") ? "" : kSubmissionPort),
+                    "smtp");
   transfer.set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
   transfer.set(CURLOPT_USERNAME, account.address.c_str());
   transfer.set(CURLOPT_PASSWORD, account.password.c_str());
   transfer.set(CURLOPT_MAIL_FROM, account.address.c_str());
   transfer.set_list(CURLOPT_MAIL_RCPT, {mail.recipient});
-  transfer.set_list(CURLOPT_HTTPHEADER, {"From: " + account.address, "To: " + mail.recipient, "Subject: " + mail.subject});
+  transfer.set_list(CURLOPT_HTTPHEADER,
+                    {"From: " + account.address, "To: " + mail.recipient, "Subject: " + mail.subject});
 
   const Owned<curl_mime, curl_mime_free> message(curl_mime_init(transfer.handle()));
   curl_mimepart* part = curl_mime_addpart(message.get());

@@ -16,7 +16,8 @@ Transfer::Transfer(const std::string& url, const char* protocols) : handle_(curl
   set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(service<NetLimits>().connect.count()));
   set(CURLOPT_TIMEOUT_MS, static_cast<long>(service<NetLimits>().total.count()));
   set(CURLOPT_NOPROXY, ("localhost,127.0.0.1,::1," + setting("no_proxy")).c_str());
-  if (const std::string trusted = setting("SSL_CERT_FILE"); !trusted.empty()) set(CURLOPT_CAINFO, trusted.c_str());
+  if (const std::string trusted = setting("SSL_CERT_FILE"); !trusted.empty())
+    set(CURLOPT_CAINFO, trusted.c_str());
 }
 
 void Transfer::set_list(CURLoption option, const std::vector<std::string>& items) {
@@ -26,6 +27,8 @@ void Transfer::set_list(CURLoption option, const std::vector<std::string>& items
   set(option, list);
 }
 
-std::string Transfer::reason(CURLcode code) const { return message_[0] ? message_.data() : curl_easy_strerror(code); }
+std::string Transfer::reason(CURLcode code) const {
+  return message_[0] ? message_.data() : curl_easy_strerror(code);
+}
 
 }  // namespace rilobix

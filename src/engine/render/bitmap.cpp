@@ -43,7 +43,9 @@ Pixel Pixel::multiplied_by_alpha() const {
 
 Pixel Pixel::divided_by_alpha() const {
   if (a == 0 || a == 255) return *this;
-  const auto scale = [this](int channel) { return static_cast<std::uint8_t>(std::min(255, channel * 255 / a)); };
+  const auto scale = [this](int channel) {
+    return static_cast<std::uint8_t>(std::min(255, channel * 255 / a));
+  };
   return {scale(r), scale(g), scale(b), a};
 }
 
@@ -54,7 +56,8 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(heigh
 
 void Bitmap::check_size(double width, double height) {
   if (!(width >= 0 && height >= 0 && width <= kMaxSide && height <= kMaxSide)) {
-    throw Error("a picture of {} by {} pixels is not allowed; the limit is {} each way", width, height, kMaxSide);
+    throw Error("a picture of {} by {} pixels is not allowed; the limit is {} each way", width, height,
+                kMaxSide);
   }
 }
 

@@ -47,8 +47,8 @@ Bitmap to_bitmap(const SdlSurface& decoded) {
   const SdlSurface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) throw Error("the picture cannot be converted: {}", SDL_GetError());
   Bitmap bitmap(rgba->w, rgba->h);
-  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch, SDL_PIXELFORMAT_RGBA32,
-                    bitmap.pixels().data(), bitmap.width() * sizeof(Pixel));
+  SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
+                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels().data(), bitmap.width() * sizeof(Pixel));
   return bitmap;
 }
 
@@ -57,7 +57,8 @@ SdlStream stream_into(std::string& bytes) {
   SdlStream stream(SDL_AllocRW());
   stream->hidden.unknown.data1 = &bytes;
   stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
     return count;
   };
   stream->close = [](SDL_RWops* self) {
@@ -71,11 +72,12 @@ template <typename Save>
 std::string encode(const Bitmap& bitmap, Save save) {
   if (bitmap.empty()) throw Error("an empty picture cannot be encoded");
   start_codecs();
-  const SdlSurface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels().data()),
-                                                           bitmap.width(), bitmap.height(), 32,
-                                                           bitmap.width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+  const SdlSurface view(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(bitmap.pixels().data()), bitmap.width(), bitmap.height(), 32,
+      bitmap.width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
   std::string bytes;
-  if (save(view.get(), stream_into(bytes).get()) != 0) throw Error("the picture cannot be encoded: {}", SDL_GetError());
+  if (save(view.get(), stream_into(bytes).get()) != 0)
+    throw Error("the picture cannot be encoded: {}", SDL_GetError());
   return bytes;
 }
 
@@ -116,8 +118,9 @@ std::string encode_png(const Bitmap& bitmap) {
 }
 
 std::string encode_jpeg(const Bitmap& bitmap, int quality) {
-  return encode(bitmap,
-                [quality](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, quality); });
+  return encode(bitmap, [quality](SDL_Surface* surface, SDL_RWops* out) {
+    return IMG_SaveJPG_RW(surface, out, 0, quality);
+  });
 }
 
 }  // namespace rilobix

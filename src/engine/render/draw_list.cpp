@@ -14,7 +14,9 @@ constexpr std::array<unsigned, 6> kQuadPattern = {0, 1, 2, 0, 2, 3};
 constexpr std::array<unsigned, 3> kTrianglePattern = {0, 1, 2};
 
 Pixel multiplied_by_alpha(Color color) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+  };
   const float alpha = std::min(color.a, 1.0f);
   return {byte(color.r * alpha), byte(color.g * alpha), byte(color.b * alpha), byte(alpha)};
 }
@@ -51,7 +53,9 @@ void DrawList::set_transform(const Mat4& to_screen) {
 
 void DrawList::add_rect(const Rect& rect, const Paint& paint) { add_quads(corners_of(rect), paint); }
 
-void DrawList::add_rect(const Rect& rect, const Rect& uv, const Paint& paint) { add_quads(corners_of(rect, uv), paint); }
+void DrawList::add_rect(const Rect& rect, const Rect& uv, const Paint& paint) {
+  add_quads(corners_of(rect, uv), paint);
+}
 
 DrawList::Slices DrawList::slice(Vec2 size, const Texture& texture, float border_scale) {
   if (border_scale <= 0) return {{0, 0, 1, 1}, {0, 0, 1, 1}};
@@ -59,7 +63,8 @@ DrawList::Slices DrawList::slice(Vec2 size, const Texture& texture, float border
   const Vec2 high(texture.border().right, texture.border().top);
   // Both ways shrink alike, so that round corners stay round.
   for (int axis : {0, 1}) {
-    if (low[axis] + high[axis] > 0) border_scale = std::min(border_scale, size[axis] / (low[axis] + high[axis]));
+    if (low[axis] + high[axis] > 0)
+      border_scale = std::min(border_scale, size[axis] / (low[axis] + high[axis]));
   }
   return {{low * border_scale / size, 1.0f - high * border_scale / size},
           {low / texture.size(), 1.0f - high / texture.size()}};
@@ -72,7 +77,8 @@ void DrawList::add_sliced(const Rect& rect, const Paint& paint, float border_sca
   const auto [in_rect, in_texture] = slice(rect.size(), *paint.texture, border_scale);
   const std::array<Vec2, 4> lines = {rect.min, rect.min + rect.size() * Vec2(in_rect.x, in_rect.y),
                                      rect.min + rect.size() * Vec2(in_rect.z, in_rect.w), rect.max};
-  const std::array<Vec2, 4> uvs = {{{0, 0}, {in_texture.x, in_texture.y}, {in_texture.z, in_texture.w}, {1, 1}}};
+  const std::array<Vec2, 4> uvs = {
+      {{0, 0}, {in_texture.x, in_texture.y}, {in_texture.z, in_texture.w}, {1, 1}}};
   std::array<Corner, 16> grid;
   for (int i = 0; i < 16; ++i) grid[i] = {{lines[i % 4].x, lines[i / 4].y}, {uvs[i % 4].x, uvs[i / 4].y}};
 
@@ -87,14 +93,16 @@ void DrawList::add_sliced(const Rect& rect, const Paint& paint, float border_sca
   add(grid, grid.size(), kGridPattern, paint);
 }
 
-void DrawList::add_quads(std::span<const Corner> corners, const Paint& paint) { add(corners, 4, kQuadPattern, paint); }
+void DrawList::add_quads(std::span<const Corner> corners, const Paint& paint) {
+  add(corners, 4, kQuadPattern, paint);
+}
 
 void DrawList::add_triangles(std::span<const Corner> corners, const Paint& paint) {
   add(corners, 3, kTrianglePattern, paint);
 }
 
-void DrawList::add(std::span<const Corner> corners, std::size_t corners_each, std::span<const unsigned> pattern,
-                   const Paint& paint) {
+void DrawList::add(std::span<const Corner> corners, std::size_t corners_each,
+                   std::span<const unsigned> pattern, const Paint& paint) {
   const Pixel color = multiplied_by_alpha(paint.color);
   if (color.a == 0 || corners.size() < corners_each) return;
 
@@ -104,7 +112,8 @@ void DrawList::add(std::span<const Corner> corners, std::size_t corners_each, st
   for (const Corner& corner : corners) {
     const Vec2 position = to_screen(corner.position);
     bounds.include(position);
-    vertices_.push_back({position, {corner.uv.x, top_down ? 1 - corner.uv.y : corner.uv.y}, color, paint.highlight});
+    vertices_.push_back(
+        {position, {corner.uv.x, top_down ? 1 - corner.uv.y : corner.uv.y}, color, paint.highlight});
   }
 
   Clip clip = clips_.empty() ? Clip{} : clips_.back();
@@ -140,15 +149,16 @@ void DrawList::push_clip(const Rect& rect) {
   Bounds bounds;
   for (const Corner& corner : corners_of(rect)) bounds.include(to_screen(corner.position));
   Clip clip = clips_.empty() ? Clip{} : clips_.back();
-  if (clip.bounds) bounds = {glm::max(bounds.low, clip.bounds->low), glm::min(bounds.high, clip.bounds->high)};
+  if (clip.bounds)
+    bounds = {glm::max(bounds.low, clip.bounds->low), glm::min(bounds.high, clip.bounds->high)};
   clip.bounds = bounds;
   clips_.push_back(clip);
 }
 
 void DrawList::push_mask(const Rect& rect, std::shared_ptr<const Texture> shape, float border_scale) {
   push_clip(rect);
-  const Mat4 from_fractions(Vec4(x_axis_ * rect.width(), 0, 0), Vec4(y_axis_ * rect.height(), 0, 0), Vec4(0, 0, 1, 0),
-                            Vec4(to_screen(rect.min), 0, 1));
+  const Mat4 from_fractions(Vec4(x_axis_ * rect.width(), 0, 0), Vec4(y_axis_ * rect.height(), 0, 0),
+                            Vec4(0, 0, 1, 0), Vec4(to_screen(rect.min), 0, 1));
   if (!shape || glm::determinant(from_fractions) == 0) return;
   const Slices slices = slice(rect.size(), *shape, border_scale);
   clips_.back().mask = static_cast<int>(masks_.size());

@@ -81,7 +81,8 @@ DrawListPainter::DrawListPainter()
 void DrawListPainter::paint(const DrawList& list, Vec2 screen_size) {
   const auto batches = std::span(list.batches_).first(list.batch_count_);
   indices_.clear();
-  for (const auto& batch : batches) indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+  for (const auto& batch : batches)
+    indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
   geometry_.set_vertices(std::as_bytes(std::span(list.vertices_)), GL_STREAM_DRAW);
   geometry_.set_indices(indices_, GL_STREAM_DRAW);
 

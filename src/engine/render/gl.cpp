@@ -83,7 +83,8 @@ void Geometry::set_indices(std::span<const unsigned> indices, GLenum usage) {
 
 void Geometry::draw(std::size_t first, std::size_t count) const {
   glBindVertexArray(array_.id());
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(unsigned)));
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(first * sizeof(unsigned)));
   service<Renderer>().count_draw_call();
 }
 

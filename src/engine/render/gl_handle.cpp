@@ -14,12 +14,24 @@ unsigned current_context = 1;
 
 Handle::Handle(Kind kind) : kind_(kind), context_(current_context) {
   switch (kind) {
-    case Kind::kBuffer: glGenBuffers(1, &id_); break;
-    case Kind::kFramebuffer: glGenFramebuffers(1, &id_); break;
-    case Kind::kProgram: id_ = glCreateProgram(); break;
-    case Kind::kRenderbuffer: glGenRenderbuffers(1, &id_); break;
-    case Kind::kTexture: glGenTextures(1, &id_); break;
-    case Kind::kVertexArray: glGenVertexArrays(1, &id_); break;
+    case Kind::kBuffer:
+      glGenBuffers(1, &id_);
+      break;
+    case Kind::kFramebuffer:
+      glGenFramebuffers(1, &id_);
+      break;
+    case Kind::kProgram:
+      id_ = glCreateProgram();
+      break;
+    case Kind::kRenderbuffer:
+      glGenRenderbuffers(1, &id_);
+      break;
+    case Kind::kTexture:
+      glGenTextures(1, &id_);
+      break;
+    case Kind::kVertexArray:
+      glGenVertexArrays(1, &id_);
+      break;
   }
 }
 
@@ -35,12 +47,24 @@ Handle& Handle::operator=(Handle&& other) noexcept {
 Handle::~Handle() {
   if (!*this) return;
   switch (kind_) {
-    case Kind::kBuffer: glDeleteBuffers(1, &id_); break;
-    case Kind::kFramebuffer: glDeleteFramebuffers(1, &id_); break;
-    case Kind::kProgram: glDeleteProgram(id_); break;
-    case Kind::kRenderbuffer: glDeleteRenderbuffers(1, &id_); break;
-    case Kind::kTexture: glDeleteTextures(1, &id_); break;
-    case Kind::kVertexArray: glDeleteVertexArrays(1, &id_); break;
+    case Kind::kBuffer:
+      glDeleteBuffers(1, &id_);
+      break;
+    case Kind::kFramebuffer:
+      glDeleteFramebuffers(1, &id_);
+      break;
+    case Kind::kProgram:
+      glDeleteProgram(id_);
+      break;
+    case Kind::kRenderbuffer:
+      glDeleteRenderbuffers(1, &id_);
+      break;
+    case Kind::kTexture:
+      glDeleteTextures(1, &id_);
+      break;
+    case Kind::kVertexArray:
+      glDeleteVertexArrays(1, &id_);
+      break;
   }
 }
 

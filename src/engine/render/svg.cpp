@@ -27,7 +27,8 @@ std::string_view attribute(std::string_view element, std::string_view name) {
 std::vector<float> numbers(std::string_view list) {
   std::vector<float> result;
   for (std::size_t at = 0; (at = list.find_first_not_of(", \t\r\npx", at)) != kNone;) {
-    const auto [end, error] = std::from_chars(list.data() + at, list.data() + list.size(), result.emplace_back());
+    const auto [end, error] =
+        std::from_chars(list.data() + at, list.data() + list.size(), result.emplace_back());
     if (error != std::errc()) return {};
     at = end - list.data();
   }
@@ -60,10 +61,12 @@ bool is_svg(std::string_view bytes) {
 
 SvgHeader read_svg_header(std::string_view document) {
   const auto start = document.find(kRootStart);
-  if (start == kNone || document.find("</svg>", start) == kNone) throw Error("the SVG document is incomplete");
+  if (start == kNone || document.find("</svg>", start) == kNone)
+    throw Error("the SVG document is incomplete");
   const std::string_view root = document.substr(start, document.find('>', start) - start);
   const SvgHeader header{read_size(root), read_border(root)};
-  if (!(header.size.x >= 1 && header.size.y >= 1)) throw Error("<svg> needs a width and a height, or a viewBox");
+  if (!(header.size.x >= 1 && header.size.y >= 1))
+    throw Error("<svg> needs a width and a height, or a viewBox");
   Bitmap::check_size(header.size.x, header.size.y);
   return header;
 }

@@ -38,7 +38,8 @@ void upload_rows(const Bitmap& bitmap, int begin, int end, bool opaque) {
     std::ranges::transform(rows, multiplied.begin(), &Pixel::multiplied_by_alpha);
     rows = multiplied;
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, bitmap.width(), end - begin, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, bitmap.width(), end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rows.data());
 }
 
 int halved(int side, int halvings) { return std::max(1, side >> halvings); }
@@ -83,7 +84,8 @@ void Texture::write(int x, int y, const Bitmap& part) {
   if (x < 0 || y < 0 || x + part.width() > bitmap_.width() || y + part.height() > bitmap_.height()) {
     throw Error("the part to write lies outside the texture");
   }
-  for (int row = 0; row < part.height(); ++row) std::ranges::copy(part.row(row), bitmap_.row(y + row).begin() + x);
+  for (int row = 0; row < part.height(); ++row)
+    std::ranges::copy(part.row(row), bitmap_.row(y + row).begin() + x);
   opaque_ = opaque_ && all_opaque(part);
   mark_stale(y, y + part.height());
 }
@@ -114,8 +116,8 @@ void Texture::bind(int unit, Use use) const {
 
 void Texture::allocate(Upload& upload, Use use) const {
   glBindTexture(GL_TEXTURE_2D, upload.handle.id());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, halved(width_, upload.halvings), halved(height_, upload.halvings), 0,
-               GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, halved(width_, upload.halvings), halved(height_, upload.halvings),
+               0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   const GLint wrap = use == Use::kMaterial ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

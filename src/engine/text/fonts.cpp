@@ -12,7 +12,8 @@ namespace rilobix {
 namespace {
 
 // Andika is drawn for beginning readers: it tells I from l, and its a and g are those of handwriting.
-constexpr std::array kFamilies = {"Andika", "Noto Sans", "Noto Sans Arabic", "Noto Sans Bengali", "sans-serif"};
+constexpr std::array kFamilies = {"Andika", "Noto Sans", "Noto Sans Arabic", "Noto Sans Bengali",
+                                  "sans-serif"};
 
 constexpr int kOutlineUnitsPerPixel = 64;
 
@@ -124,7 +125,8 @@ const Fonts::Style& Fonts::style(bool bold, bool italic) {
   FcDefaultSubstitute(wish.get());
   FcResult result{};
   style.candidates.reset(FcFontSort(config_.get(), wish.get(), FcFalse, nullptr, &result));
-  if (!style.candidates || style.candidates->nfont == 0) throw Error("no font is installed; see packages.txt");
+  if (!style.candidates || style.candidates->nfont == 0)
+    throw Error("no font is installed; see packages.txt");
   style.main = &open(style.candidates->fonts[0], bold, italic);
   return style;
 }
@@ -135,7 +137,8 @@ const Font& Fonts::open(const FcPattern* description, bool bold, bool italic) {
   FcPatternGetString(description, FC_FILE, 0, &name);
   FcPatternGetInteger(description, FC_INDEX, 0, &index);
   const std::string file = name ? reinterpret_cast<const char*>(name) : "";
-  return fonts_.try_emplace({file, index, bold, italic}, library_.get(), file, index, bold, italic).first->second;
+  return fonts_.try_emplace({file, index, bold, italic}, library_.get(), file, index, bold, italic)
+      .first->second;
 }
 
 }  // namespace rilobix

@@ -16,7 +16,8 @@ constexpr int kMargin = 1;
 }  // namespace
 
 std::size_t GlyphAtlas::Hash::operator()(const Key& key) const {
-  return std::hash<const Font*>()(key.font) ^ ((std::size_t{key.glyph} * (kLargestSize + 1) + key.size) * kPhases + key.phase);
+  return std::hash<const Font*>()(key.font) ^
+         ((std::size_t{key.glyph} * (kLargestSize + 1) + key.size) * kPhases + key.phase);
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::find(const Key& key) {

@@ -72,7 +72,8 @@ float lead_share(Align align) {
 }
 
 // Lays out the characters of the row that is about to be added, widening it from its left edge.
-void place_characters(std::span<const ShapedCharacter> characters, Arrangement::Row& row, Arrangement& result) {
+void place_characters(std::span<const ShapedCharacter> characters, Arrangement::Row& row,
+                      Arrangement& result) {
   std::vector<UBiDiLevel> levels;
   for (int i = row.begin; i < row.end; ++i) levels.push_back(characters[i].level);
   for (int i = row.end; i-- > row.begin && is_blank(characters[i].character);) {
@@ -110,7 +111,8 @@ std::vector<Line> break_lines(const ShapedText& text, const TextStyle& style, fl
 
 float height_of(const std::vector<Line>& lines, const TextStyle& style) {
   float height = 0;
-  for (const Line& line : lines) height += line.size * kLineHeight * (&line == &lines.back() ? 1 : style.line_spacing);
+  for (const Line& line : lines)
+    height += line.size * kLineHeight * (&line == &lines.back() ? 1 : style.line_spacing);
   return height;
 }
 
@@ -122,9 +124,11 @@ Arrangement arrange(const ShapedText& text, const TextStyle& style, const Rect& 
   float top = box.max.y - (box.height() - height_of(lines, style) * scale) * lead_share(style.vertical);
   for (const Line& line : lines) {
     float left = box.min.x + (box.width() - line.width * scale) * lead_share(style.horizontal);
-    if (line.begin < line.end && text.characters[line.begin].paragraph_level == 1) left -= line.blanks_width * scale;
+    if (line.begin < line.end && text.characters[line.begin].paragraph_level == 1)
+      left -= line.blanks_width * scale;
     const float size = line.size * scale;
-    Arrangement::Row row{line.begin, line.end, top - size * kAscent, {{left, top - size * kLineHeight}, {left, top}}};
+    Arrangement::Row row{
+        line.begin, line.end, top - size * kAscent, {{left, top - size * kLineHeight}, {left, top}}};
     place_characters(text.characters, row, result);
     result.rows.push_back(row);
     top -= size * kLineHeight * style.line_spacing;

@@ -112,7 +112,8 @@ void shape_run(ShapedText& text, std::span<const std::uint32_t> shown, unsigned 
   hb_buffer_set_direction(buffer, backwards ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer, traits.script);
   // Learners should see "fi" as two letters. Ligatures that a script requires are another feature.
-  const hb_feature_t no_ligatures = {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  const hb_feature_t no_ligatures = {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
+                                     HB_FEATURE_GLOBAL_END};
   hb_shape(traits.font->shaper(), buffer, &no_ligatures, traits.script == HB_SCRIPT_LATIN ? 1 : 0);
   if (backwards) hb_buffer_reverse(buffer);  // Back to reading order.
 
@@ -130,7 +131,8 @@ void shape_run(ShapedText& text, std::span<const std::uint32_t> shown, unsigned 
                              pen + Vec2(places[i].x_offset, places[i].y_offset) * scale});
       width += advance;
     }
-    const auto cluster = std::span(text.characters).subspan(first, (i < count ? glyphs[i].cluster : end) - first);
+    const auto cluster =
+        std::span(text.characters).subspan(first, (i < count ? glyphs[i].cluster : end) - first);
     cluster.front().starts_cluster = true;
     for (ShapedCharacter& character : cluster) character.advance = width / cluster.size();
   }

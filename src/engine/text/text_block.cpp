@@ -94,7 +94,8 @@ Rect TextBlock::caret(int index) const {
 
 int TextBlock::caret_index_at(Vec2 point) const {
   const auto& rows = state_->arranged().rows;
-  const auto row = std::find_if(rows.begin(), rows.end() - 1, [&](auto& row) { return point.y >= row.bounds.min.y; });
+  const auto row =
+      std::find_if(rows.begin(), rows.end() - 1, [&](auto& row) { return point.y >= row.bounds.min.y; });
   // The position after a line's last character shows on the next line.
   const int last = row == rows.end() - 1 ? row->end : row->end - 1;
   const auto& shaped = state_->shaped().characters;

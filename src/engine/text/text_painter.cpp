@@ -47,8 +47,9 @@ struct Placement {
 
 Placement place(Vec2 origin, float size, const PixelGrid& grid) {
   const float pixels = std::clamp(size * grid.density, 1.0f, float{GlyphAtlas::kLargestSize});
-  const int rendered = pixels <= kLargestExactSize ? static_cast<int>(pixels + 0.5f)
-                                                   : static_cast<int>(std::ceil(pixels / kLargeSizeStep)) * kLargeSizeStep;
+  const int rendered = pixels <= kLargestExactSize
+                           ? static_cast<int>(pixels + 0.5f)
+                           : static_cast<int>(std::ceil(pixels / kLargeSizeStep)) * kLargeSizeStep;
   if (!grid.aligned || pixels > kLargestExactSize) return {rendered, 0, origin, size / rendered};
 
   const Vec2 on_screen = grid.to_pixels(origin) + Vec2(0.5f / GlyphAtlas::kPhases, 0.5f);
@@ -96,8 +97,10 @@ void paint_underlines(DrawList& list, const ShapedText& text, const Arrangement&
     const CharacterBox& box = arrangement.characters[i];
     const float size = look.size * arrangement.scale;
     const float top = arrangement.rows[box.line].baseline - size * kUnderlineDrop;
-    const float thickness = std::max(1.0f, std::round(size * kUnderlineThickness * grid.density)) / grid.density;
-    list.add_rect({{box.quad.min.x, top - thickness}, {box.quad.max.x, top}}, {.color = color_of(look, color)});
+    const float thickness =
+        std::max(1.0f, std::round(size * kUnderlineThickness * grid.density)) / grid.density;
+    list.add_rect({{box.quad.min.x, top - thickness}, {box.quad.max.x, top}},
+                  {.color = color_of(look, color)});
   }
 }
 
@@ -114,7 +117,8 @@ void paint_text(DrawList& list, const ShapedText& text, const Arrangement& arran
     const Look& look = text.characters[glyph.character].look;
     const CharacterBox& box = arrangement.characters[glyph.character];
     const Vec2 pen(box.leading_edge(), arrangement.rows[box.line].baseline);
-    const Placement placement = place(pen + glyph.offset * arrangement.scale, look.size * arrangement.scale, grid);
+    const Placement placement =
+        place(pen + glyph.offset * arrangement.scale, look.size * arrangement.scale, grid);
     const GlyphAtlas::Entry& entry = atlas.find({glyph.font, glyph.id, placement.size, placement.phase});
     if (entry.page) run.add(entry, placement, color_of(look, color));
   }

@@ -118,12 +118,16 @@ TEST_F(Net, MailGoesOnlyToATrustedServerThatAcceptsTheLogin) {
   EXPECT_THAT([&] { smtp::send(account, mail); }, refused("certificate"));
   post.trust();
   EXPECT_THAT([&] { smtp::send({post.host(), account.address, "not s3cret"}, mail); }, refused("denied"));
-  EXPECT_THAT([&] { smtp::send(account, {mail.recipient, "Hi\r\nBcc: x@example.org"}); }, refused("line break"));
+  EXPECT_THAT(
+      [&] {
+        smtp::send(account, {mail.recipient, "Hi\r\nBcc: x@example.org"});
+      },
+      refused("line break"));
   EXPECT_EQ(post.inbox(), "");
 
   smtp::send(account, mail);
-  EXPECT_THAT(post.inbox(),
-              AllOf(HasSubstr("rilo@example.org to bix@example.org"), HasSubstr("Subject: Hello"), HasSubstr(mail.body)));
+  EXPECT_THAT(post.inbox(), AllOf(HasSubstr("rilo@example.org to bix@example.org"),
+                                  HasSubstr("Subject: Hello"), HasSubstr(mail.body)));
 }
 
 }  // namespace

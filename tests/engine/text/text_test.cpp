@@ -1,10 +1,9 @@
-#include <gmock/gmock.h>
+#include "engine/base/text.h"
 
 #include <glm/ext/matrix_transform.hpp>
-
+#include <gmock/gmock.h>
 
 #include "../render/drawing_fixture.h"
-#include "engine/base/text.h"
 #include "engine/text/shaper.h"
 #include "engine/text/text_block.h"
 
@@ -32,7 +31,8 @@ std::vector<std::string> lines_of(const TextBlock& block) {
 
 TEST(RichText, TagsNestAndAnythingElseIsText) {
   const auto styled = parse_rich_text(
-      "<b>é<COLOR=#ff0000>b</b><color='blue'><size=200%>c</color></size>d</color></i><size=+6><u>e", {.size = 20});
+      "<b>é<COLOR=#ff0000>b</b><color='blue'><size=200%>c</color></size>d</color></i><size=+6><u>e",
+      {.size = 20});
   ASSERT_EQ(styled.size(), 5u);
   EXPECT_TRUE(styled[1].look.bold && !styled[2].look.bold);
   EXPECT_EQ(styled[1].source_index, 19);
@@ -148,7 +148,8 @@ TEST_F(Typesetting, StaysIntactWhenTheAtlasOverflows) {
   const Bitmap before = renderer.capture();
   for (float size = 100; size < 260; size += 16) {
     DrawList other;
-    laid_out("ABCDEFGHMNOQRW<b>ABCDEFGHMNOQRW<i>ABCDEFGHMNOQRW</b>ABCDEFGHMNOQRW", {.size = size}).draw(other, kWhite);
+    laid_out("ABCDEFGHMNOQRW<b>ABCDEFGHMNOQRW<i>ABCDEFGHMNOQRW</b>ABCDEFGHMNOQRW", {.size = size})
+        .draw(other, kWhite);
   }
   EXPECT_EQ(renderer.capture(), before);
   list.clear();
@@ -161,8 +162,10 @@ TEST_F(Typesetting, ASpecimenOfEveryScriptAndTagTakesThreeDrawCalls) {
   list.add_rect({{0, 0}, {1000, 560}}, {.color = {1, 0.98f, 0.94f}});
   TextBlock block = laid_out(
       "<size=80><b>Rilo & Bix</b></size>\nIl était une fois « l’œuf » de Noël : où ça ? ÀÉÈÇ 0123456789\n"
-      "<b>gras</b> <i>italique</i> <u>souligné</u> <color=#e0457b>rose</color> <size=14>tout petit, mais lisible</size>\n"
-      "مَرْحَبًا بكم في الدرس 12 (Rilo)!\nবাংলা ক্ষমা স্ত্রী কিছু\n你好，世界 🙂👍🏽🇫🇷 ★ → ✓",
+      "<b>gras</b> <i>italique</i> <u>souligné</u> <color=#e0457b>rose</color> <size=14>tout petit, mais "
+      "lisible</size>\n"
+      "مَرْحَبًا بكم في الدرس 12 (Rilo)!\nবাংলা ক্ষমা স্ত্রী কিছু\n你好，世界 🙂👍🏽🇫🇷 ★ → "
+      "✓",
       {.size = 34, .line_spacing = 1.3f});
   block.set_box({{20, 20}, {980, 540}});
   block.draw(list, {0.17f, 0.14f, 0.31f});
