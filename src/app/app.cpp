@@ -7,6 +7,7 @@
 #include "app/components.h"
 #include "app/content_folders.h"
 #include "desktop/quit_signals.h"
+#include "desktop/sound_card.h"
 #include "desktop/window.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
@@ -48,6 +49,7 @@ App::App(const AppOptions& options) {
   if (options.seed) chance::seed(*options.seed);
   choose_folders(options);
   window_ = make_window(options);
+  if (!options.virtual_start) sound_card_ = std::make_unique<SoundCard>();
   register_components(registry());
   if (!options.scene.empty()) scenes().load(options.scene);
 }

@@ -10,6 +10,7 @@
 
 namespace rilobix {
 
+class SoundCard;
 class Window;
 
 struct AppOptions {
@@ -49,6 +50,7 @@ class App {
   };
   Teardown teardown_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<SoundCard> sound_card_;  // None on the virtual clock, which drives the mixer itself.
 };
 
 }  // namespace rilobix

@@ -1,0 +1,74 @@
+#include "engine/audio/microphone.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/base/clock.h"
+#include "engine/base/error.h"
+
+namespace rilobix {
+namespace {
+
+struct InstalledMicrophones {
+  std::unique_ptr<Microphones> microphones;
+};
+
+}  // namespace
+
+class SimulatedMicrophones::Stream : public MicrophoneStream {
+ public:
+  Stream(std::shared_ptr<const std::vector<Utterance>> said, int rate)
+      : said_(std::move(said)), rate_(rate) {}
+
+  std::vector<float> read() override {
+    const auto due = static_cast<std::size_t>(std::lround((app_clock().real_time() - opened_) * rate_));
+    std::vector<float> samples(due - delivered_);
+    for (const Utterance& utterance : *said_) {
+      for (std::size_t index = 0; index < samples.size(); ++index) {
+        const double time = opened_ + double(delivered_ + index) / rate_;
+        samples[index] += utterance.sound.sample_at(time - utterance.start, 0);
+      }
+    }
+    delivered_ = due;
+    return samples;
+  }
+
+ private:
+  std::shared_ptr<const std::vector<Utterance>> said_;
+  int rate_;
+  double opened_ = app_clock().real_time();
+  std::size_t delivered_ = 0;
+};
+
+void SimulatedMicrophones::say(Sound sound) { said_->push_back({app_clock().real_time(), std::move(sound)}); }
+
+std::vector<std::string> SimulatedMicrophones::names() { return {"Simulated microphone"}; }
+
+std::unique_ptr<MicrophoneStream> SimulatedMicrophones::open(std::string_view, int rate) {
+  return std::make_unique<Stream>(said_, rate);
+}
+
+Microphones& microphones() {
+  const auto& installed = service<InstalledMicrophones>().microphones;
+  return installed ? *installed : service<SimulatedMicrophones>();
+}
+
+void install_microphones(std::unique_ptr<Microphones> microphones) {
+  service<InstalledMicrophones>().microphones = std::move(microphones);
+}
+
+MicrophoneRecording::MicrophoneRecording(std::string_view microphone, int seconds, int rate)
+    : loop_size_(static_cast<std::size_t>(seconds) * rate), sound_{.rate = rate} {
+  if (seconds <= 0 || rate <= 0) throw Error("cannot record {} s at {} Hz", seconds, rate);
+  stream_ = microphones().open(microphone, rate);
+}
+
+const Sound& MicrophoneRecording::captured() {
+  std::vector<float>& samples = sound_.samples;
+  const std::vector<float> fresh = stream_->read();
+  samples.insert(samples.end(), fresh.begin(), fresh.end());
+  samples.erase(samples.begin(), samples.end() - static_cast<std::ptrdiff_t>(samples.size() % loop_size_));
+  return sound_;
+}
+
+}  // namespace rilobix

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/sound.h"
+#include "engine/base/service.h"
+
+namespace rilobix {
+
+// An open microphone, which listens for as long as it lives.
+class MicrophoneStream {
+ public:
+  virtual ~MicrophoneStream() = default;
+  // The mono samples captured since the last call. Nothing is lost, however rarely it is called.
+  virtual std::vector<float> read() = 0;
+};
+
+// The microphones of a machine.
+class Microphones {
+ public:
+  virtual ~Microphones() = default;
+  virtual std::vector<std::string> names() = 0;
+  // An empty name is the default microphone. Never fails: one that does not open hears silence. Several
+  // streams may be open at once.
+  virtual std::unique_ptr<MicrophoneStream> open(std::string_view name, int rate) = 0;
+};
+
+// A microphone that follows the app's clock and hears only what it is told: the stand-in on a machine without
+// one, and the learner's voice in tests.
+class SimulatedMicrophones : public Microphones {
+ public:
+  // Every stream hears `sound`, starting now.
+  void say(Sound sound);
+
+  std::vector<std::string> names() override;
+  std::unique_ptr<MicrophoneStream> open(std::string_view name, int rate) override;
+
+ private:
+  struct Utterance {
+    double start = 0;  // Real time.
+    Sound sound;
+  };
+  class Stream;
+
+  std::shared_ptr<std::vector<Utterance>> said_ = std::make_shared<std::vector<Utterance>>();
+};
+
+// The host's microphones once it has installed them; until then, service<SimulatedMicrophones>().
+Microphones& microphones();
+void install_microphones(std::unique_ptr<Microphones> microphones);
+
+// A capture into a loop of at most `seconds`, which takes memory only as it fills.
+class MicrophoneRecording {
+ public:
+  MicrophoneRecording(std::string_view microphone, int seconds, int rate);
+
+  // From the start of the loop to the write position: after a wrap, only what came since.
+  const Sound& captured();
+
+ private:
+  std::unique_ptr<MicrophoneStream> stream_;
+  std::size_t loop_size_;
+  Sound sound_;
+};
+
+}  // namespace rilobix

@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/microphone.h"
+#include "engine/base/clock.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/scene/assets.h"
+#include "support/scene_fixture.h"
+#include "support/sounds.h"
+
+namespace rilobix {
+namespace {
+
+using namespace testing;
+
+class AudioTest : public SceneTest {
+ protected:
+  AudioTest() { load("objects: [{name: Voice, AudioSource: }]"); }
+  static AudioSource& source() { return component<AudioSource>("Voice"); }
+};
+
+TEST_F(AudioTest, AClipPlaysForItsLengthInRealTimeAndStaysOnTheSource) {
+  app_clock().time_scale = 0;
+  source().play(silent_clip("hello", 1));
+  seconds(0.95);
+  EXPECT_TRUE(source().is_playing());
+  seconds(0.1);
+  EXPECT_FALSE(source().is_playing());
+  EXPECT_EQ(source().clip()->name, "hello");
+  EXPECT_THAT(mixer().played(), ElementsAre("hello"));
+}
+
+TEST_F(AudioTest, PauseHoldsThePlaceAndALoopNeverEnds) {
+  source().play(silent_clip("hello", 1));
+  seconds(0.5);
+  source().pause();
+  seconds(2);
+  EXPECT_FALSE(source().is_playing());
+  source().resume();
+  seconds(0.4);
+  EXPECT_TRUE(source().is_playing());
+  seconds(0.2);
+  EXPECT_FALSE(source().is_playing());
+
+  source().loop = true;
+  source().play();
+  seconds(3);
+  EXPECT_TRUE(source().is_playing());
+}
+
+TEST_F(AudioTest, AnotherClipOrAnInactiveObjectSilencesTheSource) {
+  source().play(silent_clip("first", 5));
+  const Mixer::VoiceId first = source().voice();
+  source().play(silent_clip("second", 5));
+  EXPECT_FALSE(mixer().is_playing(first));
+  object("Voice").set_active(false);
+  EXPECT_FALSE(source().is_playing());
+  source().play();
+  EXPECT_THAT(mixer().played(), ElementsAre("first", "second"));
+}
+
+TEST_F(AudioTest, TheSpectrumShowsWhatIsHeard) {
+  EXPECT_THAT(mixer().spectrum(), Each(0.0f));
+  constexpr int kBand = 10;
+  source().play(AudioClip::from_sound("tone", tone(kBand * Mixer::kRate / 512.0, 1)));
+  frames(5);
+  const struct {
+    float decibels, magnitude;
+  } cases[] = {{0, 0.25f}, {-20, 0.025f}, {-80, 0}, {std::log10(0.0f), 0}};
+  for (const auto& [decibels, magnitude] : cases) {
+    mixer().set_master_volume(decibels);
+    const Mixer::Spectrum spectrum = mixer().spectrum();
+    EXPECT_NEAR(spectrum[kBand], magnitude, magnitude / 50) << decibels;
+    EXPECT_LE(spectrum[2 * kBand], magnitude / 100) << decibels;
+  }
+}
+
+TEST_F(AudioTest, ASoundCardGetsResampledStereoAndDecidesTheEnd) {
+  mixer().set_has_output(true);
+  source().set_volume(0.5f);
+  source().play(AudioClip::from_sound("tone", tone(440, 0.1)));
+  seconds(1);
+  ASSERT_TRUE(source().is_playing());
+
+  std::vector<float> samples(Mixer::kChannels * Mixer::kRate / 5);
+  mixer().render(std::span(samples).first(1000));
+  mixer().render(std::span(samples).subspan(1000));
+  const Sound expected = tone(440, 0.09, Mixer::kRate);
+  for (std::size_t frame = 4; frame < expected.samples.size(); ++frame) {
+    ASSERT_NEAR(samples[2 * frame], expected.samples[frame] / 2, 0.001) << frame;
+    ASSERT_EQ(samples[2 * frame], samples[2 * frame + 1]);
+  }
+  EXPECT_EQ(samples.back(), 0);
+  EXPECT_FALSE(source().is_playing());
+  frames();
+  EXPECT_DOUBLE_EQ(mixer().delta(), 0.2);
+}
+
+TEST_F(AudioTest, WavFilesAre16BitClippedAndNamedOnce) {
+  const Sound sound{.samples = {0, 0.5f, -0.5f, 3}, .rate = 8000, .channels = 2};
+  const auto file = write_wav(home.path() / "new/folder/take_1.5", sound);
+  EXPECT_EQ(file.filename(), "take_1.5.wav");
+  EXPECT_EQ(write_wav(home.path() / "take.WAV", sound).filename(), "take.WAV");
+  EXPECT_EQ(files::read(file).size(), 44u + 4 * 2);
+
+  const auto clip = AudioClip::from_file(file);
+  EXPECT_DOUBLE_EQ(clip->length(), 2.0 / 8000);
+  EXPECT_THAT(clip->sound().samples, Pointwise(FloatNear(0.001f), std::vector{0.0f, 0.5f, -0.5f, 1.0f}));
+  EXPECT_THROW(write_wav(file / "under_a_file", sound), Error);
+}
+
+TEST_F(AudioTest, BadFilesAreLoggedOnceByName) {
+  content.write("broken.wav", "RIFF, but no more");
+  EXPECT_FALSE(assets().load<AudioClip>("broken"));
+  EXPECT_THAT(logged.take_errors(), HasSubstr("broken.wav"));
+
+  const auto file = write_wav(content.path() / "vanishing", tone(440, 1));
+  source().play(assets().load<AudioClip>("vanishing"));
+  std::filesystem::remove(file);
+  frames(5);
+  EXPECT_THAT(mixer().spectrum(), Each(0.0f));
+  EXPECT_THAT(logged.take_errors(), HasSubstr("vanishing.wav"));
+  EXPECT_EQ(logged.count("vanishing.wav: cannot read"), 1);
+}
+
+TEST_F(AudioTest, ARecordingHoldsWhatWasSaidAndWrapsAtItsLength) {
+  MicrophoneRecording recording("", 2, 8000);
+  seconds(0.5);
+  service<SimulatedMicrophones>().say(tone(440, 0.5));
+  seconds(1);
+  const std::vector<float> samples = recording.captured().samples;
+  ASSERT_NEAR(samples.size(), 12000, 140);
+  EXPECT_THAT(std::vector(samples.begin(), samples.begin() + 3800), Each(0.0f));
+  EXPECT_NEAR(std::ranges::max(samples), 0.5, 0.01);
+  seconds(1);
+  EXPECT_NEAR(recording.captured().format().seconds(), 0.5, 0.05);
+}
+
+}  // namespace
+}  // namespace rilobix
