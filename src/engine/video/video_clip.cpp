@@ -11,7 +11,7 @@ std::shared_ptr<VideoClip> VideoClip::load(const AssetFile& file) {
   clip->file = file.path;
   clip->seconds = VideoDecoder(file.path).seconds();
   if (Sound sound = read_video_sound(file.path); !sound.samples.empty()) {
-    clip->sound = std::make_shared<AudioClip>(file.path.stem(), std::move(sound));
+    clip->sound = AudioClip::from_sound(file.path.stem(), std::move(sound));
   }
   return clip;
 }

@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <vector>
+
+#include "desktop/window.h"
+#include "engine/base/service.h"
+#include "engine/render/draw_list.h"
+#include "engine/text/text_block.h"
+#include "support/folders.h"
+
+namespace rilobix {
+namespace {
+
+constexpr std::string_view kSubtitle = "Bonjour, je m'appelle <color=#e0457b>Rilo</color> ! Et toi, comment t'appelles-tu ?";
+
+void ShapeAndLayOutASubtitle(benchmark::State& state) {
+  for (auto _ : state) {
+    TextBlock block;
+    block.set_text(kSubtitle);
+    block.set_box({{0, 0}, {400, 100}});
+    benchmark::DoNotOptimize(block.line_count());
+  }
+  destroy_services();
+}
+BENCHMARK(ShapeAndLayOutASubtitle)->Unit(benchmark::kMicrosecond);
+
+void AskForAnUnchangedSubtitle(benchmark::State& state) {
+  TextBlock block;
+  for (auto _ : state) {
+    block.set_text(kSubtitle);
+    block.set_box({{0, 0}, {400, 100}});
+    benchmark::DoNotOptimize(block.line_count());
+  }
+  destroy_services();
+}
+BENCHMARK(AskForAnUnchangedSubtitle);
+
+void BatchTwoHundredLabelledButtons(benchmark::State& state) {
+  const Paint face{Texture::load(repository_path("content/ui/button.svg"))};
+  std::vector<std::pair<Rect, TextBlock>> buttons(200);
+  for (int i = 0; auto& [rect, label] : buttons) {
+    const Vec2 corner(i % 10 * 128, i / 10 * 36);
+    rect = {corner, corner + Vec2(124, 34)};
+    label.set_text(fmt::format("Réponse {}", i++));
+    label.set_style({.size = 18, .horizontal = HorizontalAlign::kCenter, .vertical = VerticalAlign::kMiddle});
+    label.set_box(rect);
+  }
+  DrawList list;
+  for (auto _ : state) {
+    list.clear();
+    for (const auto& [rect, label] : buttons) {
+      list.add_sliced(rect, face);
+      label.draw(list, kBlack);
+    }
+  }
+  state.counters["draw_calls"] = list.batch_count();
+  destroy_services();
+}
+BENCHMARK(BatchTwoHundredLabelledButtons)->Unit(benchmark::kMicrosecond);
+
+void OpenAWindowAndShowAText(benchmark::State& state) {
+  for (auto _ : state) {
+    const Window window({1280, 720}, Window::Display::kOffscreen);
+    DrawList list;
+    list.add_rect({{0, 0}, {1280, 720}}, {Texture::load(repository_path("content/ui/backgrounds/meadow.svg"))});
+    TextBlock block;
+    block.set_text(kSubtitle);
+    block.set_box({{0, 0}, {400, 100}});
+    block.draw(list, kBlack);
+    service<Renderer>().add_pass(Renderer::Layer::kCanvases, [&] { service<Renderer>().draw(list); });
+    benchmark::DoNotOptimize(service<Renderer>().capture());
+    destroy_services();
+  }
+}
+BENCHMARK(OpenAWindowAndShowAText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+}  // namespace rilobix

@@ -1,0 +1,80 @@
+#include "desktop/window.h"
+
+#include <SDL2/SDL.h>
+#include <gmock/gmock.h>
+
+#include "desktop/quit_signals.h"
+#include "engine/input/input.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/world.h"
+
+namespace rilobix {
+namespace {
+
+class WindowEvents : public testing::Test {
+ protected:
+  WindowEvents() {
+    window.activate();
+    deliver({});
+  }
+  ~WindowEvents() override { destroy_services(); }
+
+  void deliver(std::vector<SDL_Event> events) {
+    for (SDL_Event& event : events) SDL_PushEvent(&event);
+    window.poll_events();
+    input.begin_frame();
+    world().run_frame(0);
+  }
+
+  static SDL_Event change(SDL_WindowEventID what, int width = 0, int height = 0) {
+    return {.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what), .data1 = width, .data2 = height}};
+  }
+  static SDL_Event press(Uint8 button, int x, int y) {
+    return {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED, .x = x, .y = y}};
+  }
+  static SDL_Event key(SDL_Keycode code, Uint16 modifiers = 0) {
+    return {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = code, .mod = modifiers}}};
+  }
+
+  Window window{{400, 300}, Window::Display::kOffscreen};
+  Input& input = service<Input>();
+};
+
+TEST_F(WindowEvents, TheMainButtonIsAFingerMeasuredFromTheBottomOfTheResizedWindow) {
+  deliver({press(SDL_BUTTON_RIGHT, 1, 1)});
+  EXPECT_FALSE(input.pointer_held());
+  deliver({change(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600), press(SDL_BUTTON_LEFT, 10, 0)});
+  EXPECT_EQ(service<Renderer>().screen_size(), Vec2(800, 600));
+  EXPECT_TRUE(input.pointer_pressed());
+  EXPECT_EQ(input.pointer_position(), Vec2(10.5, 599.5));
+}
+
+TEST_F(WindowEvents, KnownKeysAndTextArriveInOrder) {
+  deliver({key(SDLK_TAB, KMOD_RSHIFT), key(SDLK_F5), key(SDLK_KP_ENTER), {.text = {.type = SDL_TEXTINPUT, .text = "é"}}});
+  ASSERT_EQ(input.events().size(), 3u);
+  EXPECT_EQ(input.events()[0].key, Key::kTab);
+  EXPECT_TRUE(input.events()[0].modifiers.shift);
+  EXPECT_EQ(input.events()[1].key, Key::kEnter);
+  EXPECT_EQ(input.events()[2].text, "é");
+}
+
+TEST_F(WindowEvents, MinimisingIsTheBackgroundAndClosingAQuitRequest) {
+  deliver({change(SDL_WINDOWEVENT_MINIMIZED)});
+  EXPECT_TRUE(lifecycle().in_background());
+  deliver({change(SDL_WINDOWEVENT_RESTORED)});
+  EXPECT_FALSE(lifecycle().in_background());
+  deliver({{.type = SDL_QUIT}});
+  EXPECT_TRUE(lifecycle().has_quit());
+}
+
+TEST(QuitSignals, EachSignalIsNotedOnce) {
+  QuitSignals signals;
+  for (const int signal : {SIGINT, SIGTERM}) {
+    EXPECT_FALSE(signals.take());
+    std::raise(signal);
+    EXPECT_TRUE(signals.take());
+  }
+}
+
+}  // namespace
+}  // namespace rilobix
