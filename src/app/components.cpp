@@ -1,15 +1,19 @@
 #include "app/components.h"
 
 #include "engine/audio/register.h"
+#include "engine/physics/register.h"
 #include "engine/render/register.h"
 #include "engine/timeline/register.h"
+#include "engine/video/register.h"
 
 namespace rilobix {
 
 void register_components(Registry& registry) {
+  register_physics(registry);
   register_render(registry);
   register_audio(registry);
   register_timeline(registry);
+  register_video(registry);
   // The course's folders follow the engine's.
 }
 
