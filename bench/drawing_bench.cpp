@@ -12,7 +12,8 @@
 namespace rilobix {
 namespace {
 
-constexpr std::string_view kSubtitle = "Bonjour, je m'appelle <color=#e0457b>Rilo</color> ! Et toi, comment t'appelles-tu ?";
+constexpr std::string_view kSubtitle =
+    "Bonjour, je m'appelle <color=#e0457b>Rilo</color> ! Et toi, comment t'appelles-tu ?";
 
 void ShapeAndLayOutASubtitle(benchmark::State& state) {
   for (auto _ : state) {
@@ -63,7 +64,8 @@ void OpenAWindowAndShowAText(benchmark::State& state) {
   for (auto _ : state) {
     const Window window({1280, 720}, Window::Display::kOffscreen);
     DrawList list;
-    list.add_rect({{0, 0}, {1280, 720}}, {Texture::load(repository_path("content/ui/backgrounds/meadow.svg"))});
+    list.add_rect({{0, 0}, {1280, 720}},
+                  {Texture::load(repository_path("content/ui/backgrounds/meadow.svg"))});
     TextBlock block;
     block.set_text(kSubtitle);
     block.set_box({{0, 0}, {400, 100}});

@@ -27,7 +27,8 @@ class WindowEvents : public testing::Test {
   }
 
   static SDL_Event change(SDL_WindowEventID what, int width = 0, int height = 0) {
-    return {.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what), .data1 = width, .data2 = height}};
+    return {.window = {
+                .type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what), .data1 = width, .data2 = height}};
   }
   static SDL_Event press(Uint8 button, int x, int y) {
     return {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .state = SDL_PRESSED, .x = x, .y = y}};
@@ -50,7 +51,10 @@ TEST_F(WindowEvents, TheMainButtonIsAFingerMeasuredFromTheBottomOfTheResizedWind
 }
 
 TEST_F(WindowEvents, KnownKeysAndTextArriveInOrder) {
-  deliver({key(SDLK_TAB, KMOD_RSHIFT), key(SDLK_F5), key(SDLK_KP_ENTER), {.text = {.type = SDL_TEXTINPUT, .text = "é"}}});
+  deliver({key(SDLK_TAB, KMOD_RSHIFT),
+           key(SDLK_F5),
+           key(SDLK_KP_ENTER),
+           {.text = {.type = SDL_TEXTINPUT, .text = "é"}}});
   ASSERT_EQ(input.events().size(), 3u);
   EXPECT_EQ(input.events()[0].key, Key::kTab);
   EXPECT_TRUE(input.events()[0].modifiers.shift);

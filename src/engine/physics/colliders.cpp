@@ -22,7 +22,8 @@ std::pair<float, float> prominence(const Collider& collider) {
 }  // namespace
 
 void ContactCollider::describe(Type<ContactCollider>& type) {
-  type.field("is_trigger", &ContactCollider::is_trigger).field("trigger_entered", &ContactCollider::trigger_entered);
+  type.field("is_trigger", &ContactCollider::is_trigger)
+      .field("trigger_entered", &ContactCollider::trigger_entered);
 }
 
 void ContactCollider::on_disable() { physics().forget_overlaps(*this); }
@@ -38,12 +39,16 @@ Rect BoxCollider::bounds() const {
 }
 
 void CircleCollider::describe(Type<CircleCollider>& type) {
-  type.base<ContactCollider>().field("radius", &CircleCollider::radius).field("offset", &CircleCollider::offset);
+  type.base<ContactCollider>()
+      .field("radius", &CircleCollider::radius)
+      .field("offset", &CircleCollider::offset);
 }
 
 bool CircleCollider::contains(Vec2 point) const { return glm::distance(point, offset) <= radius; }
 
-void PolygonCollider::describe(Type<PolygonCollider>& type) { type.field("points", &PolygonCollider::points); }
+void PolygonCollider::describe(Type<PolygonCollider>& type) {
+  type.field("points", &PolygonCollider::points);
+}
 
 // Inside is where a ray to the right crosses the outline an odd number of times.
 bool PolygonCollider::contains(Vec2 point) const {

@@ -59,7 +59,9 @@ void add_fixture(b2Body& body, const Shape& shape) {
   body.CreateFixture(&fixture);
 }
 
-const Shape& shape_of(b2Fixture& fixture) { return *reinterpret_cast<const Shape*>(fixture.GetUserData().pointer); }
+const Shape& shape_of(b2Fixture& fixture) {
+  return *reinterpret_cast<const Shape*>(fixture.GetUserData().pointer);
+}
 
 // What an object brings to the simulation in this frame.
 struct Participant {
@@ -103,7 +105,9 @@ class Physics::Simulation {
     }
   }
 
-  bool stands_for(const std::vector<Participant>& participants) const { return participants == participants_; }
+  bool stands_for(const std::vector<Participant>& participants) const {
+    return participants == participants_;
+  }
 
   // Gives the overlaps with triggers that were met on the way.
   std::vector<Overlap> advance(float seconds, Vec2 gravity) {
@@ -120,8 +124,9 @@ class Physics::Simulation {
   }
 
   static bool includes(const std::vector<Overlap>& overlaps, const Overlap& pair) {
-    return std::ranges::any_of(
-        overlaps, [&](const Overlap& each) { return each == pair || each == Overlap(pair.second, pair.first); });
+    return std::ranges::any_of(overlaps, [&](const Overlap& each) {
+      return each == pair || each == Overlap(pair.second, pair.first);
+    });
   }
 
  private:
@@ -145,7 +150,8 @@ class Physics::Simulation {
       const Shape& a = shape_of(*contact->GetFixtureA());
       const Shape& b = shape_of(*contact->GetFixtureB());
       const Overlap pair(a.collider, b.collider);
-      if (contact->IsTouching() && (a.is_trigger || b.is_trigger) && !includes(overlaps, pair)) overlaps.push_back(pair);
+      if (contact->IsTouching() && (a.is_trigger || b.is_trigger) && !includes(overlaps, pair))
+        overlaps.push_back(pair);
     }
   }
 
@@ -164,7 +170,8 @@ void Physics::run_frame() {
     simulation_.reset();
     return overlaps_.clear();
   }
-  if (!simulation_ || !simulation_->stands_for(present)) simulation_ = std::make_unique<Simulation>(std::move(present));
+  if (!simulation_ || !simulation_->stands_for(present))
+    simulation_ = std::make_unique<Simulation>(std::move(present));
 
   const std::vector<Overlap> met = simulation_->advance(app_clock().delta(), gravity);
   const std::vector<Overlap> known = std::exchange(overlaps_, met);
@@ -178,7 +185,8 @@ void Physics::run_frame() {
 }
 
 void Physics::forget_overlaps(const ContactCollider& collider) {
-  std::erase_if(overlaps_, [&](const Overlap& pair) { return pair.first == &collider || pair.second == &collider; });
+  std::erase_if(overlaps_,
+                [&](const Overlap& pair) { return pair.first == &collider || pair.second == &collider; });
 }
 
 }  // namespace rilobix

@@ -12,8 +12,8 @@ namespace rilobix {
 
 class ContactCollider;
 
-// Moves the bodies and raises the triggers. It is tuned for what a canvas holds, whose world units are pixels:
-// contacts are exact to about one unit.
+// Moves the bodies and raises the triggers. It is tuned for what a canvas holds, whose world units are
+// pixels: contacts are exact to about one unit.
 class Physics {
  public:
   Physics();

@@ -20,8 +20,9 @@ struct VideoDecoder::State {
                                          AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!converter) track.checked(AVERROR_INVALIDDATA);
     constexpr int kUnchanged = 1 << 16;
-    sws_setColorspaceDetails(converter.get(), sws_getCoefficients(frame.colorspace), frame.color_range == AVCOL_RANGE_JPEG,
-                             sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, kUnchanged, kUnchanged);
+    sws_setColorspaceDetails(converter.get(), sws_getCoefficients(frame.colorspace),
+                             frame.color_range == AVCOL_RANGE_JPEG, sws_getCoefficients(SWS_CS_DEFAULT), 1, 0,
+                             kUnchanged, kUnchanged);
     std::uint8_t* const planes[4] = {&padded.pixels().front().r};
     const int strides[4] = {padded.width() * static_cast<int>(sizeof(Pixel))};
     sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
@@ -35,7 +36,8 @@ struct VideoDecoder::State {
   Owned<SwsContext, sws_freeContext> converter;
 };
 
-VideoDecoder::VideoDecoder(const std::filesystem::path& file) : state_(new State{{file, AVMEDIA_TYPE_VIDEO}}) {
+VideoDecoder::VideoDecoder(const std::filesystem::path& file)
+    : state_(new State{{file, AVMEDIA_TYPE_VIDEO}}) {
   if (state_->track.exists()) state_->upcoming = state_->track.next_frame();
   if (!state_->upcoming || seconds() <= 0) throw Error("{}: the video has no pictures", file.string());
   Bitmap::check_size(state_->upcoming->width, state_->upcoming->height);

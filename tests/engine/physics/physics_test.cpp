@@ -85,7 +85,8 @@ objects:
   - {name: Hidden, active: false, position: [0, 0, 5], BoxCollider: {size: [99, 99]}}
 )");
   const std::pair<Vec2, std::string> cases[] = {
-      {{0.6, 3.1}, "Dot"}, {{0.68, 3.18}, "L"}, {{2, 0.5}, "L"}, {{2, 2}, "Background"}, {{2.8, 0.5}, "Bar"}, {{11, 0}, ""},
+      {{0.6, 3.1}, "Dot"},    {{0.68, 3.18}, "L"}, {{2, 0.5}, "L"},
+      {{2, 2}, "Background"}, {{2.8, 0.5}, "Bar"}, {{11, 0}, ""},
   };
   for (const auto& [point, name] : cases) {
     const Ref<Collider> found = collider_at(point);

@@ -21,7 +21,8 @@ class Video : public SceneTest {
   std::filesystem::path make_clip(const std::string& name) {
     const auto file = content.path() / name;
     const std::string command = fmt::format(
-        "ffmpeg -v error -filter_complex 'color=red:70x38:d=1[a];color=blue:70x38:d=1[b];[a][b]concat;sine=d=2' '{}'",
+        "ffmpeg -v error -filter_complex "
+        "'color=red:70x38:d=1[a];color=blue:70x38:d=1[b];[a][b]concat;sine=d=2' '{}'",
         file.string());
     EXPECT_EQ(std::system(command.c_str()), 0);
     return file;
