@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "engine/animation/register.h"
 #include "engine/audio/register.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
@@ -14,6 +15,7 @@ void register_components(Registry& registry) {
   register_audio(registry);
   register_timeline(registry);
   register_video(registry);
+  register_animation(registry);
   // The course's folders follow the engine's.
 }
 

@@ -90,5 +90,6 @@ def motion_file(name, motion, seconds):
 
 def scenery_file(place, sky):
     file = _File()
-    mesh = file.add("meshes", {"name": "Scenery", "primitives": [file.primitive(place), file.primitive(sky, lit=False)]})
+    primitives = [file.primitive(shape) for shape in place] + [file.primitive(shape, lit=False) for shape in sky]
+    mesh = file.add("meshes", {"name": "Scenery", "primitives": primitives})
     return file.finish([file.add("nodes", {"name": "Scenery", "mesh": mesh})])

@@ -1,4 +1,7 @@
-"""The places where lessons play. The characters stand about the origin and are seen from +z."""
+"""The places where lessons play. The characters stand about the origin and are seen from +z.
+
+A place is a list of shapes, so that the engine can leave out those that it need not draw.
+"""
 
 import numpy as np
 
@@ -20,7 +23,7 @@ def sky():
     cloud = puffs.faded("#dcefff", lambda p: smoothstep(0.3, -1.4, p[:, 1]))
     clouds = [cloud.scaled(size).at(0, height, -78).turned(y=turn)
               for turn, height, size in ((5, 15, 1.2), (-9, 18, 0.9), (19, 18, 1.1), (-22, 14, 1.3), (38, 15, 1), (-42, 18, 1))]
-    return join(dome.faded("#58b7f5", lambda p: smoothstep(0, 30, p[:, 1])), *clouds)
+    return *clouds, dome.faded("#58b7f5", lambda p: smoothstep(0, 30, p[:, 1]))
 
 
 def _ground(near, far, colour, y=0.0):
@@ -28,10 +31,10 @@ def _ground(near, far, colour, y=0.0):
 
 
 def _tree(leaves="#5cc463"):
-    crown = join(*(ball(r, leaves, 14).at(x, y, z)
+    crown = join(*(ball(r, leaves, 20).at(x, y, z)
                    for x, y, z, r in ((0, 2.5, 0, 0.95), (-0.65, 2, 0.2, 0.66), (0.68, 2.05, 0.15, 0.7))))
     return join(lathe([(0.2, 0), (0.13, 0.4), (0.11, 1.8)], "#96603c", 8),
-                crown.faded("#c8ee7a", lambda p: 0.5 * smoothstep(2, 3.5, p[:, 1])))
+                crown.faded("#fff7c2", lambda p: 0.22 * smoothstep(2, 3.5, p[:, 1])))
 
 
 def _bush(petals):
@@ -110,17 +113,18 @@ def _bunting(span, height):
 def town():
     """A square with a fountain between two rows of shops and houses."""
     row = (("#ffd98a", "#ee4d5a", "#e0705a", 1, _shop_front), ("#ffb9b3", "#3fa7a0", "#6c86b8", 2, _house_front),
-           ("#bfe6d0", "#f08a3c", "#e0705a", 1, _house_front), ("#c9d8ff", "#8a63d9", "#6c86b8", 1, _shop_front),
+           ("#bfe6d0", "#f08a3c", "#e0705a", 1, _house_front), ("#c6ecf5", "#2aa79b", "#6c86b8", 1, _shop_front),
            ("#fff0d1", "#3d7be0", "#e0705a", 2, _house_front))
     houses = [_house(*row[(i + shift) % 5]).at(4.1 + 3 * i, 0, 0).turned(y=-12).at(0, 0, -11.5) if side > 0 else
               _house(*row[(i + shift) % 5]).at(-4.1 - 3 * i, 0, 0).turned(y=12).at(0, 0, -11.5)
               for side, shift in ((-1, 0), (1, 3)) for i in range(4)]
     rings = [lathe([(outer, 0), (inner, 0)], colour, 48).at(0, 0.004, -0.6) for outer, inner, colour in (
         (3.9, 3.65, "#e5b98f"), (2.3, 2.2, "#edcba4"))]
-    return join(_fountain().at(0, 0, -9), _bunting(2.7, 3.4).at(0, 0, -10.9), *houses, *rings,
-                *(join(_lamp().at(3.3, 0, -5), _tree().at(6.6, 0, -5.5), _bush(petals).at(4.5, 0, -4.6), _tree("#7ccf6a").at(2.8, 0, -20))
-                  .on_side(side) for side, petals in zip((1, -1), _PETALS)),
-                _bench().turned(y=12).at(-3.4, 0, -7.5), _hills(), _ground(30, -13, "#f8e2c0"), _ground(-13, -90, "#93d97f"))
+    return (_fountain().at(0, 0, -9), _bunting(2.7, 3.4).at(0, 0, -10.9), *houses,
+            *(thing.on_side(side) for side, petals in zip((1, -1), _PETALS) for thing in (
+                _lamp().at(2.45, 0, -10.4), _tree().at(7.2, 0, -5.5), _bush(petals).at(5, 0, -4.6), _tree("#7ccf6a").at(2.8, 0, -20))),
+            _bench().turned(y=12).at(-3.4, 0, -7.5), _hills(),
+            join(*rings, _ground(30, -13, "#f8e2c0"), _ground(-13, -90, "#93d97f")))
 
 
 def park():
@@ -134,8 +138,8 @@ def park():
     daisies = [ball(0.04, _PETALS[i % 4], 6).at(x, 0.04, z) for i, (x, z) in enumerate(scatter) if np.hypot(x / 1.5, z) > 2.5]
     pond = join(disc(1.75, "#7fd6f5").at(0, 0.01, 0), ring(1.8, 0.09, "#e9e4f2", 32)).scaled(1.4, 1, 1).at(-0.6, 0, -8)
     lawn = lathe([(90, 0), (25, 0), (6, 0), (2.3, 0)], "#8fdb70", 40).faded("#b4e88a", lambda p: smoothstep(4, 30, np.hypot(p[:, 0], p[:, 2])))
-    return join(*trees, *bushes, *daisies, pond, _bench().turned(y=-15).at(3.2, 0, -7), _lamp().at(-3.6, 0, -8), *fence,
-                panel(32, 0.08, _WHITE).at(0, 0.45, -13.02), _hills(), join(disc(2.3, "#f6e3b8", 40), lawn).scaled(1.5, 1, 1))
+    return (*trees, *bushes, join(*daisies), pond, _bench().turned(y=-15).at(3.2, 0, -7), _lamp().at(-3.6, 0, -8),
+            join(*fence, panel(32, 0.08, _WHITE).at(0, 0.45, -13.02)), _hills(), join(disc(2.3, "#f6e3b8", 40), lawn).scaled(1.5, 1, 1))
 
 
 PLACES = {"new_ville": town, "parc": park}

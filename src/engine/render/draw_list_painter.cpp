@@ -68,8 +68,6 @@ void main() {
 #endif
 })";
 
-void set_enabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
-
 }  // namespace
 
 DrawListPainter::DrawListPainter()
@@ -111,9 +109,9 @@ void DrawListPainter::prepare(const DrawList& list, const DrawList::Batch& batch
     shaders.set("slices_in_rect", mask.slices.in_rect);
     shaders.set("slices_in_texture", mask.slices.in_texture);
   }
-  set_enabled(GL_BLEND, masked || batch.translucent || (batch.texture && !batch.texture->opaque()));
+  gl::set_enabled(GL_BLEND, masked || batch.translucent || (batch.texture && !batch.texture->opaque()));
 
-  set_enabled(GL_SCISSOR_TEST, batch.clip.bounds.has_value());
+  gl::set_enabled(GL_SCISSOR_TEST, batch.clip.bounds.has_value());
   if (batch.clip.bounds) {
     const Vec2 low = glm::clamp(glm::round(batch.clip.bounds->low), Vec2(0), screen_size);
     const Vec2 high = glm::clamp(glm::round(batch.clip.bounds->high), low, screen_size);

@@ -14,6 +14,10 @@
 
 namespace rilobix::gl {
 
+inline void set_enabled(GLenum capability, bool enabled) {
+  enabled ? glEnable(capability) : glDisable(capability);
+}
+
 // A linked pair of shaders.
 class Program {
  public:
@@ -50,6 +54,9 @@ struct Attribute {
 class Geometry {
  public:
   Geometry(std::size_t stride, std::initializer_list<Attribute> attributes);
+
+  // False once its context is gone.
+  explicit operator bool() const { return bool(array_); }
 
   void set_vertices(std::span<const std::byte> vertices, GLenum usage = GL_STATIC_DRAW);
   void set_indices(std::span<const unsigned> indices, GLenum usage = GL_STATIC_DRAW);

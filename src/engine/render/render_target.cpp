@@ -11,6 +11,7 @@ RenderTarget::RenderTarget(int width, int height) : texture_(new Texture(width, 
 }
 
 void RenderTarget::bind() {
+  ++texture_->revision_;
   if (!framebuffer_) create();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   glViewport(0, 0, width(), height());

@@ -42,8 +42,13 @@ Bitmap Renderer::capture() {
   return picture;
 }
 
-void Renderer::run_passes() {
+void Renderer::activate() {
+  if (!surface_) throw Error("nothing can be drawn without a window");
   surface_->activate();
+}
+
+void Renderer::run_passes() {
+  activate();
   draw_calls_ = 0;
   bind_screen();
   glDisable(GL_SCISSOR_TEST);

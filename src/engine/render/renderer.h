@@ -49,6 +49,9 @@ class Renderer {
   // Draws the present state of the scene into an opaque bitmap. Throws without a surface.
   Bitmap capture();
 
+  // Makes the GL context current, for drawing outside the passes. Throws without a surface.
+  void activate();
+
   // For passes: paints the list on the screen.
   void draw(const DrawList& list);
   // For passes: returns to the whole screen after drawing into a render target.

@@ -91,6 +91,7 @@ void Texture::write(int x, int y, const Bitmap& part) {
 }
 
 void Texture::mark_stale(int begin_row, int end_row) {
+  ++revision_;
   for (Upload* upload : {&interface_, &material_}) {
     const bool fresh = upload->stale_begin == upload->stale_end;
     upload->stale_begin = fresh ? begin_row : std::min(upload->stale_begin, begin_row);

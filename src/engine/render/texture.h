@@ -52,6 +52,9 @@ class Texture : public Asset {
   // Overwrites the part whose top-left pixel is (x, y), which must lie inside the picture.
   void write(int x, int y, const Bitmap& part);
 
+  // Moves whenever the picture may have changed.
+  unsigned revision() const { return revision_; }
+
   // Whether every pixel is, so that drawing needs no blending.
   bool opaque() const { return opaque_; }
   // In GL, v = 0 is the top of a picture (as in glTF) but the bottom of what a render target holds.
@@ -82,6 +85,7 @@ class Texture : public Asset {
   Border border_;
   Mipmaps mipmaps_ = Mipmaps::kNo;
   bool opaque_ = false;
+  unsigned revision_ = 0;
   mutable Upload interface_;
   mutable Upload material_;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/gl_handle.h"
+#include "engine/render/world/material.h"
+#include "engine/render/world/triangles.h"
+
+namespace rilobix {
+
+// One thing to draw in a frame.
+struct WorldItem {
+  std::shared_ptr<const Triangles> triangles;
+  Material material;
+  // One matrix to world space for a rigid shape, or one for each bone.
+  std::vector<Mat4> bones;
+  int sorting_order = 0;
+
+  bool operator==(const WorldItem&) const = default;
+};
+
+// How a camera looks at the world.
+struct WorldView {
+  Mat4 to_clip;
+  Vec2 size;  // pixels
+  Color background;
+
+  bool operator==(const WorldView&) const = default;
+};
+
+// What a camera sees, with smooth edges. Multisampling a whole frame is too slow for a software renderer, so
+// the picture is kept from frame to frame and redrawn only where something has changed.
+class WorldPicture {
+ public:
+  // Brings the picture up to date and copies it to the framebuffer that is bound.
+  void draw(const WorldView& view, std::vector<WorldItem> items);
+
+ private:
+  struct Placed {
+    Rect area;  // whole pixels
+    float depth = 0;
+    unsigned shape_revision = 0;
+    unsigned texture_revision = 0;
+    WorldItem item;
+
+    bool operator==(const Placed&) const = default;
+  };
+
+  static Placed place(WorldItem item, const WorldView& view);
+  std::vector<Rect> changed_areas(std::span<const Placed> items) const;
+  void allocate(Vec2 size);
+  void redraw(const Rect& area) const;
+
+  WorldView view_;
+  std::vector<Placed> items_;
+  gl::Handle samples_, sample_colors_, sample_depths_;
+  gl::Handle picture_, picture_colors_;
+};
+
+}  // namespace rilobix
