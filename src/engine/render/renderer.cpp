@@ -5,6 +5,7 @@
 #include "engine/base/error.h"
 #include "engine/render/draw_list_painter.h"
 #include "engine/render/render_target.h"
+#include "engine/scene/component.h"
 
 namespace rilobix {
 
@@ -57,7 +58,7 @@ void Renderer::run_passes() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   for (const auto& [layer, pass] : passes_) {
     bind_screen();
-    pass();
+    guarded(nullptr, pass);
   }
 }
 

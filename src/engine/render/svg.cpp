@@ -55,8 +55,9 @@ Border read_border(std::string_view root) {
 }  // namespace
 
 bool is_svg(std::string_view bytes) {
-  constexpr std::size_t kLongestProlog = 4096;
-  return bytes.substr(0, kLongestProlog).find(kRootStart) != kNone;
+  // The metadata of a PNG or JPEG may hold an SVG too, so the file must begin as XML does.
+  const auto first = bytes.find_first_not_of("\xEF\xBB\xBF \t\r\n");
+  return first != kNone && bytes[first] == '<' && bytes.find(kRootStart) != kNone;
 }
 
 SvgHeader read_svg_header(std::string_view document) {

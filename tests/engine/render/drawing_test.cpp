@@ -1,6 +1,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "drawing_fixture.h"
+#include "engine/render/gl.h"
 #include "engine/render/render_target.h"
 
 namespace rilobix {
@@ -106,6 +107,27 @@ TEST_F(Drawing, WhatCamerasDrawIntoATargetShowsUprightOnTheCanvas) {
   EXPECT_EQ(shown_at(5, 45), kRedPixel);
   EXPECT_EQ(shown_at(5, 95), kBlackPixel);
   EXPECT_EQ(target.read().at(5, 5), kRedPixel);
+}
+
+TEST_F(Drawing, TheTextureLimitShrinksMaterialsButNotTheInterface) {
+  const auto texture = std::make_shared<Texture>(Bitmap(100, 100, kBlackPixel));
+  texture->write(0, 0, Bitmap(1, 100, kWhitePixel));
+  renderer.add_pass(Renderer::Layer::kCameras, [&] {
+    // Fills the screen with the material's width, as a shade of red.
+    const gl::Program program(
+        "void main() { gl_Position = vec4(gl_VertexID % 2 * 4 - 1, gl_VertexID / 2 * 4 - 1, 0, 1); }",
+        "uniform sampler2D t; out vec4 c; void main() { c = vec4(textureSize(t, 0).x, 0, 0, 255) / 255.0; }");
+    program.use();
+    texture->bind(0, Texture::Use::kMaterial);
+    gl::Geometry triangle(0, {});
+    triangle.set_indices(std::vector<unsigned>{0, 1, 2});
+    triangle.draw(0, 3);
+  });
+  EXPECT_EQ(shown_at(50, 50).r, 100);
+  renderer.set_texture_limit(2);
+  EXPECT_EQ(shown_at(50, 50).r, 25);
+  list.add_rect(kScreen, {texture});
+  EXPECT_EQ(shown_at(0, 50), kWhitePixel);
 }
 
 TEST_F(Drawing, WithDrawingOffPassesRunOnlyForACapture) {

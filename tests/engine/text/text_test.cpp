@@ -164,7 +164,8 @@ TEST_F(Typesetting, ASpecimenOfEveryScriptAndTagTakesThreeDrawCalls) {
       "<size=80><b>Rilo & Bix</b></size>\nIl était une fois « l’œuf » de Noël : où ça ? ÀÉÈÇ 0123456789\n"
       "<b>gras</b> <i>italique</i> <u>souligné</u> <color=#e0457b>rose</color> <size=14>tout petit, mais "
       "lisible</size>\n"
-      "مَرْحَبًا بكم في الدرس 12 (Rilo)!\nবাংলা ক্ষমা স্ত্রী কিছু\n你好，世界 🙂👍🏽🇫🇷 "
+      "مَرْحَبًا بكم في الدرس 12 (Rilo)!\nবাংলা ক্ষমা স্ত্রী কিছু\n你好，世界 "
+      "🙂👍🏽🇫🇷 "
       "★ "
       "→ "
       "✓",
