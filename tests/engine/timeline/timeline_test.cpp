@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/clock.h"
 #include "engine/scene/type.h"
 #include "engine/timeline/activation_track.h"
+#include "engine/timeline/animation_track.h"
 #include "engine/timeline/director.h"
 #include "engine/timeline/track_mixer.h"
 #include "support/scene_fixture.h"
@@ -208,6 +210,25 @@ tracks:
   }
   seconds(2);
   EXPECT_EQ(object("Lamp").local_position().y, -1);
+}
+
+TEST_F(TimelineTest, AnAnimationTrackLoopsItsClipsOnWhomeverItIsBoundToAndLetsGo) {
+  content.write("rise.yaml", "channels: [{object: Arm, property: position, keys: {0: 0, 2: [0, 2, 0]}}]");
+  play("tracks: [{type: AnimationTrack, clips: [{duration: 5, clip: rise}]}]");
+  const Track& track = *director().timeline->tracks_of_exactly<AnimationTrack>().at(0);
+  std::vector<Ref<Object>> arms;
+  for (const char* name : {"First", "Second"}) {
+    Object& actor = Object::create(name);
+    arms.emplace_back(Object::create("Arm", actor));
+    actor.add<Animator>();
+    director().bind(track, actor);
+    director().set_time(2.5);
+    seconds(1);
+    EXPECT_NEAR(arms.back()->local_position().y, 1.5, 0.05);
+  }
+  EXPECT_EQ(arms[0]->local_position().y, 0);
+  seconds(3);
+  EXPECT_EQ(arms[1]->local_position().y, 0);
 }
 
 TEST_F(TimelineTest, AnAudioTrackPausesAndStopsOnlyItsOwnSound) {
