@@ -2,9 +2,11 @@
 
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
+#include "engine/input/register.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
 #include "engine/timeline/register.h"
+#include "engine/ui/register.h"
 #include "engine/video/register.h"
 
 namespace rilobix {
@@ -16,6 +18,8 @@ void register_components(Registry& registry) {
   register_timeline(registry);
   register_video(registry);
   register_animation(registry);
+  register_input(registry);
+  register_ui(registry);
   // The course's folders follow the engine's.
 }
 

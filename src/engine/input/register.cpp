@@ -1,12 +1,17 @@
 #include "engine/input/register.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/registry.h"
 
 namespace rilobix {
 
 void register_input(Registry& registry) {
-  registry.system(Phase::input, [] { service<Input>().begin_frame(); });
+  registry.system(Phase::input, [] {
+    Input& input = service<Input>();
+    input.begin_frame();
+    if (input.key_pressed(Key::kEscape)) lifecycle().press_back_key();
+  });
 }
 
 }  // namespace rilobix

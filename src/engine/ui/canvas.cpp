@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+
 #include "engine/render/renderer.h"
 #include "engine/scene/type.h"
 #include "engine/ui/controls/control.h"
@@ -57,7 +58,8 @@ const std::vector<Canvas::Item>& Canvas::items() {
 
   std::unordered_map<const Graphic*, Ref<Control>> tints;
   for (const Ref<Control>& control : object().all_in_children<Control>()) {
-    if (const Ref<Graphic> target = control->target_graphic(); target && control->enabled()) tints[target.get()] = control;
+    if (const Ref<Graphic> target = control->target_graphic(); target && control->enabled())
+      tints[target.get()] = control;
   }
   for (Item& item : items_) {
     if (const auto tint = tints.find(item.graphic.get()); tint != tints.end()) item.tinted_by = tint->second;

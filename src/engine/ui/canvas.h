@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <vector>
+
 #include "engine/scene/component.h"
 
 namespace rilobix {
@@ -23,9 +24,9 @@ class CanvasGroup : public Component {
 // Lets the pointer reach its canvas while it is enabled. A nested canvas without one follows the outer one.
 class RayCaster : public Component {};
 
-// Shows the graphics below it, parents before children. The outermost canvas covers the window, scaled so that
-// `reference_size` always fits: a window of another shape adds room, and never cuts anything off. Its world
-// space is the window's pixels.
+// Shows the graphics below it, parents before children. The outermost canvas covers the window, scaled so
+// that `reference_size` always fits: a window of another shape adds room, and never cuts anything off. Its
+// world space is the window's pixels.
 class Canvas : public Component {
  public:
   // An object that matters to drawing or to the pointer. Those below it follow, up to the index `end`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -39,7 +40,8 @@ struct Inherited {
 Inherited inherited_by(const Object& object) {
   const Ref<Object> parent = object.parent();
   if (!parent) return {};
-  return inherited_by(*parent).through(enabled_on<CanvasGroup>(*parent).get(), parent->get<RayCaster>().get());
+  return inherited_by(*parent).through(enabled_on<CanvasGroup>(*parent).get(),
+                                       parent->get<RayCaster>().get());
 }
 
 bool is_shown(const Canvas& canvas) {
@@ -66,13 +68,15 @@ void paint(Items items, std::size_t index, Inherited state, DrawList& list) {
     if (color.a > 0) graphic->paint(list, color);
   }
   if (item.mask) item.mask->push(list);
-  for (std::size_t child = index + 1; child < item.end; child = items[child].end) paint(items, child, state, list);
+  for (std::size_t child = index + 1; child < item.end; child = items[child].end)
+    paint(items, child, state, list);
   if (item.mask) list.pop_clip();
 }
 
 bool covers(Object& object, Vec2 position) {
   const Vec3 scale = object.world_scale();
-  return scale.x != 0 && scale.y != 0 && object.rect().bounds().contains(Vec2(object.to_local({position, 0})));
+  return scale.x != 0 && scale.y != 0 &&
+         object.rect().bounds().contains(Vec2(object.to_local({position, 0})));
 }
 
 Ref<Object> topmost(Items items, std::size_t index, Inherited state, Vec2 position) {
@@ -81,7 +85,8 @@ Ref<Object> topmost(Items items, std::size_t index, Inherited state, Vec2 positi
   if (!state.catches_pointer || (item.mask && !covers(item.mask->object(), position))) return nullptr;
 
   Ref<Object> found;
-  if (state.ray_cast && item.graphic && item.graphic->catches_pointer && covers(item.graphic->object(), position)) {
+  if (state.ray_cast && item.graphic && item.graphic->catches_pointer &&
+      covers(item.graphic->object(), position)) {
     found = item.graphic->object();
   }
   for (std::size_t child = index + 1; child < item.end; child = items[child].end) {
@@ -96,7 +101,8 @@ struct CanvasDrawList : DrawList {};
 }  // namespace
 
 void paint_canvases(DrawList& list) {
-  for (const Ref<Canvas>& canvas : canvases_bottom_up()) paint(canvas->items(), 0, inherited_by(canvas->object()), list);
+  for (const Ref<Canvas>& canvas : canvases_bottom_up())
+    paint(canvas->items(), 0, inherited_by(canvas->object()), list);
 }
 
 void draw_canvases() {
@@ -109,7 +115,8 @@ void draw_canvases() {
 Ref<Object> object_at(Vec2 position) {
   Ref<Object> found;
   for (const Ref<Canvas>& canvas : canvases_bottom_up()) {
-    if (Ref<Object> higher = topmost(canvas->items(), 0, inherited_by(canvas->object()), position)) found = std::move(higher);
+    if (Ref<Object> higher = topmost(canvas->items(), 0, inherited_by(canvas->object()), position))
+      found = std::move(higher);
   }
   return found;
 }

@@ -8,7 +8,8 @@ namespace rilobix {
 template <class T>
 Ref<T> enabled_on(const Object& object) {
   for (const auto& component : object.components()) {
-    if (T* found = component->enabled() ? dynamic_cast<T*>(component.get()) : nullptr) return {*component, found};
+    if (T* found = component->enabled() ? dynamic_cast<T*>(component.get()) : nullptr)
+      return {*component, found};
   }
   return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/control.h"
 
 #include <glm/geometric.hpp>
+
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -37,7 +38,8 @@ void Control::set_target_graphic(Ref<Graphic> graphic) {
 
 bool Control::usable() const {
   for (Ref<Object> at = object(); at; at = at->parent()) {
-    if (const Ref<CanvasGroup> group = enabled_on<CanvasGroup>(*at); group && !group->interactable) return false;
+    if (const Ref<CanvasGroup> group = enabled_on<CanvasGroup>(*at); group && !group->interactable)
+      return false;
   }
   return interactable && active_and_enabled();
 }

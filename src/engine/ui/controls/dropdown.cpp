@@ -1,6 +1,7 @@
 #include "engine/ui/controls/dropdown.h"
 
 #include <algorithm>
+
 #include "engine/scene/type.h"
 #include "engine/ui/controls/button.h"
 

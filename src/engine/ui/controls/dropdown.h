@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/ui/controls/control.h"
 #include "engine/ui/graphics/label.h"
 

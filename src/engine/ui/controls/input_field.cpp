@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
 #include "engine/scene/type.h"
@@ -86,7 +87,8 @@ void InputField::on_disable() {
 
 void InputField::on_click(PointerEvent& event) {
   start_editing();
-  if (editing_ && label) move_caret(label->laid_out().caret_index_at(Vec2(label->object().to_local({event.position, 0}))));
+  if (editing_ && label)
+    move_caret(label->laid_out().caret_index_at(Vec2(label->object().to_local({event.position, 0}))));
 }
 
 void InputField::on_key(const InputEvent& event) {
@@ -126,7 +128,8 @@ void InputField::show_caret() {
 
   if (!caret) return;
   caret->set_local_position({spot, 0});
-  caret->set_active(editing_ && std::fmod(app_clock().real_time() - caret_moved_at_, kBlinkSeconds) < kBlinkSeconds / 2);
+  caret->set_active(editing_ &&
+                    std::fmod(app_clock().real_time() - caret_moved_at_, kBlinkSeconds) < kBlinkSeconds / 2);
 }
 
 }  // namespace rilobix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/ui/controls/control.h"
 #include "engine/ui/graphics/label.h"
 

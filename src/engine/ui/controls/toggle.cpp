@@ -6,7 +6,8 @@
 namespace rilobix {
 
 void ToggleGroup::describe(Type<ToggleGroup>& type) {
-  type.field("allow_none", &ToggleGroup::allow_none).operation("switch_all_off", &ToggleGroup::switch_all_off);
+  type.field("allow_none", &ToggleGroup::allow_none)
+      .operation("switch_all_off", &ToggleGroup::switch_all_off);
 }
 
 std::vector<Ref<Toggle>> ToggleGroup::toggles() const {

@@ -1,8 +1,10 @@
 #include "engine/ui/events/ui_events.h"
 
-#include <algorithm>
 #include <glm/geometric.hpp>
+
+#include <algorithm>
 #include <utility>
+
 #include "engine/scene/component.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/painting.h"
@@ -84,9 +86,11 @@ void UiEvents::hand_out_input() {
 void UiEvents::follow_tab_key() {
   for (const InputEvent& event : service<Input>().events()) {
     if (event.kind != InputEvent::Kind::kKeyDown || event.key != Key::kTab) continue;
-    const Ref<Control> from = selected_ && selected_ == selected_after_input_ ? selected_->get<Control>() : nullptr;
+    const Ref<Control> from =
+        selected_ && selected_ == selected_after_input_ ? selected_->get<Control>() : nullptr;
     if (!from) return;
-    if (const Ref<Control> to = event.modifiers.shift ? from->control_above() : from->control_below()) select(to->object());
+    if (const Ref<Control> to = event.modifiers.shift ? from->control_above() : from->control_below())
+      select(to->object());
   }
 }
 
@@ -131,13 +135,16 @@ void UiEvents::begin_drag() {
   tell(pointer_.dragged, &DragListener::on_begin_drag, pointer_);
 }
 
-void UiEvents::end_press() { tell(std::exchange(pressed_, nullptr), &PressListener::on_pointer_up, pointer_); }
+void UiEvents::end_press() {
+  tell(std::exchange(pressed_, nullptr), &PressListener::on_pointer_up, pointer_);
+}
 
 void UiEvents::release() {
   const Ref<Object> clickable = std::exchange(clickable_, nullptr);
   draggable_ = nullptr;
   end_press();
-  if (clickable && clickable == receiver_of(Gesture::click, pointer_.hit)) tell(clickable, &ClickListener::on_click, pointer_);
+  if (clickable && clickable == receiver_of(Gesture::click, pointer_.hit))
+    tell(clickable, &ClickListener::on_click, pointer_);
   if (pointer_.dragged) {
     tell(receiver_of(Gesture::drop, pointer_.hit), &DropListener::on_drop, pointer_);
     tell(pointer_.dragged, &DragListener::on_end_drag, pointer_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/base/service.h"
 #include "engine/ui/events/listeners.h"
 

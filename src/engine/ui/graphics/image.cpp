@@ -16,7 +16,7 @@ void paint_frame(DrawList& list, const Highlight& highlight, const Rect& around,
 
 void paint_sweep(DrawList& list, const PlacedPicture& placed, float amount, const Paint& paint) {
   std::vector<Corner> corners;
-  for (const Vec2 corner : clockwise_fill(amount)) {
+  for (const Vec2& corner : clockwise_fill(amount)) {
     corners.push_back({point_in(placed.rect, corner), point_in(placed.uv, corner)});
   }
   list.add_triangles(corners, paint);
@@ -60,6 +60,8 @@ void Image::paint(DrawList& list, Color shown) {
   if (material && material->frame) paint_frame(list, *material, placed.rect, shown.a);
 }
 
-Demand Image::demand(int axis) { return {.preferred = sprite && !is_sliced(sprite) ? sprite->size()[axis] : 0}; }
+Demand Image::demand(int axis) {
+  return {.preferred = sprite && !is_sliced(sprite) ? sprite->size()[axis] : 0};
+}
 
 }  // namespace rilobix

@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/label.h"
 
 #include <cmath>
+
 #include "engine/scene/type.h"
 
 namespace rilobix {
@@ -49,7 +50,8 @@ void Label::set_style(const TextStyle& style) {
 }
 
 Alignment Label::alignment() const {
-  return static_cast<Alignment>(static_cast<int>(style().vertical) * 3 + static_cast<int>(style().horizontal));
+  return static_cast<Alignment>(static_cast<int>(style().vertical) * 3 +
+                                static_cast<int>(style().horizontal));
 }
 
 void Label::set_alignment(Alignment alignment) {

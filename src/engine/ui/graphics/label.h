@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "engine/text/text_block.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/graphics/graphic.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/base/math.h"
 
 namespace rilobix {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/picture_geometry.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/layout/grid_layout.h"
 
 #include <algorithm>
+
 #include "engine/scene/type.h"
 
 namespace rilobix {
@@ -30,7 +31,8 @@ Demand GridLayout::demand(int axis) {
   const int across = column_count(cells);
   const int lines = axis == kHorizontal ? std::min(across, cells) : lines_for(cells, across);
   const bool can_narrow = axis == kHorizontal && columns <= 0 && rows <= 0;
-  return {padding_along(axis) + length(can_narrow ? 1 : lines, axis), padding_along(axis) + length(lines, axis)};
+  return {padding_along(axis) + length(can_narrow ? 1 : lines, axis),
+          padding_along(axis) + length(lines, axis)};
 }
 
 void GridLayout::arrange(int axis) {
@@ -43,7 +45,8 @@ void GridLayout::arrange(int axis) {
     const int lines = axis == kHorizontal ? std::min(across, cells - row * across) : lines_for(cells, across);
     const int line = axis == kHorizontal ? index % across : row;
     const float first = space.start + (space.length - length(lines, axis)) * alignment_along(axis);
-    place(*children[index], axis, {first + static_cast<float>(line) * (cell_size[axis] + spacing[axis]), cell_size[axis]});
+    place(*children[index], axis,
+          {first + static_cast<float>(line) * (cell_size[axis] + spacing[axis]), cell_size[axis]});
   }
 }
 

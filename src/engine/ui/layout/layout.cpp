@@ -1,6 +1,7 @@
 #include "engine/ui/layout/layout.h"
 
 #include <algorithm>
+
 #include "engine/scene/type.h"
 #include "engine/ui/events/ui_events.h"
 #include "engine/ui/search.h"
@@ -95,7 +96,9 @@ std::vector<Ref<Object>> LayoutGroup::members() const {
   return members;
 }
 
-Stretch LayoutGroup::room(int axis) const { return {padding[axis], object().rect().size()[axis] - padding_along(axis)}; }
+Stretch LayoutGroup::room(int axis) const {
+  return {padding[axis], object().rect().size()[axis] - padding_along(axis)};
+}
 
 float LayoutGroup::alignment_along(int axis) const {
   return static_cast<float>(axis == kHorizontal ? column_of(align) : row_of(align)) / 2;

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/layout/layout_rules.h"
 
 namespace rilobix {
 
-// A component that knows how much room its object would like. Widths are settled before heights are asked for.
+// A component that knows how much room its object would like. Widths are settled before heights are asked
+// for.
 class LayoutSource {
  public:
   virtual Demand demand(int axis) = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/layout/linear_layout.h"
 
 #include <algorithm>
+
 #include "engine/scene/type.h"
 
 namespace rilobix {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/base/clock.h"
 #include "engine/scene/type.h"
 #include "engine/ui/scrolling/scroll_motion.h"
@@ -38,7 +39,9 @@ float Carousel::step() const {
   return vertical ? -length : length;
 }
 
-float Carousel::panels_in(Vec2 pixels) const { return -pixels[axis()] / content->world_scale()[axis()] / step(); }
+float Carousel::panels_in(Vec2 pixels) const {
+  return -pixels[axis()] / content->world_scale()[axis()] / step();
+}
 
 void Carousel::on_drag(PointerEvent& event) { shown_ += panels_in(event.delta); }
 
@@ -54,7 +57,8 @@ void Carousel::on_end_drag(PointerEvent& event) {
 void Carousel::advance() {
   if (!content || panel_count() == 0) return;
   const float length = step();
-  if (!dragging_) shown_ = glide(shown_ * length, static_cast<float>(target_) * length, app_clock().real_delta()) / length;
+  if (!dragging_)
+    shown_ = glide(shown_ * length, static_cast<float>(target_) * length, app_clock().real_delta()) / length;
   for (int index = 0; index < panel_count(); ++index) {
     float away = static_cast<float>(index) - shown_;
     if (looping) away = std::remainder(away, static_cast<float>(panel_count()));

@@ -7,7 +7,7 @@ namespace rilobix {
 namespace {
 
 constexpr float kSlowestSpeed = 1;
-constexpr float kGlideRate = 14;       // per second
+constexpr float kGlideRate = 14;  // per second
 constexpr float kLandingDistance = 0.25f;
 constexpr float kBrakePastEnd = 1e-12f;  // as `deceleration`
 
@@ -21,7 +21,8 @@ float pulled_position(float wanted, ScrollRange range, ScrollEnds ends, float vi
   return inside + half_excess * view_length / (std::abs(half_excess) + view_length);
 }
 
-ScrollMotion coast(ScrollMotion motion, ScrollRange range, ScrollEnds ends, float deceleration, float seconds) {
+ScrollMotion coast(ScrollMotion motion, ScrollRange range, ScrollEnds ends, float deceleration,
+                   float seconds) {
   const bool past_end = motion.position < range.low || motion.position > range.high;
   const bool springs_back = past_end && ends == ScrollEnds::elastic;
 

@@ -22,7 +22,8 @@ float pulled_position(float wanted, ScrollRange range, ScrollEnds ends, float vi
 
 // The motion `seconds` later with no finger on it. `deceleration` is the part of its speed that the content
 // keeps after one second.
-ScrollMotion coast(ScrollMotion motion, ScrollRange range, ScrollEnds ends, float deceleration, float seconds);
+ScrollMotion coast(ScrollMotion motion, ScrollRange range, ScrollEnds ends, float deceleration,
+                   float seconds);
 
 // Closes in on `target`, fast at first, and lands on it exactly.
 float glide(float position, float target, float seconds);

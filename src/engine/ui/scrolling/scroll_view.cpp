@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "engine/base/clock.h"
 #include "engine/scene/type.h"
 #include "engine/ui/search.h"
@@ -14,7 +15,9 @@ constexpr int kAxes[] = {kHorizontal, kVertical};
 constexpr float kUnitsPerNotch = 60;
 constexpr float kVelocityFollowRate = 20;  // per second
 
-int main_axis_of(Vec2 movement) { return std::abs(movement.x) > std::abs(movement.y) ? kHorizontal : kVertical; }
+int main_axis_of(Vec2 movement) {
+  return std::abs(movement.x) > std::abs(movement.y) ? kHorizontal : kVertical;
+}
 
 }  // namespace
 
@@ -90,7 +93,8 @@ void ScrollView::reveal(Object& object) {
   const Rect view = viewport().rect().bounds();
   const Rect wanted = in_viewport(object);
   for (const int axis : kAxes) {
-    const auto [least, most] = std::minmax({view.min[axis] - wanted.min[axis], view.max[axis] - wanted.max[axis]});
+    const auto [least, most] =
+        std::minmax({view.min[axis] - wanted.min[axis], view.max[axis] - wanted.max[axis]});
     jump(axis, position()[axis] + std::clamp(0.f, least, most));
   }
 }
@@ -112,7 +116,8 @@ void ScrollView::on_drag(PointerEvent& event) {
   frame_pull_ += movement;
   pulled_to_ = position();
   for (const int axis : kAxes) {
-    if (scrolls(axis)) pulled_to_[axis] = pulled_position(pull_[axis], range(axis), ends, viewport().rect().size()[axis]);
+    if (scrolls(axis))
+      pulled_to_[axis] = pulled_position(pull_[axis], range(axis), ends, viewport().rect().size()[axis]);
   }
   content->rect().set_anchored_position(pulled_to_);
 }
@@ -133,9 +138,11 @@ void ScrollView::advance() {
   for (const int axis : kAxes) {
     if (!scrolls(axis)) continue;
     if (dragging_) {
-      velocity[axis] = std::lerp(velocity[axis], pulled[axis] / seconds, std::min(1.f, seconds * kVelocityFollowRate));
+      velocity[axis] =
+          std::lerp(velocity[axis], pulled[axis] / seconds, std::min(1.f, seconds * kVelocityFollowRate));
     } else {
-      const ScrollMotion motion = coast({next[axis], velocity[axis]}, range(axis), ends, deceleration, seconds);
+      const ScrollMotion motion =
+          coast({next[axis], velocity[axis]}, range(axis), ends, deceleration, seconds);
       next[axis] = motion.position;
       velocity[axis] = motion.velocity;
     }

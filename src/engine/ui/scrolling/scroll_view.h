@@ -5,8 +5,8 @@
 
 namespace rilobix {
 
-// Moves `content` inside its parent, the viewport, by dragging, the wheel and bars. It runs on real time. Code
-// may move the content at any moment, also during a drag.
+// Moves `content` inside its parent, the viewport, by dragging, the wheel and bars. It runs on real time.
+// Code may move the content at any moment, also during a drag.
 class ScrollView : public Component, public PressListener, public DragListener, public WheelListener {
  public:
   static void describe(Type<ScrollView>& type);

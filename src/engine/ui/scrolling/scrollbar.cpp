@@ -1,11 +1,14 @@
 #include "engine/ui/scrolling/scrollbar.h"
 
 #include <algorithm>
+
 #include "engine/scene/type.h"
 
 namespace rilobix {
 
-void Scrollbar::describe(Type<Scrollbar>& type) { type.base<TrackControl>().field("moved", &Scrollbar::moved); }
+void Scrollbar::describe(Type<Scrollbar>& type) {
+  type.base<TrackControl>().field("moved", &Scrollbar::moved);
+}
 
 void Scrollbar::show(float value, float share) {
   constexpr float kSmallestShare = 0.12f;
