@@ -12,13 +12,13 @@
 namespace rilobix {
 
 void register_components(Registry& registry) {
+  register_input(registry);
   register_physics(registry);
   register_render(registry);
   register_audio(registry);
   register_timeline(registry);
   register_video(registry);
   register_animation(registry);
-  register_input(registry);
   register_ui(registry);
   // The course's folders follow the engine's.
 }
