@@ -2,12 +2,14 @@
 
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
+#include "engine/dialogue/register.h"
 #include "engine/input/register.h"
 #include "engine/physics/register.h"
 #include "engine/render/register.h"
 #include "engine/timeline/register.h"
 #include "engine/ui/register.h"
 #include "engine/video/register.h"
+#include "lesson_scene/register.h"
 
 namespace rilobix {
 
@@ -17,10 +19,12 @@ void register_components(Registry& registry) {
   register_render(registry);
   register_audio(registry);
   register_timeline(registry);
+  register_dialogue(registry);
   register_video(registry);
   register_animation(registry);
   register_ui(registry);
   // The course's folders follow the engine's.
+  register_lesson_scene(registry);
 }
 
 }  // namespace rilobix

@@ -36,10 +36,11 @@ class ContentSteps(unittest.TestCase):
     def setUp(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.source, self.output = folder / "source", folder / "output"
-        for name in ("voices/scripts", "pictures"):
+        for name in ("voices/scripts", "pictures", "tables"):
             (self.source / name).mkdir(parents=True)
         self.output.mkdir()
         shutil.copy(ROOT / "content/voices/cast.yaml", self.source / "voices")
+        (self.source / "tables/animations.csv").write_text("Keyword\nsalut;bonjour,wave,talking,")
 
     def build(self, script):
         (self.source / "voices/scripts/L1.yaml").write_text(script)
@@ -60,6 +61,7 @@ class ContentSteps(unittest.TestCase):
         self.assertGreater(second["start"], first["start"] + english)
         self.assertEqual([clip["name"] for clip in tracks["Pictures"]], ["pomme"])
         self.assertEqual(list(tracks)[1:4], ["1 Rilo", "2 Bix", "3 Quilmo"])
+        self.assertEqual(tracks["1 Rilo"][0]["clip"], "Animations/wave")
         self.assertEqual(
             (self.output / "voices/talks_en.txt").read_text().splitlines()[2],
             "M. Quilmo: Oui. [voice=voices/L1_Quilmo_dialogue2]",

@@ -5,7 +5,7 @@ from functools import partial
 from pathlib import Path
 
 from .voice import sound_files, synthesis, talk_files
-from .voice.script import LANGUAGES, read_cast, read_script
+from .voice.script import LANGUAGES, read_cast, read_gestures, read_script
 
 RECORDING_EXTENSIONS = (".wav", ".ogg", ".flac", ".mp3")
 SCRIPTS = [Path(synthesis.__file__), Path(sound_files.__file__)]
@@ -34,6 +34,7 @@ def _make_clip(job, take):
 
 def build(job):
     cast = read_cast(job.source / "voices/cast.yaml")
+    gestures = read_gestures(job.source / "tables/animations.csv")
     timings, talks = {}, {}
     for source in sorted((job.source / "voices/scripts").glob("*.yaml")):
         script = read_script(source, cast)
@@ -45,7 +46,7 @@ def build(job):
             if talks.setdefault(talk.title, talk) is not talk:
                 raise ValueError(f"{source}: there already is a talk {talk.title}")
             slots = talk_files.schedule(talk, timings)
-            job.write_text(f"voices/{talk.title}.yaml", talk_files.timeline(talk, slots, cast))
+            job.write_text(f"voices/{talk.title}.yaml", talk_files.timeline(talk, slots, cast, gestures))
             job.write_text(f"voices/{talk.title}.ass", talk_files.karaoke(slots, timings))
     for language in LANGUAGES:
         text = talk_files.talk_text(talks.values(), language)

@@ -96,6 +96,12 @@ def read_cast(path):
     }
 
 
+def read_gestures(path):
+    """The talking clip of each keyword in the animation table, in its order."""
+    rows = [row.split(",") for row in path.read_text(encoding="utf-8").splitlines()[1:] if row]
+    return {keyword: row[1] for row in rows for keyword in row[0].split(";") if keyword}
+
+
 def _spoken_text(value):
     if not isinstance(value, str) or not re.search(r"\w", value):
         raise ValueError(f"{value!r} is not something to say")

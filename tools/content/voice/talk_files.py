@@ -100,12 +100,19 @@ def _clip(start, end, **fields):
     return {"start": round(start, 3), "duration": round(end - start, 3), **fields}
 
 
-def _gestures(character, slots, acted):
+def _talking_clip(line, gestures):
+    """What the mascots' director would choose for the line's clip, or the speaker's usual one."""
+    name = f"{line.takes[FRENCH].path}_"
+    matches = (clip for keyword, clip in gestures.items() if f"_{keyword}_" in name)
+    return next(matches, line.speaker.talking)
+
+
+def _animations(character, slots, acted, gestures):
     """A character's animation clips; neighbours overlap, which cross-fades them."""
     clips = []
     for slot in slots:
         if slot.line.speaker == character:
-            name = slot.line.animation or (acted and character.talking)
+            name = slot.line.animation or (acted and _talking_clip(slot.line, gestures))
         else:
             name = acted and character.listening
         if name:
@@ -129,7 +136,7 @@ def _pictures(slots):
     return clips
 
 
-def timeline(talk, slots, cast):
+def timeline(talk, slots, cast, gestures):
     """The timeline that plays a talk."""
     lines = [
         _clip(slot.start, slot.end, talk=talk.title, line=index) for index, slot in enumerate(slots)
@@ -139,7 +146,7 @@ def timeline(talk, slots, cast):
     names = dict.fromkeys([*MASCOTS, *(line.speaker.name for line in talk.lines)])
     if talk.acted or any(line.animation for line in talk.lines):
         for number, name in enumerate(names, 1):
-            clips = _gestures(cast[name], slots, talk.acted)
+            clips = _animations(cast[name], slots, talk.acted, gestures)
             tracks.append({"type": "AnimationTrack", "name": f"{number} {name}", "clips": clips})
     if talk.acted and len(names) > len(MASCOTS):
         presence = [_clip(0, slots[-1].until)]
