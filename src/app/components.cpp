@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "core/register.h"
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
 #include "engine/dialogue/register.h"
@@ -24,6 +25,7 @@ void register_components(Registry& registry) {
   register_animation(registry);
   register_ui(registry);
   // The course's folders follow the engine's.
+  register_core(registry);
   register_lesson_scene(registry);
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/languages/language_asset.h"
+#include "engine/scene/component.h"
+
+namespace rilobix {
+
+struct Expression {
+  Language lang;
+  std::string expression;
+};
+
+// One label in several languages. Languages are the same when their identifiers are, blanks and case aside.
+// In a scene file it maps the names of language records to texts, the authored one first:
+// `{fr-FR: Suivant, en-GB: Next}`.
+struct Translation {
+  std::string orgExpression;
+  std::vector<Expression> expressions;
+
+  bool HasExpression(std::string_view label, const Language& language) const;
+  std::optional<std::string> FindExpression(const Language& language) const;
+};
+
+namespace Extensions {
+
+// Empty when there is no translation.
+std::string FindTranslationForAnyLanguage(std::span<const Translation> dictionary,
+                                          const Expression& expression, const Language& target);
+
+}  // namespace Extensions
+
+// Rewrites the labels of the loaded scenes. A label is found by its authored text only, so one that was
+// translated stays in that language.
+class LabelsTranslotor : public Component {
+ public:
+  // The first one that was created.
+  static Ref<LabelsTranslotor> self();
+
+  void Init();
+  void TranslateCurrentScene(Language target);
+
+  Language defaultLanguage;  // in which the labels are authored
+  Language actualLanguage;
+  std::vector<Translation> dictionnary;
+
+  static void describe(Type<LabelsTranslotor>& type);
+
+ private:
+  void on_create() override;
+};
+
+}  // namespace rilobix

@@ -1,0 +1,35 @@
+#include "core/languages/language_asset.h"
+
+#include "core/languages/localized_text.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/type.h"
+
+namespace rilobix {
+namespace {
+
+struct ChosenLanguages {
+  Language fallback;
+  Language actual;
+};
+
+}  // namespace
+
+void LanguageAsset::describe(Type<LanguageAsset>& type) {
+  type.field("identifier", &LanguageAsset::identifier)
+      .field("mainLanguage", &LanguageAsset::mainLanguage)
+      .field("txts", &LanguageAsset::txts)
+      .field("logo", &LanguageAsset::logo)
+      .field("appLogo", &LanguageAsset::appLogo)
+      .field("useSubs", &LanguageAsset::useSubs);
+}
+
+Language& LanguageSettings::defaultLanguage() { return service<ChosenLanguages>().fallback; }
+Language LanguageSettings::actualLanguage() { return service<ChosenLanguages>().actual; }
+
+void LanguageSettings::set_actualLanguage(Language language) {
+  service<ChosenLanguages>().actual = std::move(language);
+  for (const auto& text : find_components<LocalizedText>()) text->ChangeCurrentTextToActualLanguage();
+}
+
+}  // namespace rilobix

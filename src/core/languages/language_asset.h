@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/asset.h"
+
+namespace rilobix {
+
+class TextAsset;
+class Texture;
+template <class T>
+class Type;
+
+// A language or dialect in which the app can speak to the learner: a file of content/languages.
+struct LanguageAsset : Asset {
+  std::string identifier;  // "en-GB"
+  bool mainLanguage = false;
+  // The dialogue texts, in the same order in every language.
+  std::vector<std::shared_ptr<TextAsset>> txts;
+  std::shared_ptr<Texture> logo;
+  std::shared_ptr<Texture> appLogo;
+  bool useSubs = true;
+
+  static void describe(Type<LanguageAsset>& type);
+};
+
+using Language = std::shared_ptr<LanguageAsset>;
+
+// Both are null until the registry has started.
+namespace LanguageSettings {
+
+Language& defaultLanguage();
+Language actualLanguage();
+// Refreshes every LocalizedText on an active object.
+void set_actualLanguage(Language language);
+
+}  // namespace LanguageSettings
+}  // namespace rilobix

@@ -1,0 +1,69 @@
+#include "core/learner/player.h"
+
+#include "core/languages/label_translator.h"
+#include "core/languages/language_registry.h"
+#include "core/save/save_system.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/type.h"
+
+namespace rilobix {
+
+void Player::describe(Type<Player>& type) {
+  type.field("collector", &Player::collector)
+      .property(
+          "playerName", [](Player& self) { return std::string(self.playerName); },
+          [](Player& self, std::string name) { self.playerName = std::move(name); })
+      .operation("LoadPlayerByName", &Player::LoadPlayerByName)
+      .operation("changeLangue", &Player::changeLangue);
+}
+
+Ref<Player> Player::self() {
+  Ref<Player>& instance = service<Ref<Player>>();
+  if (!instance) instance = find_component<Player>();
+  return instance;
+}
+
+void Player::on_create() {
+  if (!collector) collector = object().get_or_add<SessionRecorder>();
+  SupportedLanguage = LanguageRegistry::singleton();
+  LoadPlayerByName(self()->playerName);
+  fileName = "_";
+  if (const auto translator = LabelsTranslotor::self()) translator->Init();
+}
+
+bool Player::LoadPlayerByName(std::string name) {
+  const auto data = SaveSystem::LoadDataByName(name);
+  if (!data) {
+    log::info("data = null !");
+    return false;
+  }
+  static_cast<OpenRecords&>(*collector) = std::move(static_cast<OpenRecords&>(*data));
+  static_cast<Profile&>(*this) = std::move(static_cast<Profile&>(*data));
+  stored_as = playerName;
+  changeLangue();
+  return true;
+}
+
+void Player::changeLangue() {
+  if (!SupportedLanguage) return;
+  const auto current = LanguageSettings::actualLanguage();
+  log::info("Change language from: {} To {}", current ? current->identifier : "", std::string(languageApp));
+  for (const auto& language : SupportedLanguage->languages) {
+    if (!language || !text::equal_ignoring_case(language->name, languageApp)) continue;
+    LanguageSettings::set_actualLanguage(language);
+    log::info("Language set to: {}", language->identifier);
+    SaveSystem::SavePlayerByName(*this);
+    return;
+  }
+}
+
+void Player::reset() {
+  static_cast<Profile&>(*this) = {.fileName = "_"};
+  static_cast<OpenRecords&>(*collector) = {};
+  stored_as.reset();
+  eval.clear();
+}
+
+}  // namespace rilobix

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace rilobix {
+
+// What runs a lesson, of either generation, as the components that both generations share see it.
+class LessonDriver : public Component {
+ public:
+  enum class Generation { activities, timeline };
+
+  // The driver of the lesson being played; missing outside a lesson.
+  static Ref<LessonDriver> current();
+
+  virtual Generation generation() const = 0;
+
+  // The objects under "Tasks" that are played in turn.
+  virtual int step_count() const = 0;
+  virtual int current_step_index() const = 0;
+  // Missing when the index is out of range.
+  virtual Ref<Object> step(int index) const = 0;
+  Ref<Object> current_step() const { return step(current_step_index()); }
+
+  virtual void pause() = 0;
+  virtual void pause_without_menu() = 0;
+  virtual void resume() = 0;
+  // As the next button does.
+  virtual void next_step() = 0;
+};
+
+}  // namespace rilobix

@@ -1,0 +1,163 @@
+#include "core/save/save_system.h"
+
+#include "core/learner/player.h"
+#include "core/save/profile_codec.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/settings.h"
+#include "engine/base/text.h"
+
+namespace rilobix::SaveSystem {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExtension = ".rilobix";
+
+Error bad_name(std::string_view name) {
+  return Error("\"{}\" cannot be the name of a profile", text::replace(name, {"\0", 1}, "?"));
+}
+
+bool is_picture_in_data_folder(const std::string& stored_path) {
+  const fs::path photo = stored_path;
+  const std::string extension = text::lower(photo.extension().string());
+  if (stored_path.find('\0') != std::string::npos) return false;
+  if (extension != ".png" && extension != ".jpg" && extension != ".jpeg") return false;
+  std::error_code failure;
+  const fs::path folder = fs::canonical(photo.parent_path(), failure);
+  if (failure || fs::is_directory(fs::symlink_status(photo, failure))) return false;
+  const fs::path inside = folder.lexically_relative(fs::canonical(folders().data()));
+  return !inside.empty() && *inside.begin() != "..";
+}
+
+// By value: both may be members of the learner that is reset here.
+void delete_profile(std::string name, std::string photo) {
+  if (!is_valid_name(name)) return log::error("{}", bad_name(name).what());
+  fs::remove(save_file(name));
+  if (const Ref<Player> player = Player::self();
+      player && (player->playerName == name || player->stored_as == name)) {
+    player->reset();
+  }
+  if (is_picture_in_data_folder(photo)) fs::remove(photo);
+  // The folder of "Zoé.rilobix" has the path of Zoé's save file, hence only a real folder.
+  if (fs::is_directory(recordings_folder(name))) DeleteDirectory(recordings_folder(name));
+}
+
+}  // namespace
+
+bool is_valid_name(std::string_view name) {
+  return files::is_plain_name(name) && files::is_plain_name(std::string(name) + kExtension) &&
+         text::is_valid(name);
+}
+
+fs::path recordings_folder(std::string_view name) {
+  if (!is_valid_name(name)) throw bad_name(name);
+  return folders().data() / name;
+}
+
+fs::path save_file(std::string_view name) { return recordings_folder(name) += kExtension; }
+
+fs::path ImageFileDestination() { return folders().data() / "Temporarry101.png"; }
+
+std::vector<std::string> stored_names() {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folders().data())) {
+    const std::string file = entry.path().filename();
+    std::error_code ignored;
+    if (!file.ends_with(kExtension) || !entry.is_regular_file(ignored)) continue;
+    std::string name = file.substr(0, file.size() - kExtension.size());
+    if (is_valid_name(name)) names.push_back(std::move(name));
+  }
+  std::ranges::sort(names, [](const auto& a, const auto& b) { return text::collate(a, b) < 0; });
+  return names;
+}
+
+bool is_taken(std::string_view name) {
+  std::error_code ignored;
+  return is_valid_name(name) && fs::exists(fs::symlink_status(save_file(name), ignored));
+}
+
+std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
+  try {
+    if (name.empty()) {
+      const Ref<Player> player = Player::self();
+      if (!player || player->playerName.absent()) {
+        log::error("Player.self.playerName is <b>NULL</b> ");
+        return nullptr;
+      }
+      name = player->playerName;
+    }
+    const fs::path file = save_file(name);
+    if (!is_taken(name)) {
+      log::info("{}", stored_names().empty() ? "there is no saved files"
+                                             : "Save file not found in " + file.string());
+      return nullptr;
+    }
+    auto data = std::make_shared<UserData>(decode_profile(files::read(file)));
+    // Whatever name a copied or crafted file holds, it is only ever written back to where it came from.
+    data->playerName = std::string(name);
+    log::info("{}", name);
+    return data;
+  } catch (const std::exception& failure) {
+    log::error("error trying to load player #{} : {}", name, failure.what());
+    return nullptr;
+  }
+}
+
+bool SavePlayerByName(Player& player) {
+  if (player.stored_as != player.playerName && is_taken(player.playerName)) {
+    log::error("the profile \"{}\" was not loaded, so it is not overwritten", std::string(player.playerName));
+    return false;
+  }
+  return overwrite_with(player);
+}
+
+bool SavePlayer() {
+  const Ref<Player> player = Player::self();
+  if (!player) log::error("there is no learner to save");
+  return player && SavePlayerByName(*player);
+}
+
+bool overwrite_with(Player& player) {
+  if (!SaveUserData(UserData(player))) return false;
+  player.stored_as = player.playerName;
+  return true;
+}
+
+bool SaveUserData(const UserData& data) {
+  try {
+    files::write(save_file(data.playerName), encode_profile(data));
+    return true;
+  } catch (const std::exception& failure) {
+    log::error("{}", failure.what());
+    return false;
+  }
+}
+
+void DeleteUser(const UserData& data) { delete_profile(data.playerName, data.photo_de_Profil); }
+
+void DeletePlayerByName(std::string name) {
+  const Ref<Player> player = Player::self();
+  const std::string photo = player && player->playerName == name ? player->photo_de_Profil : "";
+  delete_profile(std::move(name), photo);
+}
+
+void DeleteDirectory(const fs::path& folder) {
+  if (!fs::is_symlink(folder)) {
+    const std::vector<fs::directory_entry> entries(fs::directory_iterator(folder), {});
+    for (const fs::directory_entry& entry : entries) {
+      std::error_code failure;
+      if (fs::is_directory(entry.symlink_status())) {
+        DeleteDirectory(entry.path());
+      } else if (!fs::remove(entry.path(), failure) && failure) {
+        log::error("cannot delete {}: {}", entry.path().string(), failure.message());
+      }
+    }
+  }
+  fs::remove(folder);
+}
+
+void deleteTheTemporaryImage() { fs::remove(ImageFileDestination()); }
+
+}  // namespace rilobix::SaveSystem

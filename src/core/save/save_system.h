@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records/user_data.h"
+
+// One save file per profile in the data folder. Loads and saves log their failures and never throw.
+namespace rilobix::SaveSystem {
+
+// Whether a profile's files can carry this name and stay inside the data folder.
+bool is_valid_name(std::string_view name);
+// These two throw for a name that is not valid.
+std::filesystem::path save_file(std::string_view name);
+std::filesystem::path recordings_folder(std::string_view name);
+// The photo of a learner who is still signing up.
+std::filesystem::path ImageFileDestination();
+
+// The names of all save files, readable or not, in dictionary order. Throws when the folder cannot be listed.
+std::vector<std::string> stored_names();
+// Whether there is a save file of that name, readable or not.
+bool is_taken(std::string_view name);
+
+// Null when there is no readable file. Without a name, the live learner's.
+std::shared_ptr<UserData> LoadDataByName(std::string_view name);
+
+// A save is all or nothing. It is refused when the learner's name is that of a file which the learner was
+// neither loaded from nor first saved to, so that nobody's progress is ever overwritten with another's.
+bool SavePlayerByName(Player& player);
+bool SavePlayer();
+// The one deliberate way to put the learner in the place of a stored profile.
+bool overwrite_with(Player& player);
+bool SaveUserData(const UserData& data);
+
+// These remove the file, the photo and the recordings, and throw when one of them stays. A learner who was
+// loaded from that file is reset.
+void DeleteUser(const UserData& data);
+// The photo is the live learner's, provided that is the named one.
+void DeletePlayerByName(std::string name);
+// Symbolic links are removed, never followed.
+void DeleteDirectory(const std::filesystem::path& folder);
+void deleteTheTemporaryImage();
+
+}  // namespace rilobix::SaveSystem

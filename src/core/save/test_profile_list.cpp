@@ -1,0 +1,18 @@
+#include "core/save/test_profile_list.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/type.h"
+#include "engine/ui/controls/dropdown.h"
+
+namespace rilobix {
+
+void ListeSave::describe(Type<ListeSave>& type) { type.field("dropdown", &ListeSave::dropdown); }
+
+void ListeSave::on_start() {
+  dropdown->add_option("player");
+  dropdown->add_option("test");
+}
+
+void ListeSave::on_frame() { log::info("{}", dropdown->chosen_text()); }
+
+}  // namespace rilobix

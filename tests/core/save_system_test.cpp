@@ -1,0 +1,214 @@
+#include "core/save/save_system.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "core/learner/player.h"
+#include "core/save/stored_profiles.h"
+#include "engine/base/files.h"
+#include "engine/base/settings.h"
+#include "support/scene_fixture.h"
+
+namespace rilobix {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace SaveSystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Saves : public SceneTest {
+ protected:
+  Saves() { load("objects: [{name: Player, Player: }]"); }
+  ~Saves() override { files::system_calls() = real_calls; }
+
+  static Player& player() { return *Player::self(); }
+  static void store_sample_as(const std::string& name) {
+    fs::copy(repository_path("tests/data/profiles/Zoé.rilobix"), save_file(name));
+  }
+  static std::vector<std::string> files_in_data_folder() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folders().data()))
+      names.push_back(entry.path().filename());
+    return names;
+  }
+
+  const files::SystemCalls real_calls = files::system_calls();
+};
+
+TEST_F(Saves, ALearnerComesBackWithTheSameTreeAndAFreshInterval) {
+  EXPECT_TRUE(logged.contains("there is no saved files"));
+  player().playerName = "Léa B.";
+  player().SaveAndResetScoreEval(player(), "M1", "L1", "M1_L1_Q1 Qcm", 5);
+  player().reponse(true, player(), "M1", "L1", "M1_L1_Q1 Qcm");
+  player().SauverValeurScoreLesson(player(), "M1", "L1");
+  ASSERT_TRUE(SavePlayer());
+
+  player().reset();
+  seconds(5);
+  ASSERT_TRUE(player().LoadPlayerByName("Léa B."));
+  const auto stored = player().find_module("M1");
+  EXPECT_EQ(stored->historiqueLesson.at(0).second, stored->lessons.at(0));
+  EXPECT_EQ(player().GetScore(player(), "M1", "L1", "M1_L1_Q1 Qcm"), 1);
+  EXPECT_TRUE(player().sessions.absent());
+  EXPECT_EQ(player().collector->currentLessonHist->tempStartDate, app_clock().now());
+  EXPECT_TRUE(LoadDataByName("")->color.absent());
+}
+
+// Makes the nth system call of a save fail, or kill the process.
+struct Sabotage {
+  static inline int calls_left = 0;
+  static inline bool kills = false;
+  static inline files::SystemCalls real;
+
+  static bool strikes() {
+    if (--calls_left != 0) return false;
+    if (kills) raise(SIGKILL);
+    errno = ENOSPC;
+    return true;
+  }
+
+  static void arm(const files::SystemCalls& real_calls, int call, bool kill) {
+    real = real_calls;
+    calls_left = call;
+    kills = kill;
+    files::system_calls() = {
+        [](char* name) { return strikes() ? -1 : real.create(name); },
+        [](int file, const void* bytes, std::size_t size) {
+          return strikes() ? -1 : real.write(file, bytes, std::min<std::size_t>(size, 6000));
+        },
+        [](int file) { return strikes() ? -1 : real.sync(file); },
+        [](int file) { return real.close(file) != 0 || strikes() ? -1 : 0; },
+        [](const char* from, const char* to) { return strikes() ? -1 : real.rename(from, to); }};
+  }
+};
+
+TEST_F(Saves, AFailureAtAnyStepLeavesThePreviousFileWhole) {
+  store_sample_as("Zoé");
+  player().LoadPlayerByName("Zoé");
+  const std::string before = files::read(save_file("Zoé"));
+  player().currentTimeline = 99;
+  int step = 1;
+  for (Sabotage::arm(real_calls, step, false); !SavePlayer(); Sabotage::arm(real_calls, ++step, false)) {
+    EXPECT_THAT(logged.take_errors(), HasSubstr("No space left"));
+    ASSERT_EQ(files::read(save_file("Zoé")), before) << step;
+    EXPECT_THAT(files_in_data_folder(), ElementsAre("Zoé.rilobix"));
+  }
+  EXPECT_GT(step, 6);
+  EXPECT_EQ(LoadDataByName("Zoé")->currentTimeline, 99);
+}
+
+TEST_F(Saves, AKillAtAnyStepLeavesAWholeFile) {
+  store_sample_as("Zoé");
+  player().LoadPlayerByName("Zoé");
+  const int before = std::exchange(player().currentTimeline, 99);
+  for (int step = 1;; ++step) {
+    const pid_t saver = fork();
+    if (saver == 0) {
+      Sabotage::arm(real_calls, step, true);
+      _exit(SavePlayer() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(saver, &status, 0), saver);
+    ASSERT_THAT(stored_names(), ElementsAre("Zoé"));
+    EXPECT_EQ(LoadDataByName("Zoé")->currentTimeline, WIFSIGNALED(status) ? before : 99) << step;
+    if (!WIFSIGNALED(status)) break;
+  }
+}
+
+TEST_F(Saves, NamesThatLeaveTheFolderOrDoNotFitAreRefused) {
+  store_sample_as("Zoé");
+  for (const std::string& name :
+       std::vector<std::string>{"", ".", "..", "../x", "a\\b", {"a\0b", 3}, std::string(248, 'x')}) {
+    UserData record;
+    record.playerName = player().playerName = name;
+    EXPECT_FALSE(SaveUserData(record));
+    EXPECT_FALSE(SavePlayer());
+    EXPECT_FALSE(LoadDataByName(name));
+    DeleteUser(record);
+    DeletePlayerByName(name);
+    EXPECT_EQ(std::ranges::count(logged.take_errors(), '\n'), 5);
+  }
+  EXPECT_THAT(files_in_data_folder(), ElementsAre("Zoé.rilobix"));
+  player().playerName = std::string(247, 'x');
+  EXPECT_TRUE(SavePlayer());
+}
+
+TEST_F(Saves, NobodyIsSavedOverAnotherOrOverAnUnreadableFile) {
+  store_sample_as("Zoé");
+  store_sample_as("Copy");
+  home.write("profiles/Bent.rilobix", "not a profile");
+  player().LoadPlayerByName("Copy");
+  EXPECT_EQ(player().playerName, "Copy");
+  StoredProfiles::SetAsTheLastUser(player());
+  EXPECT_THAT(logged.take_errors(), HasSubstr("error trying to load player #Bent : this is not a save file"));
+
+  for (const char* name : {"Zoé", "Bent"}) {
+    const std::string before = files::read(save_file(name));
+    player().playerName = name;
+    EXPECT_FALSE(SavePlayer());
+    EXPECT_THAT(logged.take_errors(), HasSubstr("not overwritten"));
+    EXPECT_EQ(files::read(save_file(name)), before);
+  }
+
+  player().LoadPlayerByName("Zoé");
+  StoredProfiles::SetAsTheLastUser(player());
+  std::vector<std::string> listed;
+  for (const auto& user : StoredProfiles::FindUsers())
+    listed.push_back(user->playerName + (user->latestUser ? "*" : ""));
+  EXPECT_THAT(listed, ElementsAre("Copy", "Zoé*"));
+  logged.take_errors();
+}
+
+TEST_F(Saves, DeletingTakesTheProfilesFilesAndItCannotComeBack) {
+  store_sample_as("Zoé");
+  const fs::path outside = home.write("outside/keep.png", "x");
+  fs::permissions(home.write("profiles/Zoé/day/voice.wav", "x"), fs::perms::owner_read);
+  fs::create_directory_symlink(outside.parent_path(), recordings_folder("Zoé") / "link");
+  player().LoadPlayerByName("Zoé");
+  player().photo_de_Profil = home.write("profiles/Zoé.png", "x").string();
+
+  DeletePlayerByName(player().playerName);
+  EXPECT_TRUE(fs::is_empty(folders().data()));
+  EXPECT_TRUE(fs::exists(outside));
+  SavePlayer();
+  EXPECT_THAT(stored_names(), ElementsAre("player"));
+  EXPECT_TRUE(LoadDataByName("player")->modules.empty());
+  EXPECT_FALSE(LoadDataByName("player")->globalSession);
+}
+
+TEST_F(Saves, ACraftedRecordDeletesNothingElse) {
+  store_sample_as("Zoé");
+  const fs::path outside = home.write("outside/keep.png", "x");
+  fs::create_directory_symlink(outside.parent_path(), folders().data() / "link");
+  for (const fs::path& photo : {outside, folders().data() / "../outside/keep.png",
+                                folders().data() / "link/keep.png", save_file("Zoé")}) {
+    UserData crafted;
+    crafted.playerName = "Zoé.rilobix";
+    crafted.photo_de_Profil = photo.string();
+    DeleteUser(crafted);
+    EXPECT_TRUE(fs::exists(outside) && is_taken("Zoé")) << photo;
+  }
+  DeletePlayerByName("link");
+  EXPECT_TRUE(fs::exists(outside));
+}
+
+TEST_F(Saves, TheResumeButtonIsOfferedOnlyWhenTheDefaultProfileExists) {
+  for (const bool exists : {false, true}) {
+    if (exists) store_sample_as("player");
+    load(
+        "objects: [{name: Page, AudioSource: , ShowIfExist: {ResumeBtn: Go, Resume: sounds/star, "
+        "PlayAfterSec: 1}, children: [{name: Go, active: false}]}]");
+    std::vector<bool> shown;
+    for (const double wait : {2.4, 0.3, 0.5, 2.5}) {
+      seconds(wait);
+      shown.push_back(object("Go").active());
+    }
+    EXPECT_THAT(shown, ElementsAre(false, exists, false, exists));
+  }
+}
+
+}  // namespace
+}  // namespace rilobix
