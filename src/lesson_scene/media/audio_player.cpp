@@ -1,7 +1,6 @@
 #include "lesson_scene/media/audio_player.h"
 
-#include <cmath>
-
+#include "core/helpers/delays.h"
 #include "engine/base/error.h"
 #include "engine/scene/scenes.h"
 
@@ -27,7 +26,7 @@ Task playSequentiallyAsync(Ref<AudioSource> source, Clips clips) {
   for (const auto& clip : clips) {
     source->play(clip);
     if (!clip) throw Error("a clip is missing from the sequence on {}", source->object().path());
-    co_await real_seconds(std::trunc(clip->length() * 1000) / 1000 + kPauseAfterClip);
+    co_await Extensions::Delay(clip->length() + kPauseAfterClip);
   }
 }
 
