@@ -85,11 +85,11 @@ TEST_F(Answers, EnteringAQuestionFilesItsAttemptOncePerSecondAndTheLatestComesBa
 
 TEST_F(Answers, AQuestionCountsAsPlayedWhenAnsweredOrShownForFourSeconds) {
   enter(1);
-  seconds(3.5);
+  seconds(3.1);
   enter(2);
-  seconds(2.5);
+  seconds(2);  // counts 1: an interval ends at a whole second;
   enter(2);
-  seconds(2.1);
+  seconds(4);
   enter(3);
   answer(3, false);
   enter(4);

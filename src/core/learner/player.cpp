@@ -49,7 +49,7 @@ bool Player::LoadPlayerByName(std::string name) {
 void Player::changeLangue() {
   if (!SupportedLanguage) return;
   const auto current = LanguageSettings::actualLanguage();
-  log::info("Change language from: {} To {}", current ? current->identifier : "", std::string(languageApp));
+  log::info("Change language from: {} To {}", current ? current->identifier : "", languageApp);
   for (const auto& language : SupportedLanguage->languages) {
     if (!language || !text::equal_ignoring_case(language->name, languageApp)) continue;
     LanguageSettings::set_actualLanguage(language);

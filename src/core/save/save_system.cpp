@@ -107,7 +107,7 @@ std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
 
 bool SavePlayerByName(Player& player) {
   if (player.stored_as != player.playerName && is_taken(player.playerName)) {
-    log::error("the profile \"{}\" was not loaded, so it is not overwritten", std::string(player.playerName));
+    log::error("the profile \"{}\" was not loaded, so it is not overwritten", player.playerName);
     return false;
   }
   return overwrite_with(player);
