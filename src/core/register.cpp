@@ -1,6 +1,8 @@
 #include "core/register.h"
 
 #include "core/helpers/children.h"
+#include "core/helpers/collapse_handler.h"
+#include "core/helpers/desactive.h"
 #include "core/languages/label_translator.h"
 #include "core/languages/language_registry.h"
 #include "core/languages/localized_text.h"
@@ -14,6 +16,8 @@ namespace rilobix {
 
 void register_core(Registry& registry) {
   registry.add<DeleteChilds>();
+  registry.add<Desactive>();
+  registry.add<CollapseHandler>();
 
   registry.add<Player>();
   registry.add<SessionRecorder>();
