@@ -43,13 +43,15 @@ using StoredList = MayBeAbsent<std::vector<Item>>;
 // A fixed array of numbers or flags, which the file format tells apart from a list.
 template <class Item>
 struct StoredArray : StoredList<Item> {
-  using StoredList<Item>::MayBeAbsent;
+  using List = StoredList<Item>;
+  using List::List;
 };
 
 // Records by key, in the order their keys were first set.
 template <class Key, class Record>
 struct StoredMap : StoredList<std::pair<Key, std::shared_ptr<Record>>> {
-  using StoredList<std::pair<Key, std::shared_ptr<Record>>>::MayBeAbsent;
+  using List = StoredList<std::pair<Key, std::shared_ptr<Record>>>;
+  using List::List;
 
   std::shared_ptr<Record> find(const Key& key) const {
     for (const auto& [known, record] : *this) {
