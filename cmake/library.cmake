@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 
 # Makes a static library of every source in and below the current folder.
-#   USES     our own libraries that it may include (tools/check_layers.py holds it to that)
+#   USES     our own libraries that it may include (tests/tools/layers_test.py holds it to that)
 #   PACKAGES pkg-config packages, which stay private to it
 #   PRIVATE  other private targets or linker flags
 function(rilobix_library name)
