@@ -92,8 +92,8 @@ def rilo():
     shirt = _torso(1, "#ffffff").painted(navy, lambda p: ((p[:, 1] - 0.32) // 0.04 % 2 == 1) | (p[:, 1] < 0.4))
     scarf = join(ring(0.135, 0.042, red).at(0, 0.775, 0), _bow(0.07, red).turned(z=25).at(0.06, 0.725, 0.165))
     along = np.linspace(0, 1, 13)
-    tail = tube(curve([(0, 0.38, -0.12), (-0.3, 0.2, -0.3), (-0.5, 0.45, -0.3), (-0.47, 0.82, -0.25)], 12),
-                0.135 * np.sin(np.pi * along ** 1.25) ** 0.75 + 0.03 * (1 - along), fur, 12)
+    tail = tube(curve([(0, 0.38, -0.12), (-0.25, 0.14, -0.28), (-0.46, 0.3, -0.26), (-0.42, 0.68, -0.22)], 12),
+                0.125 * np.sin(np.pi * along ** 1.25) ** 0.75 + 0.03 * (1 - along), fur, 12)
     tip = tail.triangles.min(axis=1) >= 9 * 13  # from the tenth ring of 13 vertices on
     tail = tail.painted(CREAM, lambda _: tip).bound(JOINT["Tail"])
 

@@ -71,14 +71,14 @@ def _gesture(held):
 @_gesture
 def pointing(phase):
     beat = _wave(phase, 4)
-    return Stance(right=((0.85, -0.25, 0.45), (0.5, 0.85, 0.45 + 0.3 * beat)), left=_ON_HIP, head=(3 * beat, 0, -6),
+    return Stance(right=((0.95, -0.15, 0.1), (0.62, 0.85, 0.1 + 0.3 * beat)), left=_ON_HIP, head=(3 * beat, 0, -6),
                   chest=(2, 7, 3), ears=4 * beat, tail=14 * _wave(phase, 3))
 
 
 @_gesture
 def hello(phase):
     swing = _wave(phase, 4)
-    return Stance(right=((1, 0.12, 0.3), (0.62 + 0.42 * swing, 0.8, 0.3)), head=(-3, 0, -9), chest=(0, 0, -5 + swing),
+    return Stance(right=((1, 0.15, -0.05), (0.68 + 0.4 * swing, 0.8, -0.05)), head=(-3, 0, -9), chest=(0, 0, -5 + swing),
                   hips=(0, 0, -2), ears=5 * swing, tail=18 * swing)
 
 

@@ -41,3 +41,9 @@ def matrix(q, translation=(0, 0, 0)):
     result[:3, :3] += 2 * w * skew + 2 * skew @ skew
     result[:3, 3] = translation
     return result
+
+
+def angles(q):
+    """The inverse of `euler`."""
+    m = matrix(q)
+    return np.degrees([np.arcsin(np.clip(-m[1, 2], -1, 1)), np.arctan2(m[0, 2], m[2, 2]), np.arctan2(m[1, 0], m[1, 1])])

@@ -38,9 +38,10 @@ Layer read_layer(const Node& node, const std::set<std::string>& bools) {
   for (const Node& state : states) layer.states.push_back({state.key()});
 
   for (auto state = layer.states.begin(); const Node& source : states) {
-    source.allow_only({"clip", "loop", "transitions"});
+    source.allow_only({"clip", "loop", "then", "transitions"});
     // A missing clip costs its own state only.
     if (const Node* clip = source.find("clip")) state->clip = assets().load<AnimationClip>(clip->as_text());
+    if (const Node* then = source.find("then")) state->then = assets().load<AnimationClip>(then->as_text());
     if (const Node* loop = source.find("loop")) state->loop = loop->as_bool();
     if (const Node* transitions = source.find("transitions")) {
       for (const Node& transition : transitions->items())

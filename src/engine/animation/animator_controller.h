@@ -28,6 +28,8 @@ struct AnimatorController : Asset {
     std::string name;
     std::shared_ptr<const AnimationClip> clip;  // may be null
     bool loop = true;
+    // When set, `clip` plays once and this one loops after it.
+    std::shared_ptr<const AnimationClip> then;
     std::vector<Transition> transitions;
   };
 

@@ -17,17 +17,14 @@ void StatePlayer::enter(std::size_t state, float fade) {
 
 bool StatePlayer::is_due(const AnimatorController::Transition& transition,
                          const std::set<std::string>& raised) const {
-  if (transition.at_end) {
-    if (pending_fade_) return false;
-    const Playing& current = playing_.back();
-    if (current.clip && current.time < current.clip->length() - transition.fade) return false;
-  }
+  if (transition.at_end && (pending_fade_ || !playing_.back().ends_within(transition.fade))) return false;
   return std::ranges::all_of(
       transition.when, [&](const auto& wanted) { return raised.contains(wanted.first) == wanted.second; });
 }
 
 void StatePlayer::advance(float seconds, const std::set<std::string>& raised,
                           const OverrideController* overrides) {
+  constexpr float kDefaultFade = AnimatorController::kDefaultFade;
   for (Playing& playing : playing_) playing.time += seconds;
 
   const auto& transitions = state().transitions;
@@ -36,12 +33,16 @@ void StatePlayer::advance(float seconds, const std::set<std::string>& raised,
   if (due != transitions.end()) enter(due->to, due->fade);
 
   const auto& clip = overrides ? overrides->resolve(state().clip) : state().clip;
-  if (pending_fade_ || clip != playing_.back().clip) {
+  if (pending_fade_ || clip != started_) {
     // One that never showed, as while the game is paused, need not fade out.
     if (playing_.size() > 1 && playing_.back().presence() == 0) playing_.pop_back();
     const bool ends = std::ranges::any_of(state().transitions, &AnimatorController::Transition::at_end);
-    const float fade = std::exchange(pending_fade_, std::nullopt).value_or(AnimatorController::kDefaultFade);
-    playing_.push_back({clip, state().loop && !ends, fade});
+    const float fade = std::exchange(pending_fade_, std::nullopt).value_or(kDefaultFade);
+    playing_.push_back({clip, state().loop && !ends && !state().then, fade});
+    started_ = clip;
+  } else if (state().then && playing_.back().clip != state().then &&
+             playing_.back().ends_within(kDefaultFade)) {
+    playing_.push_back({state().then, true, kDefaultFade});
   }
 
   const auto covering =

@@ -30,14 +30,16 @@ class StatePlayer {
 
     // How much it hides of those that started before it.
     float presence() const;
+    bool ends_within(float seconds) const { return !clip || time >= clip->length() - seconds; }
   };
 
   bool is_due(const AnimatorController::Transition& transition, const std::set<std::string>& raised) const;
 
   const AnimatorController::Layer* layer_;
   std::size_t state_ = 0;
-  std::optional<float> pending_fade_ = 0;  // set until the entered state's clip has started
-  std::vector<Playing> playing_;           // oldest first
+  std::optional<float> pending_fade_ = 0;         // set until the entered state's clip has started
+  std::shared_ptr<const AnimationClip> started_;  // the state's clip, or its replacement
+  std::vector<Playing> playing_;                  // oldest first
 };
 
 }  // namespace rilobix

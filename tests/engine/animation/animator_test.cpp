@@ -26,6 +26,7 @@ layers:
     High: {clip: high, transitions: [{to: Free, when: {up: false}, fade: 1}]}
     Free:
     Once: {clip: rise, transitions: [{to: Low, at_end: true, fade: 0}]}
+    Sequel: {clip: rise, then: high}
     Looping: {clip: rise})");
     load(
         "objects: [{name: Puppet, Animator: {controller: controller}, Camera: , children: [{name: Hand, "
@@ -66,7 +67,8 @@ TEST_F(Animation, BoolsCrossFadeBetweenStatesInGameTime) {
 
 TEST_F(Animation, AStatePlayedByNameLoopsOrLeavesAtItsEnd) {
   for (const auto& [state, after, height] :
-       {std::tuple("Looping", "Looping", 5), std::tuple("Once", "Low", 2)}) {
+       {std::tuple("Looping", "Looping", 5), std::tuple("Once", "Low", 2),
+        std::tuple("Sequel", "Sequel", 10)}) {
     animator().play(state);
     seconds(1.5);
     EXPECT_NEAR(hand(), 15, 0.4);
