@@ -6,8 +6,14 @@
 #include "core/languages/label_translator.h"
 #include "core/languages/language_registry.h"
 #include "core/languages/localized_text.h"
+#include "core/languages/translated_label.h"
 #include "core/learner/player.h"
 #include "core/lesson/lesson_data.h"
+#include "core/navigation/load_scene.h"
+#include "core/navigation/loading_overlay.h"
+#include "core/navigation/scene_controls.h"
+#include "core/persistent/inert_components.h"
+#include "core/persistent/persistent_layer.h"
 #include "core/save/resume_offer.h"
 #include "core/save/test_profile_list.h"
 #include "engine/scene/registry.h"
@@ -28,6 +34,24 @@ void register_core(Registry& registry) {
   registry.add<LanguageRegistry>();
   registry.add<LocalizedText>();
   registry.add<LabelsTranslotor>();
+  registry.add<TranslatedLabel>();
+
+  registry.add<BackgroundProcessesesManager>();
+  registry.add<LoadPrefab>();
+  registry.add<DontDestroy>();
+  registry.add<General>();
+  registry.add<LoadingAndDownloadHandler>();
+  registry.add<ProjectCleaner>();
+  registry.add<DictationScript>();
+
+  registry.add<LoadingScreenBarSystem>();
+  registry.add<loadscene>();
+  registry.add<SceneMenuManager>();
+  registry.add<MainMenuScript>();
+  registry.add<Restart>();
+  registry.add<Quit>();
+  registry.add<RenderingManager>();
+  registry.add<RotateBar>();
 }
 
 }  // namespace rilobix

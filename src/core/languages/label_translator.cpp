@@ -15,17 +15,26 @@ bool same_language(const Language& a, const Language& b) {
   return a && b && text::equal_ignoring_case(text::trim(a->identifier), text::trim(b->identifier));
 }
 
+// The record that the entry's key names, or else all the dialects of that language.
+std::vector<Language> languages_named(const Node& entry) {
+  if (Language exact = assets().find<LanguageAsset>("languages/" + entry.key())) return {exact};
+  std::vector<Language> found = assets().load_all<LanguageAsset>("languages");
+  std::erase_if(found, [&](const Language& each) { return !each->name.starts_with(entry.key() + "-"); });
+  if (found.empty()) entry.fail(fmt::format("there is no language \"{}\"", entry.key()));
+  return found;
+}
+
 }  // namespace
 
 template <>
 struct Value<Translation> : CopiedAsItIs<Translation> {
   static void read(Translation& value, const Node& node, ReadContext&) {
     for (const Node& entry : node.entries()) {
-      const Language language = assets().find<LanguageAsset>("languages/" + entry.key());
-      if (!language) entry.fail(fmt::format("there is no language \"{}\"", entry.key()));
-      value.expressions.push_back({language, entry.as_text()});
+      if (&entry == &node.entries().front()) value.orgExpression = entry.as_text();
+      if (entry.key() == "key") continue;
+      for (Language& language : languages_named(entry))
+        value.expressions.push_back({std::move(language), entry.as_text()});
     }
-    if (!value.expressions.empty()) value.orgExpression = value.expressions.front().expression;
   }
 };
 

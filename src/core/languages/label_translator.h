@@ -16,7 +16,8 @@ struct Expression {
 
 // One label in several languages. Languages are the same when their identifiers are, blanks and case aside.
 // In a scene file it maps the names of language records to texts, the authored one first:
-// `{fr-FR: Suivant, en-GB: Next}`.
+// `{fr-FR: Suivant, en-GB: Next}`. "ar" stands for all its dialects, and a first entry `key` for an authored
+// text that is in no language.
 struct Translation {
   std::string orgExpression;
   std::vector<Expression> expressions;

@@ -1,6 +1,7 @@
 #include "core/languages/language_asset.h"
 
 #include "core/languages/localized_text.h"
+#include "core/languages/translated_label.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
@@ -30,6 +31,7 @@ Language LanguageSettings::actualLanguage() { return service<ChosenLanguages>().
 void LanguageSettings::set_actualLanguage(Language language) {
   service<ChosenLanguages>().actual = std::move(language);
   for (const auto& text : find_components<LocalizedText>()) text->ChangeCurrentTextToActualLanguage();
+  TranslatedLabel::show_all_in(actualLanguage());
 }
 
 }  // namespace rilobix

@@ -33,7 +33,7 @@ namespace LanguageSettings {
 
 Language& defaultLanguage();
 Language actualLanguage();
-// Refreshes every LocalizedText on an active object.
+// Refreshes every LocalizedText on an active object, and every TranslatedLabel.
 void set_actualLanguage(Language language);
 
 }  // namespace LanguageSettings

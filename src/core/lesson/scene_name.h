@@ -8,6 +8,9 @@ namespace rilobix {
 inline constexpr const char* kOpeningScene = "Opening Scene";
 inline constexpr const char* kModulesMenuScene = "Modules_Menu";
 
+// Whether the name holds something like "M1_L2".
+bool is_lesson_scene(std::string_view scene);
+
 // The first two "_" parts of a scene's name: "M50_L1" is lesson "L1" of module "M50".
 struct SceneName {
   std::string module;

@@ -25,6 +25,12 @@ void visit_active(const std::function<bool(Object&)>& visitor) {
   }
 }
 
+std::string unquoted(std::string_view line) {
+  constexpr std::string_view kAround = " \t'\"";
+  const std::size_t first = line.find_first_not_of(kAround);
+  return first == line.npos ? "" : text::trim(line.substr(first, line.find_last_not_of(kAround) + 1 - first));
+}
+
 std::string listed_name(int build_index) {
   std::string name = scenes().name_at(build_index);
   if (name.empty()) throw Error("the scene list has no scene {}", build_index);
@@ -64,6 +70,8 @@ std::shared_ptr<SceneLoad> Scenes::load_async(int build_index, LoadMode mode) {
   return load_async(listed_name(build_index), mode);
 }
 
+void Scenes::cancel(const std::shared_ptr<SceneLoad>& load) { std::erase(loads_, load); }
+
 void Scenes::unload(std::string_view name) {
   const auto is_named = [&](const Loaded& each) { return each.scene.name == name; };
   const auto found = std::find_if(loaded_.begin() + 1, loaded_.end(), is_named);
@@ -81,7 +89,7 @@ const std::vector<std::string>& Scenes::build_list() {
   build_list_.emplace();
   if (const auto list = assets().find<TextAsset>("BuildSettings")) {
     for (const std::string& line : text::lines(list->text)) {
-      if (std::string name = text::trim(line); !name.empty()) build_list_->push_back(std::move(name));
+      if (std::string name = unquoted(line); !name.empty()) build_list_->push_back(std::move(name));
     }
   }
   return *build_list_;
@@ -117,6 +125,7 @@ std::vector<const Object*> Scenes::containers() const {
 void Scenes::run_loads() {
   const auto due = loads_;
   for (const std::shared_ptr<SceneLoad>& load : due) {
+    if (std::ranges::count(loads_, load) == 0) continue;  // cancelled by an earlier one
     if (!load->container_) {
       load->failed_ = !guarded(nullptr, [&] { read(*load); });
       if (!load->failed_ && load->asynchronous_) continue;

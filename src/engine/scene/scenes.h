@@ -63,12 +63,14 @@ class Scenes {
   // These throw when the index is outside the scene list.
   std::shared_ptr<SceneLoad> load(int build_index, LoadMode mode = LoadMode::single);
   std::shared_ptr<SceneLoad> load_async(int build_index, LoadMode mode = LoadMode::single);
+  // The load never completes. One that already has is left alone.
+  void cancel(const std::shared_ptr<SceneLoad>& load);
   // Destroys a scene that was loaded beside the active one.
   void unload(std::string_view name);
   bool is_loading() const { return !loads_.empty(); }
 
   bool exists(std::string_view name) const;
-  // The names in the text resource "BuildSettings", in build order.
+  // The names in the text resource "BuildSettings", in build order, without the quotes around them.
   const std::vector<std::string>& build_list();
   // Empty when the index is outside the list.
   std::string name_at(int build_index);

@@ -241,7 +241,7 @@ TEST_F(Runtime, NoCoroutineIsResumedInsideADestroyedComponent) {
 }
 
 TEST_F(Runtime, LoadsCanBeHeldAddedAndSurvived) {
-  content.write("BuildSettings.txt", "One\r\n\r\nTwo\r\n");
+  content.write("BuildSettings.txt", "\"One\r\n\r\n 'Two'\r\n\"");
   content.write("scenes/Two.yaml", "objects: [{name: Second}]");
   content.write("workshop/Extra.yaml", "objects: [{name: Third}]");
   load("objects: [{name: First, children: [{name: Kept}]}]", "One");

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+// Components that older scenes carry, and that do nothing.
+namespace rilobix {
+
+class LoadingAndDownloadHandler : public Component {};
+class ProjectCleaner : public Component {};
+class DictationScript : public Component {};
+
+}  // namespace rilobix
