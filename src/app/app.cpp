@@ -6,6 +6,7 @@
 
 #include "app/components.h"
 #include "app/content_folders.h"
+#include "desktop/desktop_device.h"
 #include "desktop/quit_signals.h"
 #include "desktop/sound_card.h"
 #include "desktop/window.h"
@@ -50,6 +51,7 @@ App::App(const AppOptions& options) {
   choose_folders(options);
   window_ = make_window(options);
   if (!options.virtual_start) sound_card_ = std::make_unique<SoundCard>();
+  install_device(std::make_unique<DesktopDevice>());
   register_components(registry());
   if (!options.scene.empty()) scenes().load(options.scene);
 }

@@ -38,6 +38,8 @@ class DeviceStream : public MicrophoneStream {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
+  bool connected() const override { return std::string_view(SDL_GetCurrentAudioDriver()) != "dummy"; }
+
   std::vector<float> read() override {
     std::vector<float> samples(SDL_GetQueuedAudioSize(device_) / sizeof(float));
     samples.resize(SDL_DequeueAudio(device_, samples.data(), samples.size() * sizeof(float)) / sizeof(float));

@@ -10,6 +10,8 @@
 #include "lesson_scene/performance/body_player.h"
 #include "lesson_scene/performance/face_player.h"
 #include "lesson_scene/performance/face_text.h"
+#include "lesson_scene/speech/recognition_button.h"
+#include "lesson_scene/speech/voices.h"
 #include "lesson_scene/staging/set_position.h"
 
 namespace rilobix {
@@ -20,6 +22,11 @@ void register_lesson_scene(Registry& registry) {
   registry.add<AudioSourceGetSpectrumData>().add<BlendShapeController>();
   register_track<BlendShapeControlTrack>();
   registry.add<BlendShapeFacePlayer>().add<BlendShapeFaceText>().add<BodyPlayRecording>().add<BodyPoser>();
+  registry.add<TextToSpeech>()
+      .add<AndroidVoice>()
+      .add<WindowsVoice>()
+      .add<TTSpeech>()
+      .add<AndroidRecognition>();
 }
 
 }  // namespace rilobix

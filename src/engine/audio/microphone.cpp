@@ -17,8 +17,10 @@ struct InstalledMicrophones {
 
 class SimulatedMicrophones::Stream : public MicrophoneStream {
  public:
-  Stream(std::shared_ptr<const std::vector<Utterance>> said, int rate)
-      : said_(std::move(said)), rate_(rate) {}
+  Stream(std::shared_ptr<const std::vector<Utterance>> said, int rate, bool connected)
+      : said_(std::move(said)), rate_(rate), connected_(connected) {}
+
+  bool connected() const override { return connected_; }
 
   std::vector<float> read() override {
     const auto due = static_cast<std::size_t>(std::lround((app_clock().real_time() - opened_) * rate_));
@@ -36,6 +38,7 @@ class SimulatedMicrophones::Stream : public MicrophoneStream {
  private:
   std::shared_ptr<const std::vector<Utterance>> said_;
   int rate_;
+  bool connected_;
   double opened_ = app_clock().real_time();
   std::size_t delivered_ = 0;
 };
@@ -45,7 +48,7 @@ void SimulatedMicrophones::say(Sound sound) { said_->push_back({app_clock().real
 std::vector<std::string> SimulatedMicrophones::names() { return {"Simulated microphone"}; }
 
 std::unique_ptr<MicrophoneStream> SimulatedMicrophones::open(std::string_view, int rate) {
-  return std::make_unique<Stream>(said_, rate);
+  return std::make_unique<Stream>(said_, rate, connected);
 }
 
 Microphones& microphones() {
@@ -58,17 +61,27 @@ void install_microphones(std::unique_ptr<Microphones> microphones) {
 }
 
 MicrophoneRecording::MicrophoneRecording(std::string_view microphone, int seconds, int rate)
-    : loop_size_(static_cast<std::size_t>(seconds) * rate), sound_{.rate = rate} {
+    : limit_(static_cast<std::size_t>(seconds) * rate), sound_{.rate = rate} {
   if (seconds <= 0 || rate <= 0) throw Error("cannot record {} s at {} Hz", seconds, rate);
   stream_ = microphones().open(microphone, rate);
 }
 
 const Sound& MicrophoneRecording::captured() {
+  if (!stream_) return sound_;
   std::vector<float>& samples = sound_.samples;
   const std::vector<float> fresh = stream_->read();
   samples.insert(samples.end(), fresh.begin(), fresh.end());
-  samples.erase(samples.begin(), samples.end() - static_cast<std::ptrdiff_t>(samples.size() % loop_size_));
+  if (samples.size() >= limit_) {
+    samples.resize(limit_);
+    stream_.reset();
+  }
   return sound_;
+}
+
+Sound MicrophoneRecording::finish() {
+  captured();
+  stream_.reset();
+  return std::move(sound_);
 }
 
 }  // namespace rilobix

@@ -17,6 +17,8 @@ class MicrophoneStream {
   virtual ~MicrophoneStream() = default;
   // The mono samples captured since the last call. Nothing is lost, however rarely it is called.
   virtual std::vector<float> read() = 0;
+  // False for a stand-in that will never hear anything.
+  virtual bool connected() const = 0;
 };
 
 // The microphones of a machine.
@@ -33,6 +35,9 @@ class Microphones {
 // one, and the learner's voice in tests.
 class SimulatedMicrophones : public Microphones {
  public:
+  // What its streams say of themselves.
+  bool connected = false;
+
   // Every stream hears `sound`, starting now.
   void say(Sound sound);
 
@@ -53,17 +58,19 @@ class SimulatedMicrophones : public Microphones {
 Microphones& microphones();
 void install_microphones(std::unique_ptr<Microphones> microphones);
 
-// A capture into a loop of at most `seconds`, which takes memory only as it fills.
+// A capture that takes memory only as it fills. After `seconds` it keeps what it has and lets the microphone
+// go.
 class MicrophoneRecording {
  public:
   MicrophoneRecording(std::string_view microphone, int seconds, int rate);
 
-  // From the start of the loop to the write position: after a wrap, only what came since.
   const Sound& captured();
+  // Releases the microphone and hands the sound over.
+  Sound finish();
 
  private:
   std::unique_ptr<MicrophoneStream> stream_;
-  std::size_t loop_size_;
+  std::size_t limit_;
   Sound sound_;
 };
 

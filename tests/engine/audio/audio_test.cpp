@@ -125,7 +125,7 @@ TEST_F(AudioTest, BadFilesAreLoggedOnceByName) {
   EXPECT_EQ(logged.count("vanishing.wav: cannot read"), 1);
 }
 
-TEST_F(AudioTest, ARecordingHoldsWhatWasSaidAndWrapsAtItsLength) {
+TEST_F(AudioTest, ARecordingHoldsWhatWasSaidUpToItsLength) {
   MicrophoneRecording recording("", 2, 8000);
   seconds(0.5);
   service<SimulatedMicrophones>().say(tone(440, 0.5));
@@ -135,7 +135,9 @@ TEST_F(AudioTest, ARecordingHoldsWhatWasSaidAndWrapsAtItsLength) {
   EXPECT_THAT(std::vector(samples.begin(), samples.begin() + 3800), Each(0.0f));
   EXPECT_NEAR(std::ranges::max(samples), 0.5, 0.01);
   seconds(1);
-  EXPECT_NEAR(recording.captured().format().seconds(), 0.5, 0.05);
+  const Sound whole = recording.finish();
+  EXPECT_EQ(whole.format().seconds(), 2);
+  EXPECT_TRUE(std::equal(samples.begin(), samples.end(), whole.samples.begin()));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "desktop/desktop_device.h"
+
+#include <openssl/hmac.h>
+
+#include <array>
+#include <fstream>
+#include <span>
+#include <string_view>
+
+#include "desktop/toasts.h"
+
+namespace rilobix {
+
+DesktopDevice::DesktopDevice() {}
+
+// The machine's own id must not leave it, so this is a keyed digest that is of no use to another program.
+std::string DesktopDevice::unique_identifier() {
+  constexpr std::string_view kApplication = "rilobix";
+  constexpr std::size_t kBytes = 16;
+  std::string machine;
+  if (!(std::ifstream("/etc/machine-id") >> machine)) return {};
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest;
+  if (!HMAC(EVP_sha256(), machine.data(), static_cast<int>(machine.size()),
+            reinterpret_cast<const unsigned char*>(kApplication.data()), kApplication.size(), digest.data(),
+            nullptr))
+    return {};
+  std::string identifier;
+  for (const unsigned char byte : std::span(digest).first(kBytes)) identifier += fmt::format("{:02x}", byte);
+  return identifier;
+}
+
+void DesktopDevice::show_toast(const std::string& message) { queue_toast(message); }
+
+}  // namespace rilobix
