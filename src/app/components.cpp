@@ -11,6 +11,7 @@
 #include "engine/ui/register.h"
 #include "engine/video/register.h"
 #include "lesson_scene/register.h"
+#include "progress/register.h"
 
 namespace rilobix {
 
@@ -26,6 +27,7 @@ void register_components(Registry& registry) {
   register_ui(registry);
   // The course's folders follow the engine's.
   register_core(registry);
+  register_progress(registry);
   register_lesson_scene(registry);
 }
 

@@ -59,6 +59,8 @@ void Player::changeLangue() {
   }
 }
 
+bool Player::is_stored() const { return stored_as == playerName && SaveSystem::is_taken(playerName); }
+
 void Player::reset() {
   static_cast<Profile&>(*this) = {.fileName = "_"};
   static_cast<OpenRecords&>(*collector) = {};

@@ -28,6 +28,8 @@ class Player : public Component, public Profile {
   bool LoadPlayerByName(std::string name);
   // Makes the language named by languageApp current, and saves when there is one.
   void changeLangue();
+  // Whether this learner has a save file.
+  bool is_stored() const;
   // Becomes a new learner without a file, with nothing left of the previous one.
   void reset();
 

@@ -50,7 +50,7 @@ std::string lessonHistory::getQuestionOrder(std::string_view questionID) {
   const auto parts = id_parts(questionID);
   if (!parts) return "";
   std::string order = text::substring((*parts)[2], 1);
-  log::info("question ID = {}", order);
+  log::debug("question ID = {}", order);
   return order;
 }
 

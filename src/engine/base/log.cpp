@@ -24,8 +24,8 @@ Output& output() {
 }  // namespace
 
 void write(Level level, std::string_view message) {
-  constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn,
-                                                   spdlog::level::err};
+  constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::info,
+                                                   spdlog::level::warn, spdlog::level::err};
   const std::scoped_lock lock(output().mutex);
   if (output().sink) {
     output().sink(level, message);

@@ -9,9 +9,15 @@
 // The log goes to standard error. Safe from any thread.
 namespace rilobix::log {
 
-enum class Level { info, warning, error };
+// Debug lines reach a sink, but not standard error.
+enum class Level { debug, info, warning, error };
 
 void write(Level level, std::string_view message);
+
+template <class... Args>
+void debug(fmt::format_string<Args...> format, Args&&... args) {
+  write(Level::debug, fmt::format(format, std::forward<Args>(args)...));
+}
 
 template <class... Args>
 void info(fmt::format_string<Args...> format, Args&&... args) {

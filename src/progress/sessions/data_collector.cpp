@@ -1,0 +1,197 @@
+#include "progress/sessions/data_collector.h"
+
+#include "core/learner/player.h"
+#include "core/save/save_system.h"
+#include "core/save/stored_profiles.h"
+#include "engine/base/log.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/type.h"
+#include "engine/ui/controls/button.h"
+#include "progress/scores/score_tree.h"
+#include "progress/scores/session_scores.h"
+#include "progress/sessions/session_merge.h"
+#include "progress/upload/data_uploader.h"
+
+namespace rilobix {
+namespace {
+
+// Long enough for the opening page to have bound the launch itself, which must run first.
+constexpr double kLaunchButtonDelay = 0.3;
+constexpr double kModuleCloseDelay = 0.2;
+constexpr float kLongestQuitWait = 7;
+constexpr float kQuitPollPeriod = 0.5;
+
+bool pause_menu_is_open() { return false; }
+
+}  // namespace
+
+void dataCollector::describe(Type<dataCollector>& type) {
+  type.field("Opening_Scene_Name", &dataCollector::Opening_Scene_Name)
+      .field("Modules_Menu_Scene_Name", &dataCollector::Modules_Menu_Scene_Name)
+      .field("tag_OpeningScene_userLaunchBtn", &dataCollector::tag_OpeningScene_userLaunchBtn)
+      .field("tag_back_to_opening_scene_btn", &dataCollector::tag_back_to_opening_scene_btn)
+      .field("dataUploaderInstance", &dataCollector::dataUploaderInstance)
+      .operation("OnClickStartLessonBtn", &dataCollector::OnClickStartLessonBtn)
+      .operation("onClick_lessonPauseBtn", &dataCollector::onClick_lessonPauseBtn)
+      .operation("onClick_closePauseMenuBtn", &dataCollector::onClick_closePauseMenuBtn)
+      .operation("onClick_GreyPopupPanel", &dataCollector::onClick_GreyPopupPanel)
+      .operation("onClick_backTo_lessonsMenu_Btn", &dataCollector::onClick_backTo_lessonsMenu_Btn)
+      .operation("OnClickLessonStatsBtn", &dataCollector::OnClickLessonStatsBtn);
+}
+
+void dataCollector::on_enable() {
+  scenes().scene_loaded.add(*this, [this](const Scene& scene) { on_scene_loaded(scene); });
+}
+
+void dataCollector::on_disable() { scenes().scene_loaded.remove(*this); }
+
+void dataCollector::on_start() {
+  lifecycle().add_quit_handler(*this, [this] { return allows_quit(); });
+}
+
+void dataCollector::on_app_pause(bool paused) {
+  if (paused) SyncData();
+}
+
+void dataCollector::on_scene_loaded(const Scene& scene) {
+  if (scene.name == Opening_Scene_Name) {
+    start_task(listen_to_button(tag_OpeningScene_userLaunchBtn, game_seconds(kLaunchButtonDelay),
+                                &dataCollector::registerPreviousallyUnsavedSessions));
+  } else if (scene.name == Modules_Menu_Scene_Name) {
+    start_task(
+        listen_to_button(tag_back_to_opening_scene_btn, next_frame(), &dataCollector::registerSession));
+    addLessonHistoryToModuleHistory();
+    if (currentModule) call_after(kModuleCloseDelay, [this] { addModuleHistoryToSession(); });
+  }
+}
+
+Task dataCollector::listen_to_button(std::string tag, Wait delay, void (dataCollector::*handler)()) {
+  co_await delay;
+  // Also those on a page that is not showing yet.
+  for (const Ref<Button>& button : find_components<Button>(Inactive::include)) {
+    if (button->object().tag() != tag) continue;
+    button->clicked.remove(*this);
+    button->clicked.add(*this, [this, handler] { (this->*handler)(); });
+  }
+}
+
+bool dataCollector::allows_quit() {
+  if (scenes().active().name == Opening_Scene_Name || dataUploader::globalsessionUploadIsFinished())
+    return true;
+  log::info("do not exit until we send data");
+  addAnyRemainingLessonOrModulesToSession();
+  dataUploaderInstance->uploadGlobalSessionDataBeforeExit(kLongestQuitWait, kQuitPollPeriod);
+  return false;
+}
+
+void dataCollector::OnClickStartLessonBtn() {
+  addLessonHistoryToModuleHistory();
+  if (!currentSession) {
+    currentSession = gamePlaySession::open();
+    log::info("--------session is initilized");
+  }
+  if (!currentModule) {
+    currentModule = moduleHistory::open();
+    log::info("--------MDOULE is initilized");
+  }
+  currentLessonHist = lessonHistory::open();
+  log::info("--------lesson is initilized");
+}
+
+void dataCollector::onClick_lessonPauseBtn() {
+  if (currentLessonHist) currentLessonHist->stamp();
+  if (currentModule) currentModule->finishDate = record_date_now();
+}
+
+void dataCollector::onClick_closePauseMenuBtn() {
+  if (currentLessonHist) currentLessonHist->setTempStartDateToNow();
+}
+
+void dataCollector::onClick_backTo_lessonsMenu_Btn() {
+  if (currentLessonHist && !currentLessonHist->currentQuestionOrder.empty()) {
+    log::info("lessonPauseMenu activeSelf 22----->{}", pause_menu_is_open() ? "True" : "False");
+    stamp_unless_paused();
+    close_question();
+  }
+  addLessonHistoryToModuleHistory();
+}
+
+void dataCollector::registerPreviousallyUnsavedSessions() {
+  const auto selected = StoredProfiles::selectedUserData();
+  if (!selected || Player::self()->playerName != selected->playerName) return;
+  if (currentLessonHist && !currentLessonHist->currentQuestionOrder.empty()) close_question();
+  addLessonHistoryToModuleHistory();
+  addModuleHistoryToSession();
+  registerSession();
+}
+
+void dataCollector::addAnyRemainingLessonOrModulesToSession() {
+  if (currentLessonHist) {
+    stamp_unless_paused();
+    if (!close_question()) log::info("question is not marked as played!! ");
+    if (currentModule) currentModule->finishDate = currentLessonHist->finishDate;
+  }
+  addLessonHistoryToModuleHistory();
+  addModuleHistoryToSession();
+}
+
+void dataCollector::SyncData() {
+  addAnyRemainingLessonOrModulesToSession();
+  registerSession();
+  if (scenes().active().name != Opening_Scene_Name) dataUploader::tryUpload(Player::self()->playerName);
+}
+
+void dataCollector::stamp_unless_paused() {
+  if (!pause_menu_is_open()) currentLessonHist->stamp();
+}
+
+bool dataCollector::close_question() {
+  const bool played = currentLessonHist->canCurrentQuestionBeMarkedAsPlayed();
+  if (played) currentLessonHist->addCurrentQuestionToListOfPlayedQuestion();
+  currentLessonHist->resetQuestionVaribales();
+  return played;
+}
+
+void dataCollector::addLessonHistoryToModuleHistory() {
+  std::optional<lessonHistory> closing = std::exchange(currentLessonHist, std::nullopt);
+  if (!currentModule || !closing || closing->questions.empty()) return;
+  if (closing->lesson) closing->lessonScore = closing->lesson->ScoreLesson();
+  closing->encapsulateAllQuestions();
+  currentModule->lessons_histories.push_back(stored_copy(*closing));
+}
+
+void dataCollector::addModuleHistoryToSession() {
+  if (!currentModule || currentModule->lessons_histories.empty()) {
+    currentModule.reset();
+  } else if (currentSession) {
+    if (currentModule->module) currentModule->moduleScore = currentModule->module->ScoreModule();
+    currentSession->modulesPlayed.push_back(stored_copy(*currentModule));
+    log::info("module {} : is added to session", currentModule->moduleName);
+    currentModule.reset();
+  }
+  dataUploader::tryUploadGlobalInfo(Player::self(), false);
+}
+
+void dataCollector::registerSession() {
+  std::optional<gamePlaySession> session = std::exchange(currentSession, std::nullopt);
+  if (!session || session->modulesPlayed.empty()) return log::info("------session is empty! don't save it!");
+  if (session->finishDate == kEmptyRecordDate) session->finishDate = record_date_now();
+
+  Player& player = *Player::self();
+  player.sessions.push_back(*session);
+  const bool merged = merge_into_cumulative(*this, *session, player);
+  SessionScores::addGlobalSession(player.oldSessionsElements,
+                                  ScoreTree::getCurrentGlobalSessionE(session->startTime));
+  // One save, at the end: a file that held the session both open and registered would have it counted twice.
+  if ((merged || player.is_stored()) && SaveSystem::SavePlayerByName(player))
+    log::info("<color=green>session is saved</color>");
+}
+
+void dataCollector::updateGlobalSessionData(Player& player) {
+  OpenRecords& records = *player.collector;
+  if (records.currentSession && merge_into_cumulative(records, *records.currentSession, player))
+    SaveSystem::SavePlayerByName(player);
+}
+
+}  // namespace rilobix

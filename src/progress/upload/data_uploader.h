@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace rilobix {
+
+class Player;
+struct UserData;
+
+// Starts the two uploads and holds a quit back until the scores are sent. A run returns at once, tests the
+// connection while frames go on, and then sends with blocking requests. What it could not send waits for the
+// next run.
+class dataUploader : public Component {
+ public:
+  // The session log of a stored profile, loaded or not.
+  static void tryUpload(const std::string& userName);
+  // The same for each, and afterwards their records hold the sessions that are left.
+  static void tryUpload(const std::vector<std::shared_ptr<UserData>>& users);
+
+  // The cumulative scores that changed since the last complete run.
+  static void tryUploadGlobalInfo(Ref<Player> player, bool isQuittingGame);
+
+  // Sends the scores and asks to quit again when that has ended, or after the longest wait.
+  void uploadGlobalSessionDataBeforeExit(float maxWaitDuration, float waitingChunck);
+  static bool& globalsessionUploadIsFinished();
+
+ private:
+  void on_create() override { globalsessionUploadIsFinished() = false; }
+  Task forceQuitAfter(float seconds);
+  Task waitUntilUploadIsfinishedAndthenUpload(float waitingChunck);
+};
+
+}  // namespace rilobix

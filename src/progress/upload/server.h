@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/net/http.h"
+
+// The one form that every exchange with the course's server has.
+namespace rilobix::server {
+
+// What a script reported: on success the payload, else the reason.
+struct requestResult {
+  bool status = false;
+  std::string message;
+};
+
+// The status; a failure's reason goes to the log.
+bool succeeded(const requestResult& result);
+
+// A script's reply: ";"-separated tokens, trimmed and in small letters.
+class Reply {
+ public:
+  explicit Reply(std::string_view body);
+
+  bool has(std::string_view token) const;
+  // The message of the first token that is one of the codes.
+  std::optional<std::string> failure(const http::Fields& messages_by_code) const;
+  // What follows a prefix such as "sid:"; empty when no token has it.
+  std::string identifier(std::string_view prefix) const;
+
+ private:
+  std::vector<std::string> tokens_;
+};
+
+// Blocks until the reply is read. Throws when none comes, or when no server is set.
+Reply request(std::string_view script, const http::Fields& parameters);
+
+// The connectivity test. Without a server it is false at once.
+TaskOf<bool> Ping();
+
+// Throws when the stored date cannot be read.
+std::string getDatetimeStringInMysqlFormat(std::string_view stored_date);
+std::string GetDeviceID();
+std::string number(float value);
+std::string number(int value);
+
+}  // namespace rilobix::server

@@ -1,0 +1,280 @@
+#include <fmt/core.h>
+
+#include "core/learner/player.h"
+#include "core/save/save_system.h"
+#include "core/save/stored_profiles.h"
+#include "engine/net/net_limits.h"
+#include "engine/scene/lifecycle.h"
+#include "progress/scores/score_tree.h"
+#include "progress/scores/session_scores.h"
+#include "progress/sessions/data_collector.h"
+#include "progress/upload/data_uploader.h"
+#include "support/course_server.h"
+#include "support/scene_fixture.h"
+
+namespace rilobix {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+using Reply = HttpServer::Reply;
+
+class Sessions : public SceneTest {
+ protected:
+  Sessions() {
+    content.write("BuildSettings.txt", "Modules_Menu\nM1_MenuScene\nM1_L1\nM1_L2\nM2_L1\nM10_L1\n");
+    start_app();
+    player().playerName = "Zoé & co";
+    SaveSystem::SavePlayer();
+  }
+
+  void start_app() {
+    load("objects: [{name: Player, dataCollector: {dataUploaderInstance: .}, dataUploader: , Player: }]");
+  }
+  static Player& player() { return *Player::self(); }
+  static dataCollector& recorder() { return component<dataCollector>("Player"); }
+  static std::shared_ptr<UserData> stored() { return SaveSystem::LoadDataByName("Zoé & co"); }
+  static std::vector<moduleElement> tree() {
+    return ScoreTree::getPlayerModulesAndLessonsAndQuestionsScores(player());
+  }
+
+  // A lesson of six steps, of which these questions are answered right after `duration` seconds each.
+  static void play(const std::string& module_id, const std::string& lesson, std::vector<int> questions = {1},
+                   double duration = 10) {
+    recorder().OnClickStartLessonBtn();
+    for (const int question : questions) {
+      const std::string id = fmt::format("{}_{}_Q{} Qcm", module_id, lesson, question);
+      player().SaveAndResetScoreEval(player(), module_id, lesson, id, 6);
+      app_clock().advance(duration);
+      player().reponse(true, player(), module_id, lesson, id);
+    }
+    player().find_lesson(module_id, lesson)->NbEvals = 3;
+    recorder().onClick_backTo_lessonsMenu_Btn();
+  }
+  static void finish_session() {
+    recorder().addAnyRemainingLessonOrModulesToSession();
+    recorder().registerSession();
+  }
+  static int total_seconds() {
+    return recorder().globalSession->modulesPlayed.at(0).lessons_histories.at(0).lessonDuration;
+  }
+
+  // The clock stands on a whole second, so that intervals are not cut short.
+  void SetUp() override { app_clock().make_virtual(DateTime::from_civil(2026, 3, 14, 10)); }
+
+  CourseServer server;
+};
+
+TEST_F(Sessions, EverySecondIsCountedOnceHoweverOftenASessionIsMerged) {
+  for (const int expected : {10, 20}) {
+    play("M1", "L1");
+    recorder().OnClickLessonStatsBtn();
+    tree();
+    SessionScores::refresh();
+    EXPECT_EQ(total_seconds(), expected);
+  }
+  EXPECT_TRUE(logged.contains("L1 didn't change since last global session update!"));
+  player().LoadPlayerByName("Zoé & co");
+  recorder().registerSession();
+  EXPECT_EQ(total_seconds(), 20);
+
+  play("M1", "L1", {1}, 20);
+  finish_session();
+  EXPECT_EQ(total_seconds(), 40) << "a new session with the figures of the previous one";
+  EXPECT_THAT(stored()->sessions, SizeIs(2));
+  EXPECT_THAT(stored()->oldSessionsElements, SizeIs(2));
+  EXPECT_FALSE(stored()->currentSession);
+}
+
+TEST_F(Sessions, APauseIsNotCountedAndAnOpenSessionIsRegisteredAtTheNextLaunch) {
+  recorder().OnClickStartLessonBtn();
+  player().SaveAndResetScoreEval(player(), "M1", "L1", "M1_L1_Q1 Qcm", 6);
+  app_clock().advance(5);
+  recorder().onClick_lessonPauseBtn();
+  app_clock().advance(60);
+  recorder().onClick_closePauseMenuBtn();
+  app_clock().advance(2);
+  player().SaveAndResetScoreEval(player(), "M1", "L1", "M1_L1_Q2 Vof", 6);
+  player().reponse(false, player(), "M1", "L1", "M1_L1_Q2 Vof");
+  SaveSystem::SavePlayer();
+
+  restart();
+  start_app();
+  StoredProfiles::selectedUserData() = stored();
+  recorder().registerPreviousallyUnsavedSessions();
+  EXPECT_THAT(stored()->sessions, IsEmpty());
+  player().LoadPlayerByName("Zoé & co");
+  recorder().registerPreviousallyUnsavedSessions();
+  const lessonHistory lesson = stored()->sessions.at(0).modulesPlayed.at(0).lessons_histories.at(0);
+  EXPECT_EQ(lesson.allQuestions, "1;2");
+  EXPECT_EQ(lesson.lessonDuration, 7);
+}
+
+TEST_F(Sessions, TheScoreTreeHoldsRecordedLessonsInNumericOrder) {
+  play("M10", "L1");
+  recorder().OnClickLessonStatsBtn();
+  play("M1", "L2", {10, 2});
+  play("M1", "L1");
+  player().reponse(false, player(), "M1", "L2", "nameless");
+  player().reponse(true, player(), "M2", "L1", "M2_L1_Q1 Qcm");
+  recorder().currentLessonHist.reset();
+  finish_session();
+
+  std::vector<std::string> rows;
+  for (const moduleElement& scores : tree()) {
+    rows.push_back(fmt::format("{} {}% {}s", scores.name, scores.moduleProgress, scores.moduleDuration));
+    for (const lessonElement& lesson : scores.lessonsElements) {
+      std::string& row = rows.emplace_back(fmt::format("{} {}%", lesson.name, lesson.lessonProgress));
+      for (const questionElement& question : lesson.questionsElements)
+        row += " " + question.name + question.questionType;
+    }
+  }
+  EXPECT_THAT(rows, ElementsAre("M1 38% 30s", "L1 25% P1Qcm", "L2 50% P2Qcm P10Qcm P", "M10 25% 10s",
+                                "L1 25% P1Qcm"));
+  const sessionElement& session = player().oldSessionsElements.at(0);
+  EXPECT_EQ(session.name, "14-03-2026\n10:00:00");
+  EXPECT_EQ(session.score, 80);
+  EXPECT_FLOAT_EQ(session.sessionProgress, 21);
+  EXPECT_EQ(ScoreTree::getlessonProgress({.questions = {"1"}, .totalNbreOfActivities = 1}), 0);
+}
+
+TEST_F(Sessions, TheSessionLogGoesOutInTheServersForm) {
+  play("M1", "L1", {1, 3});
+  finish_session();
+  server.connect();
+  dataUploader::tryUpload(player().playerName);
+  frames(2);
+  const std::string dates = "startDate=2026-03-14 10:00:00&finishDate=2026-03-14 10:00:";
+  EXPECT_THAT(
+      server.take_accepted(),
+      ElementsAre(AllOf(StartsWith("saveSession_Tallyo.php?userName=Zoé & co&deviceID="),
+                        testing::EndsWith(dates + "20&score=100&duration=20&progress=8.333333&"
+                                                  "numberOfCorrectAnswers=2&numberOfWrongAnswers=0")),
+                  "saveModule.php?userID=7&" + dates + "10&moduleName=M1&moduleScore=0.6666667&sessionID=s1",
+                  "saveLesson.php?userID=7&" + dates +
+                      "20&lessonName=L1&lessonScore=0.6666667&moduleID=m1&lessonDuration=20"
+                      "&activitiesPlayed=1;3&totalNbreOfActivities=6"));
+  EXPECT_THAT(player().sessions, IsEmpty());
+  EXPECT_THAT(stored()->sessions, IsEmpty());
+}
+
+TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
+  for (const char* second_module : {"M2", "M10"}) {
+    play("M1", "L1");
+    play("M1", "L2");
+    recorder().OnClickLessonStatsBtn();
+    play(second_module, "L1");
+    finish_session();
+  }
+  UserData unsent = *stored();
+  unsent.oldSessionsElements.pop_back();
+  player().reset();
+  server.connect();
+  service<NetLimits>().total = std::chrono::seconds(1);
+
+  constexpr int kRecords = 12;
+  const auto fail_once = [&](int nth, const Reply& reply) {
+    SaveSystem::SaveUserData(unsent);
+    server.fail(nth, reply);
+    std::set<std::string> held;
+    std::size_t accepted = 0;
+    for (int run = 0; run < 3; ++run) {
+      dataUploader::tryUpload(StoredProfiles::FindUsers());
+      frames(2);
+      for (const std::string& request : server.take_accepted()) {
+        held.insert(request);
+        ++accepted;
+      }
+    }
+    EXPECT_TRUE(server.has_failed());
+    EXPECT_EQ(accepted, kRecords) << nth << reply.bytes;
+    EXPECT_THAT(held, SizeIs(kRecords));
+    EXPECT_THAT(stored()->sessions, IsEmpty());
+  };
+  for (const Reply& reply : {Reply::text(" 02 ; sid:1;userid:1;mid:1"), Reply::text("", 500),
+                             Reply::garbage(), Reply::dropped_connection()}) {
+    for (int nth = 1; nth <= kRecords; ++nth) fail_once(nth, reply);
+  }
+  fail_once(4, Reply::silence());
+}
+
+TEST_F(Sessions, ARunTakesTheProfileAsItIsAfterTheConnectivityTest) {
+  play("M1", "L1");
+  finish_session();
+  player().reset();
+  server.connect();
+  const auto listed = StoredProfiles::FindUsers();
+  dataUploader::tryUpload(listed);
+  dataUploader::tryUpload(listed);
+  player().LoadPlayerByName("Zoé & co");
+  play("M1", "L2");
+  finish_session();
+  frames(2);
+  const auto is_log = [](const std::string& request) { return request.starts_with("save"); };
+  EXPECT_EQ(std::ranges::count_if(server.take_accepted(), is_log), 6);
+  EXPECT_THAT(player().sessions, IsEmpty());
+  EXPECT_THAT(listed.at(0)->sessions, IsEmpty());
+
+  play("M1", "L1");
+  lifecycle().set_in_background(true);
+  SaveSystem::DeleteUser(*stored());
+  frames(2);
+  EXPECT_THAT(server.take_accepted(), IsEmpty());
+  EXPECT_THAT(SaveSystem::stored_names(), IsEmpty());
+}
+
+TEST_F(Sessions, OnlyChangedScoresAreSentAndAnIncompleteRunIsRepeated) {
+  const auto upload = [&] {
+    recorder().OnClickLessonStatsBtn();
+    frames(2);
+    return server.take_accepted();
+  };
+  server.connect();
+  play("M1", "L1", {1, 2});
+  server.fail(3, Reply::text("03"));
+  EXPECT_THAT(upload(), SizeIs(2));
+  EXPECT_TRUE(logged.contains("error occured while updating the activity entry(L1_P1 ,of userID 7) info"));
+  const std::string counts = "&nbreOfCorrectAnswers=2&nbreOfWrongAnswers=0";
+  EXPECT_THAT(
+      upload(),
+      ElementsAre("setModuleScore.php?username=Zoé & "
+                  "co&moduleName=M1&moduleScore=66.66667&progress=25&durationInSeconds=20" +
+                      counts,
+                  "setLessonScore.php?username=Zoé & "
+                  "co&moduleName=M1&lessonName=L1&lessonScore=66.66667&progress=50&durationInSeconds=20" +
+                      counts,
+                  "setActivityScore.php?userID=7&moduleName=M1&lessonName=L1&activityName=P1&activityScore="
+                  "100&activityType=Qcm"
+                  "&nbreOfCorrectAnswers=1&nbreOfWrongAnswers=0",
+                  HasSubstr("activityName=P2")));
+  player().LoadPlayerByName("Zoé & co");
+  EXPECT_THAT(upload(), IsEmpty());
+
+  play("M1", "L1", {2});
+  EXPECT_THAT(upload(),
+              ElementsAre(StartsWith("setModule"), StartsWith("setLesson"), HasSubstr("activityName=P2")));
+}
+
+TEST_F(Sessions, QuittingWaitsForTheScoresEvenInAPauseAndIsPromptWithoutAServer) {
+  for (const bool online : {true, false}) {
+    if (online) server.connect();
+    play("M1", "L1");
+    app_clock().time_scale = 0;
+    lifecycle().request_quit();
+    frames();
+    EXPECT_FALSE(lifecycle().has_quit());
+    for (int left = online ? 40 : 1; left > 0 && !lifecycle().has_quit(); --left) frames();
+    EXPECT_TRUE(lifecycle().has_quit());
+    EXPECT_THAT(server.take_accepted(), SizeIs(online ? 3 : 0));
+    EXPECT_THAT(stored()->sessions, SizeIs(online ? 1 : 2));
+    restart();
+    start_app();
+    player().LoadPlayerByName("Zoé & co");
+  }
+}
+
+}  // namespace
+}  // namespace rilobix

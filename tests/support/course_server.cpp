@@ -1,0 +1,49 @@
+#include "support/course_server.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/base/settings.h"
+#include "engine/base/text.h"
+
+namespace rilobix {
+
+CourseServer::CourseServer() {
+  http_.answer([this](const HttpServer::Request& request) { return answer(request); });
+}
+
+void CourseServer::connect() const { override_setting("RILOBIX_SERVER_URL", http_.url("course")); }
+
+void CourseServer::fail(int nth, HttpServer::Reply reply) {
+  const std::scoped_lock lock(mutex_);
+  requests_until_failure_ = nth;
+  failure_ = std::move(reply);
+}
+
+bool CourseServer::has_failed() const {
+  const std::scoped_lock lock(mutex_);
+  return requests_until_failure_ <= 0;
+}
+
+std::vector<std::string> CourseServer::take_accepted() {
+  const std::scoped_lock lock(mutex_);
+  return std::exchange(accepted_, {});
+}
+
+HttpServer::Reply CourseServer::answer(const HttpServer::Request& request) {
+  if (!request.path.starts_with("/course/Core_db/")) return HttpServer::Reply::text("no such page", 404);
+  const std::scoped_lock lock(mutex_);
+  if (--requests_until_failure_ == 0) return failure_;
+
+  const std::string script = text::split(request.path, "/").back();
+  std::vector<std::string> fields;
+  for (const auto& [name, value] : request.fields) fields.push_back(name + "=" + value);
+  accepted_.push_back(script + "?" + text::join(fields, "&"));
+  if (script.starts_with("saveSession"))
+    return HttpServer::Reply::text(fmt::format("00; SID:S{} ;UserID:7\n", ++sessions_));
+  if (script == "saveModule.php") return HttpServer::Reply::text(fmt::format("mid:m{}", ++modules_));
+  return HttpServer::Reply::text(script == "delete.php" ? "08" : "userid:7");
+}
+
+}  // namespace rilobix
