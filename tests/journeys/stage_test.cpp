@@ -1,8 +1,8 @@
-#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 
 #include "engine/audio/mixer.h"
+#include "engine/base/text.h"
 #include "engine/render/world/mesh_renderer.h"
 #include "engine/timeline/director.h"
 #include "support/journey.h"
@@ -60,6 +60,18 @@ TEST_F(StageJourney, TheMascotsTalkInTurnBesideAVideo) {
   tap("Replay");
   wait_for_text("Bonjour, Bix");
   EXPECT_THAT(mixer().played(), testing::Contains(testing::HasSubstr("_Rilo_")));
+}
+
+TEST_F(StageJourney, TheDialogueGoesOnWithoutADamagedMascotOrMotion) {
+  content.write("Models/Rilo.glb", "glTF, or so it says");
+  content.write("Animations/talking_explaining.glb", "");
+  start("Stage");
+  wait_for_text("Regarde la vidéo");
+  EXPECT_GT(range_of([] { return weight("Bix", "openMouth"); }).second, 35);
+  screenshot("stage_damaged");
+  EXPECT_THAT(
+      text::lines(logged.take_errors()),
+      testing::ElementsAre(testing::HasSubstr("Rilo.glb"), testing::HasSubstr("talking_explaining.glb")));
 }
 
 TEST_F(StageJourney, RecordingsAndABlendShapeTrackMoveThreeCharacters) {

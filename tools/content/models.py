@@ -28,11 +28,18 @@ def build(job):
     for name, (motion, seconds) in motions.CLIPS.items():
         generate(f"Animations/{name}.glb", lambda: gltf.motion_file(name, motion, seconds))
     for name, place in scenery.PLACES.items():
-        generate(f"Environment Prefabs/{name}.glb", lambda: gltf.scenery_file(place(), scenery.sky()))
+        generate(
+            f"Environment Prefabs/{name}.glb", lambda: gltf.scenery_file(place(), scenery.sky())
+        )
 
     controller = (job.source / "Animations/mascot_controller.template").read_text(encoding="utf-8")
     for name, turn in (("Rilo", 12), ("Bix", -12)):
         job.write_text(f"Animations/controllers/{name}.yaml", controller.replace("$NAME", name))
         for picture, (stance, expression, height, span) in PORTRAITS.items():
-            job.make([f"portraits/{name.lower()}_{picture}.png"], SCRIPTS,
-                     lambda path: portrait(characters.CHARACTERS[name](), stance, expression, turn, height, span).save(path))
+            job.make(
+                [f"portraits/{name.lower()}_{picture}.png"],
+                SCRIPTS,
+                lambda path: portrait(
+                    characters.CHARACTERS[name](), stance, expression, turn, height, span
+                ).save(path),
+            )

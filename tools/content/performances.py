@@ -23,13 +23,21 @@ def face_recording(seconds, swing, scores):
         strength = smoothstep(0, 0.3, time) * smoothstep(seconds - 0.5, seconds - 0.8, time)
         head = np.multiply(swing, strength * np.sin(time * 5))
         values = [scores.get(expression, 0) * strength for expression in range(_EXPRESSION_COUNT)]
-        yield f"{time:.1f}|" + ",".join(f"{round(cell, 1):g}" for cell in (*head, len(values), *values, 0))
+        yield f"{time:.1f}|" + ",".join(
+            f"{round(cell, 1):g}" for cell in (*head, len(values), *values, 0)
+        )
 
 
 def body_recording(motion, seconds):
     for phase in np.linspace(0, 1, seconds * motions.FRAMES_PER_SECOND):
-        bones = [(bone, *rotation.angles(turn)) for bone, turn in motion(phase).pose().items() if bone in skeleton.JOINT]
-        yield f"{phase * seconds:.3f}|" + ";".join("{} {:.1f} {:.1f} {:.1f}".format(*bone) for bone in bones)
+        bones = [
+            (bone, *rotation.angles(turn))
+            for bone, turn in motion(phase).pose().items()
+            if bone in skeleton.JOINT
+        ]
+        yield f"{phase * seconds:.3f}|" + ";".join(
+            "{} {:.1f} {:.1f} {:.1f}".format(*bone) for bone in bones
+        )
 
 
 def build(job):

@@ -26,7 +26,9 @@ def _rasterise(points, colours, triangles, size):
         right, top = np.clip(np.ceil(corner[:, :2].max(0)) + 1, 0, size).astype(int)
         dx = corner[:, 0] - np.arange(left, right)[None, :, None]
         dy = corner[:, 1] - np.arange(bottom, top)[:, None, None]
-        shares = (dx[..., [1, 2, 0]] * dy[..., [2, 0, 1]] - dx[..., [2, 0, 1]] * dy[..., [1, 2, 0]]) / area
+        shares = (
+            dx[..., [1, 2, 0]] * dy[..., [2, 0, 1]] - dx[..., [2, 0, 1]] * dy[..., [1, 2, 0]]
+        ) / area
         depth = shares @ corner[:, 2]
         seen = (shares.min(-1) >= -1e-9) & (depth > depths[bottom:top, left:right])
         depths[bottom:top, left:right][seen] = depth[seen]
@@ -42,8 +44,12 @@ def portrait(character, stance, expression, turn, centre_y, span, size=512):
     skin = np.einsum("vj,vjab->vab", shape.weights, bones[shape.joints])
     positions = np.einsum("vab,vb->va", skin[:, :3, :3], shape.positions) + skin[:, :3, 3]
     light = _light(rotation.unit(np.einsum("vab,vb->va", skin[:, :3, :3], shape.normals)))
-    light[len(character.body.positions):] = 1
+    light[len(character.body.positions) :] = 1
     large = size * _OVERSAMPLING
     points = ((positions - (0, centre_y, 0)) / span + 0.5) * large
-    pixels = _rasterise(points, np.clip(shape.colours * light, 0, 1) ** (1 / 2.2), shape.triangles, large)
-    return Image.fromarray((pixels * 255).round().astype(np.uint8), "RGBA").resize((size, size), Image.LANCZOS)
+    pixels = _rasterise(
+        points, np.clip(shape.colours * light, 0, 1) ** (1 / 2.2), shape.triangles, large
+    )
+    return Image.fromarray((pixels * 255).round().astype(np.uint8), "RGBA").resize(
+        (size, size), Image.LANCZOS
+    )

@@ -16,7 +16,9 @@ def about(axis, angle):
 
 
 def multiply(a, b):
-    return np.append(a[3] * b[:3] + b[3] * a[:3] + np.cross(a[:3], b[:3]), a[3] * b[3] - a[:3] @ b[:3])
+    return np.append(
+        a[3] * b[:3] + b[3] * a[:3] + np.cross(a[:3], b[:3]), a[3] * b[3] - a[:3] @ b[:3]
+    )
 
 
 def inverse(q):
@@ -46,4 +48,10 @@ def matrix(q, translation=(0, 0, 0)):
 def angles(q):
     """The inverse of `euler`."""
     m = matrix(q)
-    return np.degrees([np.arcsin(np.clip(-m[1, 2], -1, 1)), np.arctan2(m[0, 2], m[2, 2]), np.arctan2(m[1, 0], m[1, 1])])
+    return np.degrees(
+        [
+            np.arcsin(np.clip(-m[1, 2], -1, 1)),
+            np.arctan2(m[0, 2], m[2, 2]),
+            np.arctan2(m[1, 0], m[1, 1]),
+        ]
+    )

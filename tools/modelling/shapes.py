@@ -39,7 +39,12 @@ class Shape:
     def scaled(self, x, y=None, z=None):
         scale = np.array([x, x, x] if y is None else [x, y, z])
         triangles = self.triangles if scale.prod() > 0 else self.triangles[:, ::-1]
-        return replace(self, positions=self.positions * scale, normals=unit(self.normals / scale), triangles=triangles)
+        return replace(
+            self,
+            positions=self.positions * scale,
+            normals=unit(self.normals / scale),
+            triangles=triangles,
+        )
 
     def on_side(self, side):
         """The shape itself for side 1, its mirror image across x = 0 for side -1."""
@@ -54,7 +59,10 @@ class Shape:
         """Colours, with a crisp edge, the triangles for which `where(centres)` holds."""
         chosen = where(self.positions[self.triangles].mean(axis=1))
         patch = self._only(chosen)
-        return join(self._only(~chosen), replace(patch, colours=np.tile(linear(colour), (len(patch.positions), 1))))
+        return join(
+            self._only(~chosen),
+            replace(patch, colours=np.tile(linear(colour), (len(patch.positions), 1))),
+        )
 
     def bound(self, joint):
         return replace(self, joints=np.tile([joint, 0, 0, 0], (len(self.positions), 1)))
@@ -77,8 +85,10 @@ _PER_VERTEX = [field.name for field in fields(Shape) if field.name != "triangles
 
 def join(*shapes):
     starts = np.cumsum([0] + [len(shape.positions) for shape in shapes])
-    return Shape(*(np.concatenate([getattr(shape, name) for shape in shapes]) for name in _PER_VERTEX),
-                 np.concatenate([shape.triangles + start for shape, start in zip(shapes, starts)]))
+    return Shape(
+        *(np.concatenate([getattr(shape, name) for shape in shapes]) for name in _PER_VERTEX),
+        np.concatenate([shape.triangles + start for shape, start in zip(shapes, starts)])
+    )
 
 
 def _smooth_normals(positions, triangles):
@@ -98,15 +108,23 @@ def sheet(grid, colour, normals=None):
     positions = grid.reshape(-1, 3)
     normals = _smooth_normals(positions, triangles) if normals is None else normals.reshape(-1, 3)
     count = len(positions)
-    return Shape(positions, normals, np.tile(linear(colour), (count, 1)), np.zeros((count, 4), int),
-                 np.tile([1.0, 0, 0, 0], (count, 1)), triangles)
+    return Shape(
+        positions,
+        normals,
+        np.tile(linear(colour), (count, 1)),
+        np.zeros((count, 4), int),
+        np.tile([1.0, 0, 0, 0], (count, 1)),
+        triangles,
+    )
 
 
 def lathe(profile, colour, sides=16):
     """Turns (radius, y) points, listed from the bottom up, about the y axis."""
     radius, y = np.array(profile, float).T[:, :, None]
     angle = np.linspace(-np.pi, np.pi, sides + 1)
-    return sheet(np.stack([radius * np.sin(angle), y + 0 * angle, radius * np.cos(angle)], axis=-1), colour)
+    return sheet(
+        np.stack([radius * np.sin(angle), y + 0 * angle, radius * np.cos(angle)], axis=-1), colour
+    )
 
 
 def curve(points, steps):
@@ -125,7 +143,11 @@ def ball(radius, colour, sides=12):
 
 def ring(radius, thickness, colour, sides=20):
     angle = np.linspace(-np.pi, np.pi, 7)
-    return lathe(np.stack([radius + thickness * np.cos(angle), thickness * np.sin(angle)], axis=-1), colour, sides)
+    return lathe(
+        np.stack([radius + thickness * np.cos(angle), thickness * np.sin(angle)], axis=-1),
+        colour,
+        sides,
+    )
 
 
 def tube(path, radii, colour, sides=10):
@@ -136,21 +158,28 @@ def tube(path, radii, colour, sides=10):
     front = np.cross(right, along)
     angle = np.linspace(-np.pi, np.pi, sides + 1)[:, None]
     outwards = right[:, None] * np.sin(angle) + front[:, None] * np.cos(angle)
-    return sheet(path[:, None] + outwards * np.broadcast_to(radii, len(path))[:, None, None], colour)
+    return sheet(
+        path[:, None] + outwards * np.broadcast_to(radii, len(path))[:, None, None], colour
+    )
 
 
 def panel(width, height, colour):
     """A rectangle facing +z that stands on the origin."""
     half = width / 2
-    return sheet(np.array([[(-half, 0, 0), (half, 0, 0)], [(-half, height, 0), (half, height, 0)]]), colour)
+    return sheet(
+        np.array([[(-half, 0, 0), (half, 0, 0)], [(-half, height, 0), (half, height, 0)]]), colour
+    )
 
 
 def arch(width, height, colour):
     """A panel with a round top."""
     angle = np.linspace(np.pi, 0, 11)
     x, y = np.cos(angle) * width / 2, height + (np.sin(angle) - 1) * width / 2
-    return sheet(np.stack([np.stack([x, 0 * x, 0 * x], -1), np.stack([x, y, 0 * x], -1)]), colour,
-                 np.tile([0.0, 0, 1], (2, len(x), 1)))
+    return sheet(
+        np.stack([np.stack([x, 0 * x, 0 * x], -1), np.stack([x, y, 0 * x], -1)]),
+        colour,
+        np.tile([0.0, 0, 1], (2, len(x), 1)),
+    )
 
 
 def disc(radius, colour, sides=32):

@@ -56,5 +56,7 @@ def local_poses(pose):
 def skinning_matrices(pose):
     world = []
     for parent, (translation, turn) in zip(PARENTS, local_poses(pose)):
-        world.append((world[JOINT[parent]] if parent else np.eye(4)) @ rotation.matrix(turn, translation))
+        world.append(
+            (world[JOINT[parent]] if parent else np.eye(4)) @ rotation.matrix(turn, translation)
+        )
     return np.array(world) @ np.linalg.inv(BIND)

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/error.h"
 #include "engine/base/math.h"
 #include "engine/base/node.h"
 #include "engine/scene/assets.h"
@@ -129,10 +130,16 @@ struct Value<Ref<T>> {
   static void read(Ref<T>& value, const Node& node, ReadContext& context) {
     if (node.is_null()) {
       value = nullptr;
+    } else if (const Node* path = node.is_map() ? node.find("optional") : nullptr) {
+      try {
+        read(value, *path, context);
+      } catch (const Error&) {
+        value = nullptr;
+      }
     } else if constexpr (std::is_same_v<T, Object>) {
       value = context.object(node);
     } else {
-      const auto fits = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
+      const auto fits = [](Component& component) { return bool(Ref(component).template as<T>()); };
       value = Ref<Component>(context.component(&node, node, type_name(typeid(T)), fits)).template as<T>();
     }
   }
