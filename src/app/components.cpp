@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "activities/register.h"
 #include "core/register.h"
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
@@ -29,6 +30,7 @@ void register_components(Registry& registry) {
   register_core(registry);
   register_progress(registry);
   register_lesson_scene(registry);
+  register_activities(registry);
 }
 
 }  // namespace rilobix

@@ -8,7 +8,10 @@
 #include "core/languages/localized_text.h"
 #include "core/languages/translated_label.h"
 #include "core/learner/player.h"
+#include "core/lesson/help_button.h"
 #include "core/lesson/lesson_data.h"
+#include "core/lesson/pause_menu.h"
+#include "core/lesson/start_page.h"
 #include "core/navigation/load_scene.h"
 #include "core/navigation/loading_overlay.h"
 #include "core/navigation/scene_controls.h"
@@ -30,6 +33,10 @@ void register_core(Registry& registry) {
   registry.add<ShowIfExist>();
   registry.add<ListeSave>();
   registry.add<LessonData>();
+  registry.add<StartPageHandler>();
+  registry.add<PauseMenuScript>();
+  registry.add<OptionMenuScript>();
+  registry.add<HelpButtonScript>();
 
   registry.add<LanguageRegistry>();
   registry.add<LocalizedText>();

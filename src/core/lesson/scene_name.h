@@ -7,6 +7,8 @@ namespace rilobix {
 
 inline constexpr const char* kOpeningScene = "Opening Scene";
 inline constexpr const char* kModulesMenuScene = "Modules_Menu";
+// It has no menu of its own.
+inline constexpr std::string_view kWelcomeModule = "M50";
 
 // Whether the name holds something like "M1_L2".
 bool is_lesson_scene(std::string_view scene);

@@ -16,9 +16,6 @@
 namespace rilobix {
 namespace {
 
-// It has no menu of its own.
-constexpr std::string_view kWelcomeModule = "M50";
-
 bool mentions(std::string_view name, std::string_view lower_case_word) {
   return text::contains(text::lower(name), lower_case_word);
 }
