@@ -12,6 +12,7 @@
 #include "engine/ui/register.h"
 #include "engine/video/register.h"
 #include "lesson_scene/register.h"
+#include "profiles/register.h"
 #include "progress/register.h"
 
 namespace rilobix {
@@ -31,6 +32,7 @@ void register_components(Registry& registry) {
   register_progress(registry);
   register_lesson_scene(registry);
   register_activities(registry);
+  register_profiles(registry);
 }
 
 }  // namespace rilobix

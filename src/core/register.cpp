@@ -3,7 +3,9 @@
 #include "core/helpers/children.h"
 #include "core/helpers/collapse_handler.h"
 #include "core/helpers/desactive.h"
+#include "core/languages/first_name_word.h"
 #include "core/languages/label_translator.h"
+#include "core/languages/language_chooser.h"
 #include "core/languages/language_registry.h"
 #include "core/languages/localized_text.h"
 #include "core/languages/translated_label.h"
@@ -12,6 +14,8 @@
 #include "core/lesson/lesson_data.h"
 #include "core/lesson/pause_menu.h"
 #include "core/lesson/start_page.h"
+#include "core/menus/lesson_buttons.h"
+#include "core/menus/module_list.h"
 #include "core/navigation/load_scene.h"
 #include "core/navigation/loading_overlay.h"
 #include "core/navigation/scene_controls.h"
@@ -42,6 +46,10 @@ void register_core(Registry& registry) {
   registry.add<LocalizedText>();
   registry.add<LabelsTranslotor>();
   registry.add<TranslatedLabel>();
+  registry.add<LanguageMenuScript>();
+  registry.add<LanguageItem>();
+  registry.add<Gif>();
+  registry.add<ChangeWithLanguage>();
 
   registry.add<BackgroundProcessesesManager>();
   registry.add<LoadPrefab>();
@@ -59,6 +67,11 @@ void register_core(Registry& registry) {
   registry.add<Quit>();
   registry.add<RenderingManager>();
   registry.add<RotateBar>();
+
+  registry.add<ModulesScoreHandler>();
+  registry.add<UnlockLesson>();
+  registry.add<UnlockMenu>();
+  registry.add<LessonMenuScript>();
 }
 
 }  // namespace rilobix

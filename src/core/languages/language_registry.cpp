@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/dialogue/dialogue_language.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
@@ -16,6 +17,14 @@ void LanguageRegistry::describe(Type<LanguageRegistry>& type) {
 }
 
 Ref<LanguageRegistry> LanguageRegistry::singleton() { return service<Ref<LanguageRegistry>>(); }
+
+Language LanguageRegistry::named(std::string_view name) {
+  if (!singleton()) return nullptr;
+  for (const Language& language : singleton()->languages) {
+    if (language && text::equal_ignoring_case(language->name, name)) return language;
+  }
+  return nullptr;
+}
 
 void LanguageRegistry::on_create() {
   if (singleton()) return object().destroy();

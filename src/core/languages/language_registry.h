@@ -10,6 +10,9 @@ class LanguageRegistry : public Component {
  public:
   static Ref<LanguageRegistry> singleton();
 
+  // The supported language whose record has that name, case aside, or null.
+  static Language named(std::string_view name);
+
   void SetDefaultLanguage();
   // The current language's version of one of the default language's texts, or else that text.
   static std::shared_ptr<TextAsset> CheckForCorrectLanguage(const std::shared_ptr<TextAsset>& baseTxt);

@@ -4,7 +4,6 @@
 #include "core/languages/language_registry.h"
 #include "core/save/save_system.h"
 #include "engine/base/log.h"
-#include "engine/base/text.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
 
@@ -50,13 +49,11 @@ void Player::changeLangue() {
   if (!SupportedLanguage) return;
   const auto current = LanguageSettings::actualLanguage();
   log::info("Change language from: {} To {}", current ? current->identifier : "", languageApp);
-  for (const auto& language : SupportedLanguage->languages) {
-    if (!language || !text::equal_ignoring_case(language->name, languageApp)) continue;
-    LanguageSettings::set_actualLanguage(language);
-    log::info("Language set to: {}", language->identifier);
-    SaveSystem::SavePlayerByName(*this);
-    return;
-  }
+  const Language language = LanguageRegistry::named(languageApp);
+  if (!language) return;
+  LanguageSettings::set_actualLanguage(language);
+  log::info("Language set to: {}", language->identifier);
+  SaveSystem::SavePlayerByName(*this);
 }
 
 bool Player::is_stored() const { return stored_as == playerName && SaveSystem::is_taken(playerName); }

@@ -11,8 +11,9 @@ FRENCH = "fr"
 LANGUAGES = (FRENCH, "en", "es", "ar")
 MASCOTS = ("Rilo", "Bix")
 
-_CLIP_FIELDS = {"keywords", "say", *LANGUAGES[1:]}
-_LINE_FIELDS = _CLIP_FIELDS | {"picture", "animation", "signal", "pause"}
+_SPEECH_FIELDS = {"keywords", "say", *LANGUAGES[1:]}
+_CLIP_FIELDS = _SPEECH_FIELDS | {"language"}
+_LINE_FIELDS = _SPEECH_FIELDS | {"picture", "animation", "signal", "pause"}
 _TALK_FIELDS = {"lines", "dub", "acted", "tracks"}
 _DEFAULT_PAUSE = 0.35  # Seconds between two lines.
 
@@ -112,9 +113,9 @@ def _spoken_text(value):
 
 def _clip_path(script_name, speaker, name, keywords):
     if "/" in name:
-        if not re.fullmatch(r"[\w -]+(/[\w -]+)+", name):
+        if not re.fullmatch(r"[\w -]*(/[\w -]+)+", name):
             raise ValueError("a clip path is made of words separated by /")
-        return name
+        return name.lstrip("/")
     words = [keywords] if isinstance(keywords, str) else keywords
     tail = "_".join([name, *" ".join(words).split()])
     if not re.fullmatch(r"[\w-]+", tail):
@@ -133,7 +134,10 @@ def _line(entry, fields, script_name, name, cast, dubbed=True):
     french = _spoken_text(entry[speaker.name])
     translations = {key: _spoken_text(entry[key]) for key in LANGUAGES if key in entry}
     path = _clip_path(script_name, speaker.name, name, entry.get("keywords", ""))
-    takes = {FRENCH: Take(path, _spoken_text(entry.get("say", french)), FRENCH, speaker.voice)}
+    spoken_in = entry.get("language", FRENCH)
+    if spoken_in not in LANGUAGES:
+        raise ValueError(f"the language is one of {', '.join(LANGUAGES)}")
+    takes = {FRENCH: Take(path, _spoken_text(entry.get("say", french)), spoken_in, speaker.voice)}
     if dubbed:
         for language, text in translations.items():
             takes[language] = Take(f"{path}_{language}", text, language, speaker.voice)

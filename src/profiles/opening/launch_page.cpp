@@ -1,0 +1,194 @@
+#include "profiles/opening/launch_page.h"
+
+#include "core/helpers/delays.h"
+#include "core/languages/language_chooser.h"
+#include "core/languages/translated_label.h"
+#include "core/learner/player.h"
+#include "core/lesson/lesson_driver.h"
+#include "core/navigation/loading_overlay.h"
+#include "core/save/save_system.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
+#include "engine/scene/type.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/image.h"
+#include "profiles/opening/profile_rules.h"
+#include "profiles/photo/photo_files.h"
+
+namespace rilobix {
+namespace {
+
+constexpr int kLongestName = 100;
+constexpr Color kWarningRed{1, 0, 0, 1};
+constexpr const char* kTestProfile = "test";
+
+// The log stays silent for as long as one of these lives.
+struct Silence {
+  ~Silence() { log::redirect(previous); }
+
+  log::Sink previous = log::redirect([](log::Level, std::string_view) {});
+};
+
+void switch_log(bool on) {
+  auto& silence = service<std::optional<Silence>>();
+  silence.reset();
+  if (!on) silence.emplace();
+}
+
+void become_test_profile(Player& player) {
+  if (player.playerName != kTestProfile) {
+    // These stay the other learner's: deleting the test profile would take the photo along.
+    player.photo_de_Profil = kAbsent;
+    player.latestUser = false;
+  }
+  player.playerName = kTestProfile;
+  player.fileName = new_session_stamp();
+  SaveSystem::overwrite_with(player);
+}
+
+}  // namespace
+
+void newUserManager::describe(Type<newUserManager>& type) {
+  using Self = newUserManager;
+  type.field("debugORnot", &Self::debugORnot)
+      .field("secondPage", &Self::secondPage)
+      .field("MainPage", &Self::MainPage)
+      .field("LaunchPlayerButton", &Self::LaunchPlayerButton)
+      .field("registerNewUserButton", &Self::registerNewUserButton)
+      .field("secondPage_UserProfilePicButton", &Self::secondPage_UserProfilePicButton)
+      .field("testPlayerBtn", &Self::testPlayerBtn)
+      .field("userNameInputField", &Self::userNameInputField)
+      .field("warning", &Self::warning)
+      .field("warningImage", &Self::warningImage)
+      .field("warning_script", &Self::warning_script)
+      .field("SelectedLanguage", &Self::SelectedLanguage)
+      .field("language_chooser", &Self::language_chooser)
+      .field("sceneName", &Self::sceneName)
+      .field("overWriteTheLastTestPlayerData", &Self::overWriteTheLastTestPlayerData)
+      .operation("registerNewUser", &Self::registerNewUser)
+      .operation("launchTestingPlayer", &Self::launchTestingPlayer)
+      .operation("PlayAudio", &Self::PlayAudio)
+      .operation("resetUserNamInuptField", &Self::resetUserNamInuptField);
+}
+
+Ref<newUserManager> newUserManager::self() { return service<Ref<newUserManager>>(); }
+
+bool newUserManager::doesUserExist(std::string_view name) { return SaveSystem::is_taken(name); }
+
+void newUserManager::on_enable() { service<Ref<newUserManager>>() = this; }
+
+void newUserManager::on_start() {
+  switch_log(debugORnot);
+  adSource = object().add<AudioSource>();
+  registerNewUserButton->clicked.set(*this, [this] { registerNewUser(); });
+  LaunchPlayerButton->clicked.set(*this, [this] { start_task(LaunchPlayerFunction()); });
+  LaunchPlayerButton->clicked.add(SaveSystem::deleteTheTemporaryImage);
+  secondPage_UserProfilePicButton->clicked.add(*this, [this] { return_to_main_page(); });
+  if (testPlayerBtn) testPlayerBtn->clicked.add(*this, [this] { launchTestingPlayer(); });
+  userNameInputField->limit = kLongestName;
+}
+
+void newUserManager::return_to_main_page() {
+  MainPage->set_active(true);
+  secondPage->set_active(false);
+  resetUserNamInuptField();
+  clear_warning();
+  SaveSystem::deleteTheTemporaryImage();
+}
+
+void newUserManager::resetUserNamInuptField() { userNameInputField->set_text(""); }
+
+void newUserManager::take_chosen_language() {
+  if (language_chooser && language_chooser->selectedDialect)
+    SelectedLanguage = language_chooser->selectedDialect;
+}
+
+void newUserManager::apply_language(Player& player) const {
+  if (!SelectedLanguage) return;
+  player.languageApp = SelectedLanguage->identifier;
+  LanguageSettings::set_actualLanguage(SelectedLanguage);
+}
+
+void newUserManager::registerNewUser() {
+  take_chosen_language();
+  clear_warning();
+  if (!SelectedLanguage || SelectedLanguage->identifier.empty()) {
+    log::info("Not found");
+    start_routine(PlayAudio("audio_Rec_Intro_"));
+  } else if (!is_usable_profile_name(userNameInputField->text())) {
+    warn(warning_reason::Please_add_a_username);
+  } else if (doesUserExist(userNameInputField->text())) {
+    warn(warning_reason::user_already_added_to_the_game);
+  } else {
+    Next();
+  }
+}
+
+void newUserManager::Next() {
+  log::info("Lang found: {}", SelectedLanguage->identifier);
+  if (sceneName.empty()) return;
+  Player& player = *Player::self();
+  player.reset();
+  apply_language(player);
+  player.playerName = userNameInputField->text();
+  player.currentLecon = sceneName;
+  player.fileName = new_session_stamp();
+  player.sessions = {};
+  player.oldSessionsElements = {};
+  player.oldPlayerModulesAndLessonsAndQuestionsScores = {};
+  player.photo_de_Profil = adopt_temporary_photo(player.playerName).string();
+  SetAsTheLastUser(player);
+  LoadingScreenBarSystem::self()->loadingScreen2(sceneName);
+}
+
+Task newUserManager::LaunchPlayerFunction() {
+  const std::shared_ptr<UserData> selected = StoredProfiles::selectedUserData();
+  if (!selected || selected->languageApp.absent()) co_return;
+  take_chosen_language();
+  clear_warning();
+  const Ref<Player> player = Player::self();
+  if (!player->LoadPlayerByName(selected->playerName))
+    co_return warn(warning_reason::profile_cannot_be_opened);
+  player->fileName = new_session_stamp();
+  apply_language(*player);
+  SetAsTheLastUser(*player);
+
+  LoadingScreenBarSystem::self()->Show();
+  // The click's other listeners run meanwhile, and find the learner loaded.
+  co_await Extensions::Delay(0.001);
+  LoadingScreenBarSystem::self()->loadingScreen2(player->currentLecon);
+}
+
+void newUserManager::launchTestingPlayer() {
+  Player& player = *Player::self();
+  if (overWriteTheLastTestPlayerData || !doesUserExist(kTestProfile)) {
+    become_test_profile(player);
+  } else if (!player.LoadPlayerByName(kTestProfile)) {
+    return warn(warning_reason::profile_cannot_be_opened);
+  }
+  if (const auto stepper = LessonDriver::current()) stepper->object().send_message("SetCurrentTimeline");
+  LoadingScreenBarSystem::self()->loadingScreen2(player.currentLecon);
+}
+
+Routine newUserManager::PlayAudio(std::string clip_path) {
+  adSource->play(assets().load<AudioClip>(clip_path));
+  while (adSource->is_playing()) co_await next_frame();
+  co_await game_seconds(0.5);
+  adSource->set_clip(nullptr);
+}
+
+void newUserManager::warn(warning_reason reason) {
+  log::info("{}", name_of(reason));
+  TranslatedLabel::write(*warning, std::string(name_of(reason)));
+  warning->color = kWarningRed;
+  warningImage->sprite = warning_script->getWarningSprite(name_of(reason));
+  warningImage->color.a = 1;
+}
+
+void newUserManager::clear_warning() {
+  TranslatedLabel::write(*warning, "");
+  warningImage->color.a = 0;
+}
+
+}  // namespace rilobix

@@ -1,0 +1,71 @@
+#include "profiles/opening/profile_rules.h"
+
+#include <algorithm>
+
+#include "core/save/save_system.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "profiles/photo/photo_files.h"
+
+namespace rilobix {
+namespace {
+
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+std::optional<DateTime> stamp_time(const UserData& user) {
+  return DateTime::parse(text::substring(user.fileName, 1), kSessionStampPattern.substr(1));
+}
+
+std::shared_ptr<UserData> latest_by_stamp(const Users& users) {
+  std::shared_ptr<UserData> latest = users.front();
+  for (const auto& user : users) {
+    const auto time = stamp_time(*user);
+    if (user->fileName.empty() || (!time && user == users.front())) {
+      log::error("the session stamp \"{}\" of {} cannot be read", user->fileName, user->playerName);
+      break;
+    }
+    if (time > stamp_time(*latest)) latest = user;
+  }
+  return latest;
+}
+
+bool same_color(Color a, Color b) {
+  constexpr float kSquaredTolerance = 1e-10f;
+  const auto squared = [](float difference) { return difference * difference; };
+  return squared(a.r - b.r) + squared(a.g - b.g) + squared(a.b - b.b) + squared(a.a - b.a) <
+         kSquaredTolerance;
+}
+
+}  // namespace
+
+bool is_usable_profile_name(std::string_view name) {
+  return !text::trim(name).empty() && SaveSystem::is_valid_name(name) &&
+         !text::equal_ignoring_case(photo_file(name).string(), SaveSystem::ImageFileDestination().string());
+}
+
+std::string new_session_stamp() { return app_clock().now().format(kSessionStampPattern); }
+
+std::shared_ptr<UserData> last_user(const Users& users) {
+  if (users.empty()) return nullptr;
+  const auto flagged = std::ranges::find_if(users, &UserData::latestUser);
+  return flagged == users.end() ? latest_by_stamp(users) : *flagged;
+}
+
+std::optional<Color> tile_color(const UserData& user) {
+  if (user.color.size() < 3) return std::nullopt;
+  return Color{user.color[0], user.color[1], user.color[2], 1};
+}
+
+Color free_tile_color(std::span<const Color> palette, const Users& users) {
+  for (const Color& candidate : palette) {
+    const auto has_it = [&](const auto& user) {
+      const auto color = tile_color(*user);
+      return color && same_color(*color, candidate);
+    };
+    if (std::ranges::none_of(users, has_it)) return candidate;
+  }
+  return kGrey;
+}
+
+}  // namespace rilobix

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records/user_data.h"
+#include "engine/base/math.h"
+
+namespace rilobix {
+
+using Users = std::vector<std::shared_ptr<UserData>>;
+
+// Whether the save store accepts the name, and its photo would not be the temporary one.
+bool is_usable_profile_name(std::string_view name);
+
+// The stamp of a session that starts now.
+std::string new_session_stamp();
+
+// The first that is flagged as such, else the one with the latest session stamp; null without any.
+std::shared_ptr<UserData> last_user(const Users& users);
+
+// Opaque; nothing for a profile without a colour.
+std::optional<Color> tile_color(const UserData& user);
+// The first of the palette that no user has, or grey.
+Color free_tile_color(std::span<const Color> palette, const Users& users);
+
+}  // namespace rilobix

@@ -1,0 +1,87 @@
+#include "core/learner/player.h"
+#include "core/save/save_system.h"
+#include "engine/ui/graphics/image.h"
+#include "support/course_journey.h"
+
+namespace rilobix {
+namespace {
+
+using testing::FloatNear;
+using testing::Pointwise;
+
+class Menus : public CourseJourney {
+ protected:
+  // A learner with one question to each lesson of M1, answered right so many times out of four.
+  void launch_with_scores(const std::vector<int>& right_answers, const std::string& language = "en-GB") {
+    UserData learner = store_learner("Zoé", "Modules_Menu", language);
+    const auto module = learner.modules.emplace_back(std::make_shared<Module>("M1"));
+    for (const int right : right_answers) {
+      const auto lesson = std::make_shared<Lesson>(fmt::format("L{}", module->lessons.size() + 1));
+      lesson->NbEvals = 1;
+      lesson->evals.push_back(std::make_shared<Eval>("P1", right, 4 - right));
+      module->lessons.push_back(lesson);
+    }
+    SaveSystem::SaveUserData(learner);
+    start();
+    launch_learner("Zoé");
+  }
+
+  // How much gold each star of a button shows.
+  static std::vector<float> gold_of(const std::string& button) {
+    std::vector<float> gold;
+    for (const Ref<Object>& star : object(button + "/Stars").children()) {
+      float& amount = gold.emplace_back();
+      for (const Ref<Image>& image : star->all_in_children<Image>()) {
+        if (image->enabled() && image->sprite->name == "star_full")
+          amount = std::max(amount, image->fill_amount);
+      }
+    }
+    return gold;
+  }
+  static auto are(std::vector<float> fills) { return Pointwise(FloatNear(1e-4f), fills); }
+};
+
+TEST_F(Menus, ShowTheStarsOfModulesAndLessons) {
+  launch_with_scores({2});
+  EXPECT_THAT(gold_of("M1 Premiers mots"), are({1, 0.5f, 0}));
+  tap("M1 Premiers mots");
+  EXPECT_EQ(text_of("Popup"), "Premiers mots");
+  EXPECT_THAT(text_of("Played"), testing::StartsWith("(1/"));
+  EXPECT_NEAR(middle_of("Pointer/Up").x, middle_of("M1 Premiers mots").x, 1);
+  screenshot("modules_menu");
+  tap("M1 Premiers mots");
+  EXPECT_FALSE(is_shown("Popup"));
+
+  open_module("M1");
+  seconds(0.2);
+  EXPECT_EQ(saved("Zoé").currentLecon, "M1_MenuScene");
+  EXPECT_THAT(gold_of("L1"), are({1, 0.5f, 0}));
+  EXPECT_THAT(gold_of("L2"), are({0, 0, 0}));
+  EXPECT_EQ(component<Image>("L2/Score").color.a, 0);
+  EXPECT_EQ(component<Image>("L3/Score").color.a, 1);
+  EXPECT_TRUE(can_tap("L3"));
+  screenshot("module_menu");
+}
+
+TEST_F(Menus, LeadBackToTheProfilesWithoutMovingTheResumePoint) {
+  launch_with_scores({4, 3, 1}, "ar-AL");
+  resize_window(1024, 768);
+  tap("M1 Premiers mots");
+  screenshot("modules_menu_arabic_1024");
+  tap("Open");
+  EXPECT_TRUE(is_shown("loading"));
+  wait_for_scene("M1_MenuScene");
+  seconds(0.2);
+  EXPECT_THAT(gold_of("L1"), are({1, 1, 1}));
+  resize_window(1920, 1080);
+  screenshot("module_menu_1920");
+
+  tap("Menu");
+  wait_for_scene("Modules_Menu");
+  tap("Back");
+  wait_for_scene("Opening Scene");
+  EXPECT_EQ(saved("Zoé").currentLecon, "Modules_Menu");
+}
+
+}  // namespace
+}  // namespace rilobix

@@ -1,0 +1,232 @@
+#include "core/languages/language_asset.h"
+#include "core/learner/player.h"
+#include "core/save/save_system.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/files.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "profiles/opening/launch_page.h"
+#include "profiles/photo/photo_files.h"
+#include "support/course_journey.h"
+
+namespace rilobix {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Opening : public CourseJourney {
+ protected:
+  // These journeys end at the door of the first lesson.
+  Opening() { content.write("scenes/M50_L1.yaml", "objects: [{prefab: prefabs/Bootstrap}]"); }
+
+  static void write_photo(const std::filesystem::path& file) {
+    files::write(file, encode_png(Bitmap(1024, 600, {40, 160, 160, 255})));
+  }
+};
+
+TEST_F(Opening, RegistersInTheLanguageChosenOnThePage) {
+  start();
+  screenshot("opening_first_start");
+  EXPECT_FALSE(is_shown("Profiles"));
+  tap("Add");
+  EXPECT_TRUE(shows_text("Your language"));
+  screenshot("opening_register");
+
+  tap("Right");
+  EXPECT_TRUE(shows_text("Tu idioma"));
+  EXPECT_EQ(component<AudioSource>("Items/es").clip()->name, "es-ES10");
+  tap("Right");
+  tap("ar-TU");
+  EXPECT_TRUE(shows_text("لغتك"));
+  tap("Register");
+  screenshot("opening_register_arabic");
+
+  write_photo(SaveSystem::ImageFileDestination());
+  fill_in("Name", "ليلى");
+  tap("Register");
+  EXPECT_TRUE(is_shown("loading"));
+  screenshot("loading");
+  wait_for_scene("M50_L1");
+  EXPECT_FALSE(is_shown("loading"));
+
+  const UserData learner = saved("ليلى");
+  EXPECT_EQ(learner.languageApp, "ar-TU");
+  EXPECT_EQ(LanguageSettings::actualLanguage()->identifier, "ar-TU");
+  EXPECT_EQ(learner.currentLecon, "M50_L1");
+  EXPECT_EQ(learner.fileName, "_2026-03-14_10-00-14");
+  EXPECT_TRUE(learner.latestUser);
+  EXPECT_TRUE(load_photo(learner.photo_de_Profil.c_str()));
+  EXPECT_FALSE(exists(SaveSystem::ImageFileDestination()));
+}
+
+TEST_F(Opening, RefusesNamesThatCannotBeANewProfiles) {
+  store_learner("Zoé");
+  const std::string kUnusable = "Please type your first name.";
+  const std::pair<std::string, std::string> kCases[] = {
+      {"", kUnusable},       {"  ", kUnusable},
+      {"..", kUnusable},     {"Zoé", "This name is already taken."},
+      {"../Léo", kUnusable}, {"Temporarry101", kUnusable},
+  };
+  start();
+  tap("Add");
+  for (const auto& [name, warning] : kCases) {
+    fill_in("Name", name);
+    tap("Register");
+    EXPECT_EQ(text_of("Warning"), warning) << name;
+  }
+  EXPECT_THAT(SaveSystem::stored_names(), ElementsAre("Zoé"));
+
+  tap("Back");
+  tap("Add");
+  EXPECT_EQ(text_of("Warning"), "");
+  EXPECT_EQ(text_of("Name"), "");
+}
+
+TEST_F(Opening, ASecondLearnerInheritsNothing) {
+  UserData first = store_learner("Zoé", "Modules_Menu", "es-ES");
+  first.password = first.reponsePWD = "digest";
+  first.subOn = true;
+  first.AudioSavingNumber = 4;
+  first.modules.push_back(std::make_shared<Module>("M1"));
+  SaveSystem::SaveUserData(first);
+  start();
+  launch_learner("Zoé");
+  tap("Back");
+  wait_for_scene("Opening Scene");
+  register_learner("Léo");
+
+  const UserData second = saved("Léo");
+  EXPECT_EQ(second.password + second.reponsePWD, "");
+  EXPECT_FALSE(second.subOn);
+  EXPECT_EQ(second.AudioSavingNumber, 0);
+  EXPECT_THAT(second.modules, IsEmpty());
+  EXPECT_FALSE(second.sessions.absent());
+  EXPECT_TRUE(second.latestUser);
+  EXPECT_FALSE(saved("Zoé").latestUser);
+  EXPECT_EQ(saved("Zoé").languageApp, "es-ES");
+  EXPECT_EQ(saved("Zoé").modules.size(), 1);
+}
+
+TEST_F(Opening, BrowsingChangesNothingAndLaunchingAppliesTheChoice) {
+  store_learner("Léo", "Modules_Menu", "ar-TU");
+  start_in_the_menu_as("Zoé", "es-ES");
+  tap("Back");
+  wait_for_scene("Opening Scene");
+  frames();
+  const std::string before = files::read(SaveSystem::save_file("Zoé"));
+
+  tap("Continue");
+  EXPECT_TRUE(shows_text("Tu idioma"));
+  choose_language("ar-AL");
+  tap("Back");
+  tap("Add");
+  choose_language("en-GB");
+  tap("Register");
+  tap("Back");
+  EXPECT_THAT(SaveSystem::stored_names(), ElementsAre("Léo", "Zoé"));
+  EXPECT_EQ(files::read(SaveSystem::save_file("Zoé")), before);
+  EXPECT_EQ(Player::self()->languageApp, "es-ES");
+
+  launch_learner("Léo");
+  EXPECT_EQ(saved("Léo").languageApp, "ar-TU");
+  tap("Back");
+  wait_for_scene("Opening Scene");
+  tap("Continue");
+  choose_language("en-GB");
+  tap("Launch");
+  wait_for_text("Choose a module");
+  EXPECT_EQ(saved("Léo").languageApp, "en-GB");
+}
+
+TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {
+  for (const char* name : {"Amine", "Jean-Baptiste Emmanuel", "Léo", "Mia", "<b>Noé"}) store_learner(name);
+  UserData last = store_learner("Zoé");
+  last.latestUser = true;
+  last.photo_de_Profil = photo_file("Zoé").string();
+  write_photo(photo_file("Zoé"));
+  SaveSystem::SaveUserData(last);
+  start();
+
+  EXPECT_EQ(text_of("Continue"), "Zoé");
+  EXPECT_LT(middle_of("Content/Zoé").x, object("Tiles").rect().world_bounds().max.x);
+  EXPECT_EQ(object("Content/Zoé").in_children<RawImage>()->texture->width(), kLongestPhotoSide);
+  EXPECT_NE(saved("Léo").color, saved("Mia").color);
+  screenshot("opening_profiles");
+  resize_window(1024, 768);
+  screenshot("opening_profiles_1024");
+  tap("Continue");
+  screenshot("opening_launch_1024");
+}
+
+TEST_F(Opening, DeletesAProfileOnlyAfterAYes) {
+  store_learner("Léo", "Modules_Menu", "ar-AL");
+  store_learner("Zoé");
+  start();
+  EXPECT_FALSE(can_tap("Léo/Delete"));
+  tap("Edit");
+  screenshot("opening_edit_arabic");
+  tap("Léo/Delete");
+  screenshot("opening_delete_arabic");
+  tap("No");
+  EXPECT_FALSE(can_tap("Léo/Delete"));
+  EXPECT_TRUE(SaveSystem::is_taken("Léo"));
+
+  for (const std::string name : {"Léo", "Zoé"}) {
+    tap("Edit");
+    tap(name + "/Delete");
+    tap("Yes");
+    EXPECT_FALSE(SaveSystem::is_taken(name));
+    EXPECT_TRUE(is_shown("Deleting"));
+    seconds(1.5);
+    EXPECT_FALSE(is_shown("Deleting"));
+    EXPECT_EQ(text_of("Continue"), name == "Léo" ? "Zoé" : "");
+  }
+  EXPECT_FALSE(StoredProfiles::selectedUserData());
+  EXPECT_FALSE(is_shown("Profiles"));
+  register_learner("Zoé");
+}
+
+TEST_F(Opening, AStaleResumePointLeadsToTheModuleList) {
+  UserData learner = store_learner("Zoé", "M7_L7");
+  learner.currentTimeline = 5;
+  SaveSystem::SaveUserData(learner);
+  start();
+  launch_learner("Zoé");
+
+  EXPECT_THAT(logged.take_errors(), HasSubstr("M7_L7"));
+  EXPECT_EQ(scenes().active().name, "Modules_Menu");
+  open_module("M1");
+  EXPECT_EQ(saved("Zoé").currentTimeline, 0);
+}
+
+TEST_F(Opening, AProfileThatNoLongerLoadsIsNotLaunched) {
+  store_learner("Zoé");
+  start();
+  tap("Continue");
+  files::write(SaveSystem::save_file("Zoé"), "damaged");
+  tap("Launch");
+  seconds(1);
+
+  EXPECT_THAT(logged.take_errors(), HasSubstr("Zoé"));
+  EXPECT_TRUE(can_tap("Launch"));
+  EXPECT_TRUE(shows_text("This profile cannot be opened."));
+  EXPECT_THAT(SaveSystem::stored_names(), ElementsAre("Zoé"));
+}
+
+TEST_F(Opening, TheTestButtonReplacesTheTestProfileOnlyWhenToldTo) {
+  store_learner("test", "M1_MenuScene");
+  for (const bool overwrite : {false, true}) {
+    restart();
+    start();
+    object("Test").set_active(true);
+    newUserManager::self()->overWriteTheLastTestPlayerData = overwrite;
+    tap("Test");
+    wait_for_scene(overwrite ? "Modules_Menu" : "M1_MenuScene");
+    EXPECT_EQ(saved("test").currentLecon, scenes().active().name);
+  }
+}
+
+}  // namespace
+}  // namespace rilobix
