@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "activities/lesson/activities_manager.h"
-#include "support/journey.h"
+#include "support/course_journey.h"
 
 namespace rilobix {
 
 // A journey through a lesson of activities. A `step` is a part of an activity's name, such as "P3".
-class LessonJourney : public Journey {
+class LessonJourney : public CourseJourney {
  protected:
   // Opens the lesson on its start page, for a learner of that language.
   void open_lesson(const std::string& scene, const std::string& language = "fr-FR");
