@@ -58,6 +58,9 @@ class Activity : public Component {
   Option option_at(int index) const {
     return index >= 0 && index < option_count() ? options[index] : nullptr;
   }
+  // Whether the lesson's next and previous buttons go through the options, which they cannot while the talk
+  // hides them.
+  bool walks_options() const { return hasNextButton && (!activityContainer || activityContainer->active()); }
   bool has_options_left() const { return currentOptionIndex < option_count() - 1; }
   std::vector<std::shared_ptr<AudioClip>> feedback_clips() const;
   // audioSource, which by default is the nearest source on the object or above.

@@ -1,9 +1,14 @@
 #include "activities/register.h"
 
+#include "activities/boards/adaptive_size.h"
+#include "activities/boards/drag_and_drop.h"
+#include "activities/boards/falling_items.h"
+#include "activities/boards/tiles.h"
 #include "activities/lesson/activities_manager.h"
 #include "activities/questions/multiple_choice.h"
 #include "activities/questions/result.h"
 #include "activities/questions/satisfaction.h"
+#include "activities/questions/self_assessment.h"
 #include "activities/questions/true_or_false.h"
 #include "engine/scene/registry.h"
 
@@ -12,7 +17,10 @@ namespace rilobix {
 void register_activities(Registry& registry) {
   registry.add<ActivitiesManager>();
   registry.add<Activity>();
+  registry.add<Assessment>();
   registry.add<Autorisation>();
+  registry.add<DragDrop>().add<Rearrange>().add<Drag>().add<Drop>();
+  registry.add<Tetris>().add<TetrisTrigger>().add<AdaptiveSizeController>();
   registry.add<Feedback>();
   registry.add<Qcm>();
   registry.add<Result>();

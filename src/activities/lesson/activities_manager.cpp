@@ -30,6 +30,14 @@ void save_resume_point(const std::string& scene) {
   SaveSystem::SavePlayerByName(*player);
 }
 
+Task open_or_fall_back(std::string scene, std::string fallback) {
+  const auto load = scenes().load_async(scene);
+  co_await completion_of(load);
+  if (!load->failed()) co_return;
+  save_resume_point(fallback);
+  scenes().load(fallback);
+}
+
 }  // namespace
 
 Ref<Activity> ActivitiesManager::activity_at(int index) const {
@@ -55,7 +63,8 @@ void ActivitiesManager::ResumeSession() {
 }
 
 void ActivitiesManager::StartActivity(int index) {
-  if (!active_and_enabled() || (exit_ && !exit_->failed())) return;
+  // Entering a step on the way out would overwrite the resume point.
+  if (!active_and_enabled() || scenes().is_loading()) return;
   leave_activity();
   if (index < 0 || index >= step_count()) {
     if (std::abs(index - currentActivityIndex) == 1) LoadScene(index > currentActivityIndex);
@@ -152,16 +161,19 @@ void ActivitiesManager::record_entry(const Activity& activity) {
   SaveSystem::SavePlayerByName(*player);
 }
 
+// A feedback that went on after these would press next a second time.
 void ActivitiesManager::OnClickNextButton() {
+  drop_feedback();
   const auto activity = current_activity();
-  if (activity && activity->hasNextButton && activity->has_options_left())
+  if (activity && activity->walks_options() && activity->has_options_left())
     return activity->OnClickNextButton();
   step_by(+1);
 }
 
 void ActivitiesManager::OnClickPreviousButton() {
+  drop_feedback();
   const auto activity = current_activity();
-  if (activity && activity->hasNextButton && activity->currentOptionIndex > 0)
+  if (activity && activity->walks_options() && activity->currentOptionIndex > 0)
     return activity->OnClickPreviousButton();
   step_by(-1);
 }
@@ -184,31 +196,21 @@ void ActivitiesManager::LoadScene(bool increment) {
   const std::string next = scenes().name_at(scenes().active().build_index + 1);
   if (!increment || SceneName::of(next).module != scene.module) {
     save_resume_point(menu);
-    exit_ = scenes().load(menu);
+    scenes().load(menu);
     return;
   }
   if (const auto player = Player::self()) player->SauverValeurScoreLesson(*player, nomModule, nomLesson);
   save_resume_point(next);
   log::info("auto-loaded next lesson Scene!");
-  leave_for(next, menu);
+  start_task(open_or_fall_back(next, menu));
 }
 
 void ActivitiesManager::LoadScene(const std::string& sceneName) {
+  if (scenes().is_loading()) return;
   const bool is_lesson = sceneName.find("_L") != std::string::npos;
   const std::string menu = (is_lesson ? SceneName::of(sceneName) : SceneName::active()).module_menu();
   save_resume_point(menu);
-  leave_for(sceneName, menu);
-}
-
-void ActivitiesManager::leave_for(const std::string& scene, const std::string& fallback) {
-  if (exit_ && !exit_->failed()) return;
-  exit_ = scenes().load_async(scene);
-  // A load that succeeds destroys the manager, and this listener with it.
-  exit_->completed.add(*this, [this, fallback] {
-    if (!exit_->failed()) return;
-    save_resume_point(fallback);
-    exit_ = scenes().load(fallback);
-  });
+  start_task(open_or_fall_back(sceneName, menu));
 }
 
 void ActivitiesManager::Pause() {

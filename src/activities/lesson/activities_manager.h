@@ -14,7 +14,6 @@ namespace rilobix {
 class Image;
 class PauseMenuScript;
 class RayCaster;
-class SceneLoad;
 
 // Runs a lesson: enters the activities under "Tasks" one at a time, plays the feedback of their answers,
 // saves the profile at every step, and leaves for the next lesson or the menu. See docs/lessons.md.
@@ -131,7 +130,6 @@ class ActivitiesManager : public LessonDriver {
   void colour_dot(int index, Color colour);
   void record_entry(const Activity& activity);
   void step_by(int direction);
-  void leave_for(const std::string& scene, const std::string& fallback);
 
   Task praise(Ref<Activity> activity, bool moves_on, std::function<void()> callback);
   Task correct(Ref<Activity> activity, bool explains, std::function<void()> callback);
@@ -148,7 +146,6 @@ class ActivitiesManager : public LessonDriver {
 
   std::vector<Running> feedback_;
   std::vector<Winking> winks_;
-  std::shared_ptr<SceneLoad> exit_;
 };
 
 }  // namespace rilobix

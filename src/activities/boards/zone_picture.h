@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/helpers/children.h"
+#include "engine/base/text.h"
+#include "engine/ui/graphics/raw_image.h"
+
+namespace rilobix {
+
+// Where a zone shows its picture: the first raw image below it whose name holds "image". It may be missing.
+inline Ref<RawImage> picture_of_zone(Object& zone) {
+  const auto is_picture = [](Object& part) {
+    return text::contains(text::lower(part.name()), "image") && part.get<RawImage>();
+  };
+  const auto found = Extensions::FindChildByCondition(zone, is_picture, true);
+  return found ? found->get<RawImage>() : nullptr;
+}
+
+}  // namespace rilobix
