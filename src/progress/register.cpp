@@ -2,6 +2,10 @@
 
 #include "engine/scene/registry.h"
 #include "progress/sessions/data_collector.h"
+#include "progress/statistics/bar_graph.h"
+#include "progress/statistics/session_history.h"
+#include "progress/statistics/statistics_buttons.h"
+#include "progress/statistics/statistics_list.h"
 #include "progress/upload/data_uploader.h"
 
 namespace rilobix {
@@ -9,6 +13,17 @@ namespace rilobix {
 void register_progress(Registry& registry) {
   registry.add<dataCollector>();
   registry.add<dataUploader>();
+
+  registry.add<graphUiLinker>();
+  registry.add<graph>();
+  registry.add<graphHistory>();
+  registry.add<graphElementsConnector>();
+  registry.add<generalStatsGraphCaller>();
+  registry.add<moduleStatsGraphCaller>();
+  registry.add<lessonStatsGraphCaller>();
+  registry.add<StatisticsVisit>();
+  registry.add<StatsHandler>();
+  registry.add<CurveSystem>();
 }
 
 }  // namespace rilobix

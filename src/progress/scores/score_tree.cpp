@@ -24,11 +24,6 @@ void sort_by_number(std::vector<Element>& elements, std::string_view letter) {
   std::ranges::stable_sort(elements, {}, [&](const Element& each) { return id_number(each.name, letter); });
 }
 
-void add_counts(element& sum, const element& part) {
-  sum.nbreCorrectAnswers = saturating_add(sum.nbreCorrectAnswers, part.nbreCorrectAnswers);
-  sum.nbreWrongAnswers = saturating_add(sum.nbreWrongAnswers, part.nbreWrongAnswers);
-}
-
 lessonElement score_lesson(const Lesson& lesson, const lessonHistory& played) {
   lessonElement scores(lesson.lessonName, lesson.score_as_counted() * kPercent,
                        lesson.getTotalNumberOfCorrectAnswers(), lesson.getTotalNumberOfWrongAnswers());
@@ -61,6 +56,11 @@ moduleElement score_module(const Module& progress, const moduleHistory& played) 
 }
 
 }  // namespace
+
+void add_counts(element& sum, const element& part) {
+  sum.nbreCorrectAnswers = saturating_add(sum.nbreCorrectAnswers, part.nbreCorrectAnswers);
+  sum.nbreWrongAnswers = saturating_add(sum.nbreWrongAnswers, part.nbreWrongAnswers);
+}
 
 int id_number(std::string_view id, std::string_view letter) {
   return text::parse_int(text::replace(text::upper(id), letter, "")).value_or(INT_MAX);

@@ -39,6 +39,9 @@ struct ScoreTree {
   static int getTotalModulesCount() { return static_cast<int>(modulesTotalLessonsCount().size()); }
 };
 
+// Adds the right and wrong answers of `part`.
+void add_counts(element& sum, const element& part);
+
 // The number of an id such as "M12", whose letter is `letter`. An id that has none sorts last.
 int id_number(std::string_view id, std::string_view letter);
 
