@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "profiles/opening/launch_page.h"
 #include "profiles/opening/profile_chooser.h"
+#include "profiles/opening/remote_deletion.h"
 #include "profiles/opening/warnings.h"
 
 namespace rilobix {
@@ -12,6 +13,7 @@ void register_profiles(Registry& registry) {
   registry.add<newUserSelectionMenu>();
   registry.add<newUserManager>();
   registry.add<warningScript>();
+  registry.add<remoteDeletion>();
 }
 
 }  // namespace rilobix

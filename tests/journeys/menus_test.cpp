@@ -43,13 +43,13 @@ class Menus : public CourseJourney {
 
 TEST_F(Menus, ShowTheStarsOfModulesAndLessons) {
   launch_with_scores({2});
-  EXPECT_THAT(gold_of("M1 Premiers mots"), are({1, 0.5f, 0}));
-  tap("M1 Premiers mots");
-  EXPECT_EQ(text_of("Popup"), "Premiers mots");
+  EXPECT_THAT(gold_of("M1 Salutations 1"), are({1, 0.5f, 0}));
+  tap("M1 Salutations 1");
+  EXPECT_EQ(text_of("Popup"), "Salutations 1");
   EXPECT_THAT(text_of("Played"), testing::StartsWith("(1/"));
-  EXPECT_NEAR(middle_of("Pointer/Up").x, middle_of("M1 Premiers mots").x, 1);
+  EXPECT_NEAR(middle_of("Pointer/Up").x, middle_of("M1 Salutations 1").x, 1);
   screenshot("modules_menu");
-  tap("M1 Premiers mots");
+  tap("M1 Salutations 1");
   EXPECT_FALSE(is_shown("Popup"));
 
   open_module("M1");
@@ -66,7 +66,7 @@ TEST_F(Menus, ShowTheStarsOfModulesAndLessons) {
 TEST_F(Menus, LeadBackToTheProfilesWithoutMovingTheResumePoint) {
   launch_with_scores({4, 3, 1}, "ar-AL");
   resize_window(1024, 768);
-  tap("M1 Premiers mots");
+  tap("M1 Salutations 1");
   screenshot("modules_menu_arabic_1024");
   tap("Open");
   EXPECT_TRUE(is_shown("loading"));

@@ -17,7 +17,8 @@ using testing::SizeIs;
 
 TEST(GraphLayout, SlotsDivisionsAndTexts) {
   graphInfo info{.minElementWidth = 60, .maxElementWidth = 150, .X_startOffset = 50, .X_endOffset = 50};
-  for (const auto& [count, shown, width] : {std::tuple(20, 15, 60.0f), {4, 4, 150.0f}, {9, 9, 100.0f}, {7, 7, 900.0f / 7}}) {
+  for (const auto& [count, shown, width] :
+       {std::tuple(20, 15, 60.0f), {4, 4, 150.0f}, {9, 9, 100.0f}, {7, 7, 900.0f / 7}}) {
     EXPECT_EQ(info.getNbreOfElementsToDisplay(1000, count), shown);
     EXPECT_EQ(info.elementWidth, width);
   }
@@ -33,8 +34,9 @@ TEST(GraphLayout, SlotsDivisionsAndTexts) {
 }
 
 TEST(StatisticsList, GroupsLessonScenesByModuleNumber) {
-  EXPECT_THAT(modules_of({"M10_L1", "M2_L2", "M2_MenuScene", "Stats", "xM3_L1", "M2_L10", "M2_L2"}),
-              ElementsAre(ListedModule{"M2", {"2", "10"}}, ListedModule{"M10", {"1"}}, ListedModule{"xM3", {"1"}}));
+  EXPECT_THAT(
+      modules_of({"M10_L1", "M2_L2", "M2_MenuScene", "Stats", "xM3_L1", "M2_L10", "M2_L2"}),
+      ElementsAre(ListedModule{"M2", {"2", "10"}}, ListedModule{"M10", {"1"}}, ListedModule{"xM3", {"1"}}));
 }
 
 class Statistics : public Journey {
@@ -42,7 +44,8 @@ class Statistics : public Journey {
   void open_with(const UserData& profile, const std::string& scene) {
     std::string scene_list = "M50_L1\n";
     for (const auto& played : profile.modules) {
-      for (const auto& lesson : played->lessons) scene_list += played->nomModule + "_" + lesson->lessonName + "\n";
+      for (const auto& lesson : played->lessons)
+        scene_list += played->nomModule + "_" + lesson->lessonName + "\n";
     }
     content.write("BuildSettings.txt", scene_list);
     restart();
@@ -59,7 +62,8 @@ class Statistics : public Journey {
   }
   static std::vector<float> stars_of(std::string_view path) {
     std::vector<float> fills;
-    for (const Ref<Object>& star : object(path).children()) fills.push_back(std::min(1.0f, star->child(0).get<Image>()->fill_amount));
+    for (const Ref<Object>& star : object(path).children())
+      fills.push_back(std::min(1.0f, star->child(0).get<Image>()->fill_amount));
     return fills;
   }
 };
@@ -81,12 +85,11 @@ TEST_F(Statistics, ALearnerWhoHasNotPlayedSeesEmptyScreens) {
 TEST_F(Statistics, BarsPageAndLeadDownToTheQuestions) {
   open_with(large_profile(), "Stats");
   const graph& bars = component<graph>("Bars");
-  EXPECT_EQ(slots(bars), "M1 M2 M3 M4 M5 M6 M7");
+  EXPECT_EQ(slots(bars), "M1 M2 M3 M4 M5");
   EXPECT_FALSE(can_tap("Earlier"));
   screenshot("stats_modules");
 
-  tap("Later");
-  tap("Later");
+  for (int i = 0; i < 4; ++i) tap("Later");
   tap("Marks/M9");
   EXPECT_TRUE(shows_text("Ville"));
   EXPECT_EQ(text_of("Duration/Value"), "00:25:12");
@@ -106,7 +109,7 @@ TEST_F(Statistics, BarsPageAndLeadDownToTheQuestions) {
   tap("Up");
   EXPECT_EQ(text_of("Figures/Lesson"), "L1");
   tap("Up");
-  EXPECT_EQ(slots(bars), "M1 M2 M3 M4 M5 M6 M7");
+  EXPECT_EQ(slots(bars), "M1 M2 M3 M4 M5");
   EXPECT_FALSE(is_shown("Up"));
 }
 
@@ -147,14 +150,16 @@ TEST_F(Statistics, TheListShowsStarsAndOnePointPerCompletion) {
   const auto lesson = profile.modules[1]->lessons[0];
   lesson->evals = {std::make_shared<Eval>("half", 1, 1)};
   lesson->NbEvals = 1;
-  for (const int day : {9, 21}) profile.modules[1]->historiqueLesson.set(DateTime::from_civil(2025, 11, day), lesson);
+  for (const int day : {9, 21})
+    profile.modules[1]->historiqueLesson.set(DateTime::from_civil(2025, 11, day), lesson);
   open_with(profile, "ProfileStats");
 
   EXPECT_THAT(component<StatsHandler>("Modules/Scroll View").sectionsContainer->children(), SizeIs(2));
   EXPECT_THAT(stars_of("Salutations 2/Header/Stars"), ElementsAre(1, FloatNear(0.51f, 1e-4f), 0));
   EXPECT_THAT(object("Salutations 2/Lessons").children(), SizeIs(1));
-  EXPECT_THAT(object("Salutations 2").in_children<CurveSystem>(Inactive::include)->pointsList,
-              ElementsAre(PointCooardinates{"6/3", 2}, PointCooardinates{"9/11", 2}, PointCooardinates{"21/11", 2}));
+  EXPECT_THAT(
+      object("Salutations 2").in_children<CurveSystem>(Inactive::include)->pointsList,
+      ElementsAre(PointCooardinates{"9/3", 2}, PointCooardinates{"9/11", 2}, PointCooardinates{"21/11", 2}));
   tap("Salutations 1/Header");
   StatsHandler& list = component<StatsHandler>("Modules/Scroll View");
   list.ScrollToElement(list.FindElementIndexByName("m2"));

@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/scrolling/scroll_view.h"
 #include "profiles/photo/photo_files.h"
+#include "progress/upload/data_uploader.h"
 
 namespace rilobix {
 namespace {
@@ -87,6 +88,7 @@ void newUserSelectionMenu::on_start() {
   });
   confirmationPopup_noButton->clicked.add(*this, [this] { onclick_NoButton(); });
   confirmationPopup_yesButton->clicked.add(*this, [this] { onclick_YesButton(); });
+  dataUploader::tryUpload(users);
 }
 
 void newUserSelectionMenu::Init() {

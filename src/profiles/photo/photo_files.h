@@ -1,20 +1,14 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string_view>
+
+#include "core/save/photo_loading.h"
 
 namespace rilobix {
 
-class Texture;
-
-inline constexpr int kLongestPhotoSide = 512;  // pixels
-
 // Where the photo of that profile belongs. Throws for a name that cannot be a profile's.
 std::filesystem::path photo_file(std::string_view profile_name);
-
-// Reduced to kLongestPhotoSide. Null when there is no such file, or, with a warning, when it cannot be read.
-std::shared_ptr<Texture> load_photo(const std::filesystem::path& file);
 
 // Gives the temporary photo, when there is one, to that profile. Returns photo_file() either way.
 std::filesystem::path adopt_temporary_photo(std::string_view profile_name);

@@ -1,6 +1,7 @@
 #include "progress/sessions/data_collector.h"
 
 #include "core/learner/player.h"
+#include "core/lesson/pause_menu.h"
 #include "core/save/save_system.h"
 #include "core/save/stored_profiles.h"
 #include "engine/base/log.h"
@@ -22,7 +23,10 @@ constexpr double kModuleCloseDelay = 0.2;
 constexpr float kLongestQuitWait = 7;
 constexpr float kQuitPollPeriod = 0.5;
 
-bool pause_menu_is_open() { return false; }
+bool pause_menu_is_open() {
+  const Ref<PauseMenuScript> menu = PauseMenuScript::self();
+  return menu && menu->object().active();
+}
 
 }  // namespace
 

@@ -74,13 +74,15 @@ void graph::on_create() {
 
 void graph::open_as_called(const Player& player) {
   if (player.currentGraphCallType == graphCallType::generalCall) return;
-  const moduleElement* selected = find_named(elements, &element::name, player.nameOfTheSelectedModuleFromModulesMenu);
+  const moduleElement* selected =
+      find_named(elements, &element::name, player.nameOfTheSelectedModuleFromModulesMenu);
   currentModuleElement = selected ? selected : &elements.front();
   if (!selected) return;
   if (player.currentGraphCallType == graphCallType::fromModuleCall) return onClickGraphEnterBtn();
 
   log::info("switch to questions view");
-  currentLessonElement = find_named(selected->lessonsElements, &element::name, player.nameOfLessonThatisCurrentllyPlayed);
+  currentLessonElement =
+      find_named(selected->lessonsElements, &element::name, player.nameOfLessonThatisCurrentllyPlayed);
   if (!currentLessonElement || currentLessonElement->questionsElements.empty()) return;
   goBackBtn->object().set_active(true);
   show_questions();
@@ -146,7 +148,8 @@ void graph::onBarClick(Object& bar) {
   if (currentView == View::modulesView) {
     if (const auto* found = linked(elements, GetModuleShortName(bar.name()))) setUiModuleExtraInfo(*found);
   } else if (currentView == View::lessonsView) {
-    if (const auto* found = linked(currentModuleElement->lessonsElements, bar.name())) setUiLessonExtraInfo(*found);
+    if (const auto* found = linked(currentModuleElement->lessonsElements, bar.name()))
+      setUiLessonExtraInfo(*found);
   } else if (const auto* found = linked(currentLessonElement->questionsElements, bar.name())) {
     setUiQuestionExtraInfo(*found);
   }
@@ -209,7 +212,9 @@ void graph::setUiQuestionExtraInfo(const questionElement& scores) {
 }
 
 void graph::setGraphColorBasedOnView(View view) {
-  bar_color_ = view == View::modulesView ? modulesBarColor : view == View::lessonsView ? lessonsBarColor : questionsColor;
+  bar_color_ = view == View::modulesView   ? modulesBarColor
+               : view == View::lessonsView ? lessonsBarColor
+                                           : questionsColor;
 }
 
 void graph::setGraphTitleImageTo(std::string_view module_id) {

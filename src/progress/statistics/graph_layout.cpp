@@ -17,7 +17,9 @@ int graphInfo::getNbreOfElementsToDisplay(float area_width, int count) {
   return elementWidth <= even_share ? count : static_cast<int>(usable / elementWidth);
 }
 
-float graphInfo::slot_middle(int slot) const { return X_startOffset + elementWidth * (static_cast<float>(slot) + 0.5f); }
+float graphInfo::slot_middle(int slot) const {
+  return X_startOffset + elementWidth * (static_cast<float>(slot) + 0.5f);
+}
 
 float graphInfo::height_of(float score, float area_height) const {
   const float height = score / kMaxScore * area_height * (1 - kUpperPadding);

@@ -49,7 +49,8 @@ void graphUiLinker::on_create() {
 }
 
 Ref<Object> graphUiLinker::tagged(std::string_view tag) const {
-  return Extensions::FindChildByCondition(object(), [&](Object& part) { return part.tag() == tag; }, true);
+  return Extensions::FindChildByCondition(
+      object(), [&](Object& part) { return part.tag() == tag; }, true);
 }
 
 std::array<Vec3, 4> graphUiLinker::getcorners_WorldSpace(const Ref<Object>& rectangle) {
@@ -95,12 +96,17 @@ void PagedGraph::set_up() {
   graphUi->nextElementBtn->clicked.add(*this, [this] { onClickNextElementBtn(); });
   graphUi->previousElementBtn->clicked.add(*this, [this] { onClickPreviousElementBtn(); });
   element::maxScore() = graphInfo::kMaxScore;
-  info = {.minElementWidth = minElementWidth, .maxElementWidth = maxElementWidth, .X_startOffset = startOffset.x,
-          .X_endOffset = X_endOffset, .Y_startOffset = startOffset.y};
+  info = {.minElementWidth = minElementWidth,
+          .maxElementWidth = maxElementWidth,
+          .X_startOffset = startOffset.x,
+          .X_endOffset = X_endOffset,
+          .Y_startOffset = startOffset.y};
   updateYlabels();
 }
 
-float PagedGraph::height_of(float score) const { return info.height_of(score, graphUi->backGround->rect().size().y); }
+float PagedGraph::height_of(float score) const {
+  return info.height_of(score, graphUi->backGround->rect().size().y);
+}
 
 Object& PagedGraph::place_copy(const Ref<Object>& original, Vec2 position) const {
   Object& copy = original->clone(graphUi->labelsANDSeparators);
@@ -112,7 +118,8 @@ Object& PagedGraph::place_copy(const Ref<Object>& original, Vec2 position) const
 
 void PagedGraph::updateYlabels() {
   for (int order = 0; order <= info.nbreOf_Y_Separators; ++order) {
-    const float value = static_cast<float>(order) / static_cast<float>(info.nbreOf_Y_Separators) * element::maxScore();
+    const float value =
+        static_cast<float>(order) / static_cast<float>(info.nbreOf_Y_Separators) * element::maxScore();
     Ylabels.emplace_back(place_copy(graphUi->yLabelTemplate, {kYLabelX, height_of(value)}));
     Ylabels.back()->get<Label>()->set_text(format_axis_value(value));
     Yseparators.emplace_back(place_copy(graphUi->ySeparatorTemplate, {0, height_of(value)}));
@@ -159,7 +166,8 @@ void PagedGraph::lay_out_row(int count, float label_y) {
 void PagedGraph::page_to(int first) {
   const int shown = static_cast<int>(XelementsObjs.size());
   shiftamount = std::clamp(first, 0, element_count_ - shown);
-  for (int slot = 0; slot < shown; ++slot) Xlabels[slot]->get<Label>()->set_text(fill_slot(*XelementsObjs[slot], shiftamount + slot));
+  for (int slot = 0; slot < shown; ++slot)
+    Xlabels[slot]->get<Label>()->set_text(fill_slot(*XelementsObjs[slot], shiftamount + slot));
   graphUi->previousElementBtn->interactable = shiftamount > 0;
   graphUi->nextElementBtn->interactable = shiftamount + shown < element_count_;
   on_paged();

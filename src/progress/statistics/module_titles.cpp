@@ -11,12 +11,31 @@ struct Title {
   std::string_view in_list = in_graph;
 };
 
-constexpr Title kTitles[] = {
-    {"M50", "Autorisation", ""}, {"M99", "Chiffres"}, {"M0", "Alphabet", "Alphabet 1"}, {"M00", "Alphabet 2", ""},
-    {"M1", "Salutations 1"}, {"M2", "Salutations 2"}, {"M3", "Nationalités"}, {"M4", "Informations"}, {"M5", "Description"},
-    {"M6", "Professions"}, {"M7", "Routine"}, {"M8", "Famille"}, {"M9", "Ville"}, {"M10", "Poste"}, {"M11", "Maison"},
-    {"M12", "Docteur"}, {"M13", "Courses"}, {"M14", "Pharmacie"}, {"M15", "Nourriture"}, {"M16", "Banque"}, {"M17", "Achats"},
-    {"M18", "Transports"}, {"M19", "Réservation"}, {"M20", "Hôtel"}, {"M98", "Karaoké"}};
+constexpr Title kTitles[] = {{"M50", "Autorisation", ""},
+                             {"M99", "Chiffres"},
+                             {"M0", "Alphabet", "Alphabet 1"},
+                             {"M00", "Alphabet 2", ""},
+                             {"M1", "Salutations 1"},
+                             {"M2", "Salutations 2"},
+                             {"M3", "Nationalités"},
+                             {"M4", "Informations"},
+                             {"M5", "Description"},
+                             {"M6", "Professions"},
+                             {"M7", "Routine"},
+                             {"M8", "Famille"},
+                             {"M9", "Ville"},
+                             {"M10", "Poste"},
+                             {"M11", "Maison"},
+                             {"M12", "Docteur"},
+                             {"M13", "Courses"},
+                             {"M14", "Pharmacie"},
+                             {"M15", "Nourriture"},
+                             {"M16", "Banque"},
+                             {"M17", "Achats"},
+                             {"M18", "Transports"},
+                             {"M19", "Réservation"},
+                             {"M20", "Hôtel"},
+                             {"M98", "Karaoké"}};
 
 using Column = std::string_view Title::*;
 
@@ -28,7 +47,9 @@ std::string look_up(Column from, std::string_view key, Column to, std::string_vi
 }  // namespace
 
 std::string GetModuleFullName(std::string_view id) { return look_up(&Title::id, id, &Title::in_graph, id); }
-std::string GetModuleShortName(std::string_view title) { return look_up(&Title::in_graph, title, &Title::id, title); }
+std::string GetModuleShortName(std::string_view title) {
+  return look_up(&Title::in_graph, title, &Title::id, title);
+}
 std::string listed_module_title(std::string_view id) { return look_up(&Title::id, id, &Title::in_list, ""); }
 
 }  // namespace rilobix

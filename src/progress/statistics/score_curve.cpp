@@ -29,11 +29,16 @@ void label_point(Object& labels, int index, Object& point, const std::string& te
 
 }  // namespace
 
-void PointCooardinates::describe(Type<PointCooardinates>& type) { type.field("x", &PointCooardinates::x).field("y", &PointCooardinates::y); }
+void PointCooardinates::describe(Type<PointCooardinates>& type) {
+  type.field("x", &PointCooardinates::x).field("y", &PointCooardinates::y);
+}
 
 void CurveSystem::describe(Type<CurveSystem>& type) {
-  type.field("pointsList", &CurveSystem::pointsList).field("scrollRect", &CurveSystem::scrollRect)
-      .field("xAxe", &CurveSystem::xAxe).field("yAxe", &CurveSystem::yAxe).field("maxElements", &CurveSystem::maxElements);
+  type.field("pointsList", &CurveSystem::pointsList)
+      .field("scrollRect", &CurveSystem::scrollRect)
+      .field("xAxe", &CurveSystem::xAxe)
+      .field("yAxe", &CurveSystem::yAxe)
+      .field("maxElements", &CurveSystem::maxElements);
 }
 
 void CurveSystem::Init() {
@@ -51,7 +56,8 @@ void CurveSystem::Populate() {
   Object& content = *scrollRect->content;
   Object& x_labels = labels_of(xAxe);
   Object& y_labels = labels_of(yAxe);
-  const Vec2 step(std::abs(x_labels.rect().size().x / (maxElements.x + 1)), std::abs(y_labels.rect().size().y / (maxElements.y + 1)));
+  const Vec2 step(std::abs(x_labels.rect().size().x / (maxElements.x + 1)),
+                  std::abs(y_labels.rect().size().y / (maxElements.y + 1)));
   const auto place = [&](int i) { return step * Vec2(i, points[i].y); };
   const int count = static_cast<int>(points.size());
   for (int i = 0; i < count; ++i) {
@@ -59,7 +65,8 @@ void CurveSystem::Populate() {
     point.set_name(points[i].ToString());
     point.get<Image>()->set_enabled(true);
     point.rect().set_anchored_position(place(i));
-    if (const Ref<Object> line = point.find("Line")) lay_segment(*line, {}, place(std::min(i + 1, count - 1)) - place(i));
+    if (const Ref<Object> line = point.find("Line"))
+      lay_segment(*line, {}, place(std::min(i + 1, count - 1)) - place(i));
     label_point(x_labels, i, point, points[i].x);
     label_point(y_labels, i, point, std::to_string(points[i].y));
   }

@@ -109,10 +109,12 @@ void graphHistory::setGraphScoreBubblePosition(const Object& dot) const {
   bubble.set_rotation(turn);
   // The same turn again leaves the text upright.
   graphUi->graphScoreBubbleText->object().set_local_rotation(turn);
-  bubble.set_position(dot.position() + Vec3(leftwards ? -offset.x : offset.x, downwards ? -offset.y : offset.y, 0));
+  bubble.set_position(dot.position() +
+                      Vec3(leftwards ? -offset.x : offset.x, downwards ? -offset.y : offset.y, 0));
 }
 
-std::optional<sessionElement> graphHistory::getElementToDisplay_InNext_RequestForTheNextElemet_Copy(int displayed) const {
+std::optional<sessionElement> graphHistory::getElementToDisplay_InNext_RequestForTheNextElemet_Copy(
+    int displayed) const {
   log::debug("shift amount = {}", shiftamount);
   const int next = displayed + shiftamount;
   return next < std::ssize(elements) ? std::optional(elements[next]) : std::nullopt;
@@ -131,7 +133,8 @@ void graphElementsConnector::connect() {
   if (points.empty() || !graphH->graphUi->linesConnectingDotsContainer) return;
 
   // A last segment leads to the edge, towards the next session, to show that there is more.
-  if (const auto next = graphH->getElementToDisplay_InNext_RequestForTheNextElemet_Copy(static_cast<int>(points.size()))) {
+  if (const auto next =
+          graphH->getElementToDisplay_InNext_RequestForTheNextElemet_Copy(static_cast<int>(points.size()))) {
     const Vec2 last = points.back();
     const Vec2 beyond(last.x + graphH->info.elementWidth, graphH->height_of(next->score));
     const float room = graphH->graphUi->backGround->rect().size().x - last.x;

@@ -30,7 +30,8 @@ void moduleStatsGraphCaller::describe(Type<moduleStatsGraphCaller>& type) {
 }
 
 void moduleStatsGraphCaller::onClickModuleStatsBtn(Ref<Object> moduleButton) {
-  const std::string id = moduleButton ? text::split(moduleButton->name(), " ").front() : SceneName::active().module;
+  const std::string id =
+      moduleButton ? text::split(moduleButton->name(), " ").front() : SceneName::active().module;
   ask_for(graphCallType::fromModuleCall, {text::upper(id)});
 }
 
@@ -38,7 +39,9 @@ void lessonStatsGraphCaller::describe(Type<lessonStatsGraphCaller>& type) {
   type.operation("onClickLessonStatsBtn", &lessonStatsGraphCaller::onClickLessonStatsBtn);
 }
 
-void lessonStatsGraphCaller::onClickLessonStatsBtn() { ask_for(graphCallType::fromLessonCall, SceneName::of(Player::self()->currentLecon)); }
+void lessonStatsGraphCaller::onClickLessonStatsBtn() {
+  ask_for(graphCallType::fromLessonCall, SceneName::of(Player::self()->currentLecon));
+}
 
 void StatisticsVisit::describe(Type<StatisticsVisit>& type) {
   type.operation("open", &StatisticsVisit::open).operation("go_back", &StatisticsVisit::go_back);

@@ -8,6 +8,7 @@
 #include "core/helpers/text_cleaning.h"
 #include "core/learner/player.h"
 #include "core/lesson/scene_name.h"
+#include "core/save/photo_loading.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
@@ -23,7 +24,14 @@
 namespace rilobix {
 namespace {
 
-void set_stars(Object& holder, float score) { show_stars(*FindObj::FindChildByNameV2(holder, "stars"), score); }
+void set_stars(Object& holder, float score) {
+  const int full = score == 1 ? 3 : score >= 0.66f ? 2 : score >= 0.33f ? 1 : 0;
+  const Object& stars = *FindObj::FindChildByNameV2(holder, "stars");
+  for (int i = 0; i < stars.child_count(); ++i) {
+    const float partly = (score - 0.33f * static_cast<float>(full)) * 3;
+    stars.child(i).child(0).get<Image>()->fill_amount = i < full ? 1 : i == full ? partly : 0;
+  }
+}
 
 void set_title(Object& entry, const std::string& title) {
   entry.set_name(title);
@@ -39,7 +47,8 @@ const Module* saved_module(const Player& player, const std::string& id) {
 
 float lesson_score(const Module& progress, const std::string& number) {
   for (const auto& lesson : progress.lessons) {
-    if (text::equal_ignoring_case(text::trim(text::replace(lesson->lessonName, "L", "")), number)) return lesson->ScoreLesson();
+    if (text::equal_ignoring_case(text::trim(text::replace(lesson->lessonName, "L", "")), number))
+      return lesson->ScoreLesson();
   }
   return 0;
 }
@@ -58,7 +67,8 @@ float fill_section(Object& section, const ListedModule& listed, const Module* pr
   const float score = progress ? progress->ScoreModule() : 0;
   set_stars(section.child(0), score);
   // All copies are made before any is filled, so that none inherits another's curve.
-  const auto rows = fill_from_template(*section.get_or_add<CollapseHandler>().collapseArea, static_cast<int>(listed.lessons.size()));
+  const auto rows = fill_from_template(*section.get_or_add<CollapseHandler>().collapseArea,
+                                       static_cast<int>(listed.lessons.size()));
   for (std::size_t i = 0; i < rows.size(); ++i) fill_row(*rows[i], listed.lessons[i], progress);
   return score;
 }
@@ -89,8 +99,10 @@ std::vector<PointCooardinates> curve_of(const Module& progress, const std::strin
   std::vector<PointCooardinates> points;
   for (const auto& [filed, lesson] : progress.historiqueLesson) {
     if (Extensions::GetDigitsOnly(lesson->lessonName) != Extensions::GetDigitsOnly(lesson_number)) continue;
-    const std::string day = fmt::format("{}/{}", *text::parse_int(filed.format("dd")), *text::parse_int(filed.format("MM")));
-    points.push_back({day, static_cast<int>(std::lrint(lesson->ScoreLesson() * kSteps))});  // halves go to the even number
+    const std::string day =
+        fmt::format("{}/{}", *text::parse_int(filed.format("dd")), *text::parse_int(filed.format("MM")));
+    points.push_back(
+        {day, static_cast<int>(std::lrint(lesson->ScoreLesson() * kSteps))});  // halves go to the even number
   }
   return points;
 }
@@ -108,13 +120,14 @@ std::string StatsHandler::GetModuleName(std::string_view id) { return listed_mod
 void StatsHandler::Populate() {
   const Player& player = *Player::self();
   usernameText->set_text(player.playerName);
-  if (auto photo = load_profile_photo(player.photo_de_Profil)) userProfileImage->sprite = std::move(photo);
+  if (auto photo = load_photo(player.photo_de_Profil.c_str())) userProfileImage->sprite = std::move(photo);
 
   std::vector<ListedModule> modules = modules_of(scenes().build_list());
   std::erase_if(modules, [](const ListedModule& each) { return GetModuleName(each.id).empty(); });
   const auto sections = fill_from_template(*sectionsContainer, static_cast<int>(modules.size()));
   float sum = 0;
-  for (std::size_t i = 0; i < modules.size(); ++i) sum += fill_section(*sections[i], modules[i], saved_module(player, modules[i].id));
+  for (std::size_t i = 0; i < modules.size(); ++i)
+    sum += fill_section(*sections[i], modules[i], saved_module(player, modules[i].id));
   set_stars(*globalScoreSection, modules.empty() ? 0 : sum / static_cast<float>(modules.size()));
 }
 

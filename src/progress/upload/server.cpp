@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "engine/device/device.h"
 
 namespace rilobix::server {
 namespace {
@@ -78,7 +79,7 @@ std::string getDatetimeStringInMysqlFormat(std::string_view stored_date) {
 }
 
 std::string GetDeviceID() {
-  const std::string id = "";
+  const std::string id = device().unique_identifier();
   return id.empty() || text::trim(id) == "n/a" ? "n/a" : id;
 }
 
