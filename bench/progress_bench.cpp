@@ -4,7 +4,9 @@
 #include "core/learner/player.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "engine/scene/type.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scenes.h"
 #include "progress/scores/score_tree.h"
 #include "progress/sessions/data_collector.h"
 #include "progress/upload/session_log.h"
@@ -19,39 +21,71 @@ namespace {
 struct LargeLearner {
   LargeLearner() {
     files::system_calls().sync = [](int) { return 0; };
-    static_cast<Profile&>(player) = profile;
-    static_cast<OpenRecords&>(recorder) = profile;
+    std::string scene_list;
+    for (const auto& played : profile.modules) {
+      for (const auto& lesson : played->lessons)
+        scene_list += played->nomModule + "_" + lesson->lessonName + "\n";
+    }
+    home.write("BuildSettings.txt", scene_list);
+    app.frame(0.016);
+    static_cast<Profile&>(player()) = profile;
+    static_cast<OpenRecords&>(recorder()) = profile;
   }
   ~LargeLearner() {
     files::system_calls() = real_calls;
     log::redirect(console);
   }
 
+  static Player& player() { return *Player::self(); }
+  static dataCollector& recorder() { return *player().collector.as<dataCollector>(); }
+
   const files::SystemCalls real_calls = files::system_calls();
   const log::Sink console = log::redirect([](log::Level, std::string_view) {});
   const TempFolder home;
-  App app{{.home = home.path(), .scene = "", .virtual_start = DateTime::from_civil(2026, 1, 1)}};
-  dataCollector& recorder = Object::create("Player").add<dataCollector>();
-  Player& player = recorder.object().add<Player>();
+  App app{{.home = home.path(),
+           .content = home.path(),
+           .scene = "Modules_Menu",
+           .virtual_start = DateTime::from_civil(2026, 1, 1)}};
   const UserData profile = large_profile();
 };
 
 void BuildTheScoreTree(benchmark::State& state) {
   LargeLearner learner;
   for (auto _ : state)
-    benchmark::DoNotOptimize(ScoreTree::getPlayerModulesAndLessonsAndQuestionsScores(learner.player));
+    benchmark::DoNotOptimize(ScoreTree::getPlayerModulesAndLessonsAndQuestionsScores(learner.player()));
 }
 BENCHMARK(BuildTheScoreTree)->Unit(benchmark::kMillisecond);
 
 void RegisterASession(benchmark::State& state) {
   LargeLearner learner;
   for (auto _ : state) {
-    learner.recorder.currentSession = learner.profile.sessions.front();
-    learner.recorder.registerSession();
-    learner.player.sessions.pop_back();
+    learner.recorder().currentSession = learner.profile.sessions.front();
+    learner.recorder().registerSession();
+    learner.player().sessions.pop_back();
   }
 }
 BENCHMARK(RegisterASession)->Unit(benchmark::kMillisecond);
+
+// From the request to the first drawn frame.
+void OpenAStatisticsScreen(benchmark::State& state, const char* scene) {
+  LargeLearner learner;
+  for (auto _ : state) {
+    state.PauseTiming();
+    scenes().load("Modules_Menu");
+    learner.app.frame(0.016);
+    service<Renderer>().capture();
+    assets().release_unused();
+    state.ResumeTiming();
+    const auto load = scenes().load(scene);
+    learner.app.frame(0.016);
+    benchmark::DoNotOptimize(service<Renderer>().capture());
+    if (!load->is_done()) state.SkipWithError("the screen did not load");
+  }
+}
+BENCHMARK_CAPTURE(OpenAStatisticsScreen, Stats, "Stats")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(OpenAStatisticsScreen, ProfileStats, "ProfileStats")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void UploadSessions(benchmark::State& state) {
   LargeLearner learner;
