@@ -3,6 +3,7 @@
 #include "core/helpers/children.h"
 #include "core/helpers/collapse_handler.h"
 #include "core/helpers/desactive.h"
+#include "core/languages/bengali_codes.h"
 #include "core/languages/first_name_word.h"
 #include "core/languages/label_translator.h"
 #include "core/languages/language_chooser.h"
@@ -23,6 +24,13 @@
 #include "core/persistent/persistent_layer.h"
 #include "core/save/resume_offer.h"
 #include "core/save/test_profile_list.h"
+#include "core/widgets/adjust_slider.h"
+#include "core/widgets/decorations.h"
+#include "core/widgets/key_tests.h"
+#include "core/widgets/mesh_tools.h"
+#include "core/widgets/step_animators.h"
+#include "core/widgets/text_widgets.h"
+#include "core/widgets/word_tiles.h"
 #include "engine/scene/registry.h"
 
 namespace rilobix {
@@ -50,6 +58,7 @@ void register_core(Registry& registry) {
   registry.add<LanguageItem>();
   registry.add<Gif>();
   registry.add<ChangeWithLanguage>();
+  registry.add<KeyInput>();
 
   registry.add<BackgroundProcessesesManager>();
   registry.add<LoadPrefab>();
@@ -72,6 +81,24 @@ void register_core(Registry& registry) {
   registry.add<UnlockLesson>();
   registry.add<UnlockMenu>();
   registry.add<LessonMenuScript>();
+
+  registry.add<ObjectMover>();
+  registry.add<RotateIt>();
+  registry.add<SacaleIt>();
+  registry.add<RotateAnim>();
+  registry.add<AircraftController>();
+  registry.add<AdjustSlider>();
+  registry.add<Underline>();
+  registry.add<TextAlignment>();
+  registry.add<CopyText>();
+  registry.add<FixArabicText>();
+  registry.add<VignetteScript>();
+  registry.add<MaskableObject>();
+  registry.add<SimplifyMesh>();
+  registry.add<walking>();
+  registry.add<Talking>();
+  registry.add<Scale>();
+  registry.add<ChangeCamera>();
 }
 
 }  // namespace rilobix

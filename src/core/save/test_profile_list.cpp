@@ -13,6 +13,6 @@ void ListeSave::on_start() {
   dropdown->add_option("test");
 }
 
-void ListeSave::on_frame() { log::info("{}", dropdown->chosen_text()); }
+void ListeSave::on_frame() { log::debug("{}", dropdown->chosen_text()); }
 
 }  // namespace rilobix
