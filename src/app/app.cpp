@@ -12,6 +12,7 @@
 #include "desktop/window.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/scene/lifecycle.h"
@@ -72,6 +73,7 @@ bool App::run() {
     if (quit_signals.take()) lifecycle().request_quit();
     frame(Seconds(start - std::exchange(previous, start)).count());
     if (scenes().active().name.empty()) return false;
+    if (app_clock().frame() == 1) log::info("{}", kFirstFrameShown);
     std::this_thread::sleep_until(start + Seconds(1.0 / std::max(1, lifecycle().target_frame_rate)));
   }
   return true;

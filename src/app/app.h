@@ -13,6 +13,9 @@ namespace rilobix {
 class SoundCard;
 class Window;
 
+// The line of the log by which the launch is timed.
+inline constexpr const char* kFirstFrameShown = "The first frame is shown";
+
 struct AppOptions {
   std::filesystem::path home;
   // Searched before the built-in content.

@@ -1,6 +1,14 @@
 #include "profiles/register.h"
 
 #include "engine/scene/registry.h"
+#include "profiles/development/account_form.h"
+#include "profiles/development/test_mail.h"
+#include "profiles/older/form_fields.h"
+#include "profiles/older/language_panel.h"
+#include "profiles/older/profile_list.h"
+#include "profiles/older/profile_selector.h"
+#include "profiles/older/radio_panel.h"
+#include "profiles/older/sign_up_buttons.h"
 #include "profiles/opening/launch_page.h"
 #include "profiles/opening/profile_chooser.h"
 #include "profiles/opening/remote_deletion.h"
@@ -13,6 +21,19 @@ void register_profiles(Registry& registry) {
   registry.add<newUserSelectionMenu>();
   registry.add<newUserManager>();
   registry.add<warningScript>();
+
+  registry.add<OpeningSceneManger>();
+  registry.add<UserSelectionMenu>();
+  registry.add<RemplirUser>();
+  registry.add<SetPlayerName>();
+  registry.add<RadioButtons>();
+  registry.add<PlayNextIfFR>();
+  registry.add<PlayNextSignUp>();
+  registry.add<EndEdit>();
+  registry.add<EndEditNew>();
+
+  registry.add<DataInserter>();
+  registry.add<SendMail>();
   registry.add<remoteDeletion>();
 }
 

@@ -10,12 +10,12 @@ namespace rilobix {
 
 std::optional<std::string_view> first_name_word(std::string_view language_code) {
   static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
-      {"fr-FR", "Prénom"},  {"en", "First name"}, {"en-GB", "First name"}, {"en-US", "Given name"},
-      {"pt-PT", "Nome"},    {"es-ES", "Nombre"},  {"tr-TR", "İsim"},       {"cmn-CN", "名字"},
-      {"ar", "الاسم"},      {"ar-XA", "الاسم"},   {"ar-AL", "الاسم"},      {"ar-TU", "الاسم"},
-      {"it-IT", "Nome"},    {"de-DE", "Vorname"}, {"nl-FL", "Voornaam"},   {"nob", "Fornavn"},
-      {"sv-SE", "Förnamn"}, {"da-DK", "Fornavn"}, {"ru-RU", "Имя"},        {"ja-JP", "名"},
-      {"ko-KR", "이름"},
+      {"fr-FR", "Prénom"},  {"en", "First name"},     {"en-GB", "First name"}, {"en-US", "Given name"},
+      {"pt-PT", "Nome"},    {"es-ES", "Nombre"},      {"tr-TR", "İsim"},       {"cmn-CN", "名字"},
+      {"ar", "الاسم"},      {"ar-XA", "الاسم"},       {"ar-AL", "الاسم"},      {"ar-TU", "الاسم"},
+      {"it-IT", "Nome"},    {"de-DE", "Vorname"},     {"nl-FL", "Voornaam"},   {"nob", "Fornavn"},
+      {"sv-SE", "Förnamn"}, {"da-DK", "Fornavn"},     {"ru-RU", "Имя"},        {"ja-JP", "名"},
+      {"ko-KR", "이름"},    {"BN", "নামের প্রথম অংশ"},
   };
   for (const auto& [code, word] : kWords) {
     if (code == language_code) return word;

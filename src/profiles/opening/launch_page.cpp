@@ -14,13 +14,13 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
 #include "profiles/opening/profile_rules.h"
+#include "profiles/opening/voice_prompt.h"
 #include "profiles/photo/photo_files.h"
 
 namespace rilobix {
 namespace {
 
 constexpr int kLongestName = 100;
-constexpr Color kWarningRed{1, 0, 0, 1};
 constexpr const char* kTestProfile = "test";
 
 // The log stays silent for as long as one of these lives.
@@ -115,7 +115,7 @@ void newUserManager::registerNewUser() {
   clear_warning();
   if (!SelectedLanguage || SelectedLanguage->identifier.empty()) {
     log::info("Not found");
-    start_routine(PlayAudio("audio_Rec_Intro_"));
+    start_routine(PlayAudio(kChooseALanguagePrompt));
   } else if (!is_usable_profile_name(userNameInputField->text())) {
     warn(warning_reason::Please_add_a_username);
   } else if (doesUserExist(userNameInputField->text())) {
@@ -129,14 +129,8 @@ void newUserManager::Next() {
   log::info("Lang found: {}", SelectedLanguage->identifier);
   if (sceneName.empty()) return;
   Player& player = *Player::self();
-  player.reset();
+  become_new_learner(player, userNameInputField->text(), sceneName);
   apply_language(player);
-  player.playerName = userNameInputField->text();
-  player.currentLecon = sceneName;
-  player.fileName = new_session_stamp();
-  player.sessions = {};
-  player.oldSessionsElements = {};
-  player.oldPlayerModulesAndLessonsAndQuestionsScores = {};
   player.photo_de_Profil = adopt_temporary_photo(player.playerName).string();
   SetAsTheLastUser(player);
   LoadingScreenBarSystem::self()->loadingScreen2(sceneName);
@@ -172,10 +166,7 @@ void newUserManager::launchTestingPlayer() {
 }
 
 Routine newUserManager::PlayAudio(std::string clip_path) {
-  adSource->play(assets().load<AudioClip>(clip_path));
-  while (adSource->is_playing()) co_await next_frame();
-  co_await game_seconds(0.5);
-  adSource->set_clip(nullptr);
+  return play_prompt(adSource, std::move(clip_path));
 }
 
 void newUserManager::warn(warning_reason reason) {

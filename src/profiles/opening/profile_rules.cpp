@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/learner/player.h"
 #include "core/save/save_system.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -12,10 +13,6 @@ namespace rilobix {
 namespace {
 
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
-
-std::optional<DateTime> stamp_time(const UserData& user) {
-  return DateTime::parse(text::substring(user.fileName, 1), kSessionStampPattern.substr(1));
-}
 
 std::shared_ptr<UserData> latest_by_stamp(const Users& users) {
   std::shared_ptr<UserData> latest = users.front();
@@ -45,6 +42,20 @@ bool is_usable_profile_name(std::string_view name) {
 }
 
 std::string new_session_stamp() { return app_clock().now().format(kSessionStampPattern); }
+
+void become_new_learner(Player& player, std::string name, std::string first_scene) {
+  player.reset();
+  player.playerName = std::move(name);
+  player.currentLecon = std::move(first_scene);
+  player.fileName = new_session_stamp();
+  player.sessions = {};
+  player.oldSessionsElements = {};
+  player.oldPlayerModulesAndLessonsAndQuestionsScores = {};
+}
+
+std::optional<DateTime> stamp_time(const UserData& user) {
+  return DateTime::parse(text::substring(user.fileName, 1), kSessionStampPattern.substr(1));
+}
 
 std::shared_ptr<UserData> last_user(const Users& users) {
   if (users.empty()) return nullptr;

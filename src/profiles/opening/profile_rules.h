@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,12 @@ bool is_usable_profile_name(std::string_view name);
 
 // The stamp of a session that starts now.
 std::string new_session_stamp();
+
+// Leaves nothing of the previous learner, and does not save.
+void become_new_learner(Player& player, std::string name, std::string first_scene);
+
+// When the profile was last launched; nothing when its stamp cannot be read.
+std::optional<DateTime> stamp_time(const UserData& user);
 
 // The first that is flagged as such, else the one with the latest session stamp; null without any.
 std::shared_ptr<UserData> last_user(const Users& users);

@@ -10,6 +10,8 @@ namespace rilobix {
 
 class Texture;
 
+inline constexpr Color kWarningRed{1, 0, 0, 1};
+
 // Why a page refused. The names are also the authored texts of its warning label.
 enum class warning_reason { Please_add_a_username, user_already_added_to_the_game, profile_cannot_be_opened };
 
