@@ -10,6 +10,9 @@
 #include "activities/questions/satisfaction.h"
 #include "activities/questions/self_assessment.h"
 #include "activities/questions/true_or_false.h"
+#include "activities/speech/pronunciation.h"
+#include "activities/speech/slot_machine.h"
+#include "activities/speech/spontaneous_question.h"
 #include "engine/scene/registry.h"
 
 namespace rilobix {
@@ -22,8 +25,12 @@ void register_activities(Registry& registry) {
   registry.add<DragDrop>().add<Rearrange>().add<Drag>().add<Drop>();
   registry.add<Tetris>().add<TetrisTrigger>().add<AdaptiveSizeController>();
   registry.add<Feedback>();
+  registry.add<InteractionSpontaneous>();
+  registry.add<Prononciation>();
+  registry.add<PrononciationOld>();
   registry.add<Qcm>();
   registry.add<Result>();
+  registry.add<Roulette>();
   registry.add<Vof>();
 }
 

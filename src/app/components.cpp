@@ -2,6 +2,7 @@
 
 #include "activities/register.h"
 #include "core/register.h"
+#include "desktop/register.h"
 #include "engine/animation/register.h"
 #include "engine/audio/register.h"
 #include "engine/dialogue/register.h"
@@ -27,6 +28,7 @@ void register_components(Registry& registry) {
   register_video(registry);
   register_animation(registry);
   register_ui(registry);
+  register_desktop(registry);
   // The course's folders follow the engine's.
   register_core(registry);
   register_progress(registry);

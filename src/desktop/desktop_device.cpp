@@ -7,11 +7,16 @@
 #include <span>
 #include <string_view>
 
+#include "desktop/speech/speech_input.h"
+#include "desktop/speech/speech_output.h"
 #include "desktop/toasts.h"
 
 namespace rilobix {
 
-DesktopDevice::DesktopDevice() {}
+DesktopDevice::DesktopDevice() {
+  define_speech_input(*this);
+  define_speech_output(*this);
+}
 
 // The machine's own id must not leave it, so this is a keyed digest that is of no use to another program.
 std::string DesktopDevice::unique_identifier() {

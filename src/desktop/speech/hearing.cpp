@@ -1,0 +1,91 @@
+#include "desktop/speech/hearing.h"
+
+#include <utility>
+
+#include "desktop/speech/phrase_recognizer.h"
+#include "desktop/worker.h"
+#include "engine/base/settings.h"
+
+namespace rilobix {
+namespace {
+
+// In the detector's steps.
+constexpr int kFinalPause = 42;
+constexpr int kLongestUtterance = 600;
+constexpr int kLongestQuiet = 1000;
+constexpr int kNegligible = 5;
+
+class RecognizerThread {
+ public:
+  // Runs `job` with a recogniser of that vocabulary.
+  template <class Job>
+  auto submit(Phrases vocabulary, Job job) {
+    return worker_.submit([this, vocabulary = std::move(vocabulary), job = std::move(job)] {
+      if (!recognizer_) recognizer_.emplace(SpeechModel(model_folder_));
+      recognizer_->set_vocabulary(vocabulary);
+      return job(*recognizer_);
+    });
+  }
+
+ private:
+  const std::string model_folder_ = setting("RILOBIX_SPEECH_MODEL");
+  std::optional<PhraseRecognizer> recognizer_;
+  Worker worker_;  // last, so that it ends first
+};
+
+}  // namespace
+
+Hearing::Hearing(Phrases vocabulary) : vocabulary_(std::move(vocabulary)) {
+  // The model loads while the learner is still speaking.
+  service<RecognizerThread>().submit(vocabulary_, [](PhraseRecognizer&) {});
+}
+
+void Hearing::feed(std::span<const float> samples) {
+  if (over_) return;
+  detector_.feed(samples);
+  speech_ = detector_.speech();
+  if (!speech_) {
+    if (detector_.steps() > kLongestQuiet) start_afresh();
+    return;
+  }
+  const int pause = detector_.steps() - speech_->end;
+  if (speech_->end > guessed_end_ + kNegligible) abandon_guess();
+  if (pause >= UtteranceDetector::kMargin) guess();
+  if (pause >= kFinalPause || speech_->end - speech_->begin > kLongestUtterance) end();
+}
+
+void Hearing::end() {
+  if (!speech_) return;
+  guess();
+  over_ = true;
+}
+
+std::optional<Phrases> Hearing::take_result() {
+  if (!over_ || !is_ready(guess_)) return std::nullopt;
+  Phrases alternatives = guess_.get();
+  start_afresh();
+  return alternatives.empty() ? std::nullopt : std::optional(std::move(alternatives));
+}
+
+void Hearing::guess() {
+  if (guess_.valid()) return;
+  guessed_end_ = speech_->end;
+  guess_stop_ = std::stop_source();
+  guess_ = service<RecognizerThread>().submit(
+      vocabulary_, [utterance = detector_.cut(*speech_), stop = guess_stop_.get_token()](
+                       PhraseRecognizer& recognizer) { return recognizer.recognise(utterance, stop); });
+}
+
+void Hearing::abandon_guess() {
+  guess_stop_.request_stop();
+  guess_ = {};
+}
+
+void Hearing::start_afresh() {
+  abandon_guess();
+  detector_ = {};
+  speech_.reset();
+  over_ = false;
+}
+
+}  // namespace rilobix
