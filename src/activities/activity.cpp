@@ -12,6 +12,9 @@
 #include "engine/timeline/director.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
+#include "lesson_scene/illustrations/illustrations_handler.h"
+#include "lesson_scene/subtitles/karaoke.h"
+#include "lesson_scene/subtitles/subtitle_panel.h"
 
 namespace rilobix {
 
@@ -56,6 +59,7 @@ void Activity::on_enable() {
     ToggleSubs(activitiesManager->subsOn);
     if (const auto step = activitiesManager->current_step()) nomQuestion = step->name();
   }
+  hide_illustration();
   if (!director) return;
   director->stopped.add(*this, [this] { OnTimelineEnd(); });
   if (director->time() >= director->duration()) OnTimelineEnd();
@@ -79,7 +83,9 @@ void Activity::ResetActivity() {
     director->play();
   }
   show_container(false);
-  if (const auto subtitles = subtitle_text()) subtitles->set_text("");
+  hide_illustration();
+  if (const auto panel = subtitles()) panel->Init();
+  if (const auto karaoke = object().in_children<Karaoke>(Inactive::include)) karaoke->Init();
   if (activitiesManager) ToggleSubs(activitiesManager->subsOn);
 }
 
@@ -92,6 +98,18 @@ void Activity::Init() {
 
 void Activity::show_container(bool shown) {
   if (activityContainer) activityContainer->set_active(shown);
+}
+
+void Activity::show_illustration() {
+  hide_illustration();
+  const Option option = option_at(currentOptionIndex);
+  if (option && option->illustration && activitiesManager && activitiesManager->illustrationsHandle)
+    activitiesManager->illustrationsHandle->ShowImage(option->illustration);
+}
+
+void Activity::hide_illustration() {
+  if (activitiesManager && activitiesManager->illustrationsHandle)
+    activitiesManager->illustrationsHandle->Toggle(false);
 }
 
 void Activity::record_answer(bool correct) {
@@ -112,11 +130,13 @@ void Activity::OnCorrectValidation() {
 void Activity::Pause() {
   find_parts();
   if (director) director->pause();
+  if (const auto panel = subtitles()) panel->Pause();
 }
 
 void Activity::Resume() {
   find_parts();
   if (director) director->resume();
+  if (const auto panel = subtitles()) panel->Resume();
 }
 
 Ref<AudioSource> Activity::voice() {
@@ -136,8 +156,8 @@ std::vector<std::shared_ptr<AudioClip>> Activity::feedback_clips() const {
   return clips;
 }
 
-Ref<Label> Activity::subtitle_text() const {
-  return subtitle_panel ? subtitle_panel->in_children<Label>(Inactive::include) : nullptr;
+Ref<PictionaryInSubsHandler> Activity::subtitles() const {
+  return object().in_children<PictionaryInSubsHandler>(Inactive::include);
 }
 
 void Activity::ToggleSubs(bool active) {
@@ -145,13 +165,13 @@ void Activity::ToggleSubs(bool active) {
 }
 
 void Activity::AddSubs(std::string_view line) {
-  const auto subtitles = subtitle_text();
-  if (!subtitles) return;
+  const auto label = subtitles() ? subtitles()->object().get<Label>() : nullptr;
+  if (!label) return;
   while (line.starts_with('"')) line.remove_prefix(1);
   while (line.ends_with('"')) line.remove_suffix(1);
-  std::string shown = subtitles->text();
+  std::string shown = label->text();
   if (!shown.ends_with('\n')) shown += '\n';
-  subtitles->set_text(shown.append(line) + '\n');
+  label->set_text(shown.append(line) + '\n');
 }
 
 void Activity::WriteText(std::string txt) {

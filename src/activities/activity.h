@@ -14,7 +14,7 @@ class ActivitiesManager;
 class AudioSource;
 class Button;
 class Director;
-class Label;
+class PictionaryInSubsHandler;
 
 // One step of a lesson, and the base of every kind of exercise. Its timeline stages the step; when that ends,
 // a plain step is finished and an exercise starts. The object's name is the id of its question.
@@ -103,12 +103,15 @@ class Activity : public Component {
 
  protected:
   void show_container(bool shown);
+  // That of the current option, in the stage's frame; an option without one hides the frame.
+  void show_illustration();
+  void hide_illustration();
 
  private:
   void find_parts();
   void record_answer(bool correct);
   void DoShakeButton(const Ref<Button>& button);
-  Ref<Label> subtitle_text() const;
+  Ref<PictionaryInSubsHandler> subtitles() const;
 };
 
 }  // namespace rilobix

@@ -57,7 +57,7 @@ TEST_F(LessonJourney, PlaysALessonToItsStarsAndTheNextLesson) {
   tap(kStart);
   wait_for_step("P1");
   tap("Next");
-  wait_for_text("A cat!");
+  wait_for_text("Un chat !");
   seconds(0.5);
   screenshot("lesson_dialogue");
   wait_for_step("P2");

@@ -17,6 +17,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
+#include "lesson_scene/illustrations/illustrations_handler.h"
 #include "lesson_scene/mascots/animations_mapping.h"
 
 namespace rilobix {
@@ -77,6 +78,7 @@ void ActivitiesManager::StartActivity(int index) {
 
 void ActivitiesManager::leave_activity() {
   drop_feedback();
+  if (illustrationsHandle) illustrationsHandle->Toggle(false);
   if (const auto activity = current_activity()) {
     activities[currentActivityIndex].AddStats(
         Stat(activity->correctAnswersCount, activity->wrongAnswersCount));

@@ -11,6 +11,7 @@
 
 namespace rilobix {
 
+class IllustrationsHandler;
 class Image;
 class PauseMenuScript;
 class RayCaster;
@@ -102,6 +103,7 @@ class ActivitiesManager : public LessonDriver {
 
   Color unactiveActivityDotColor, activeActivityDotColor;
   Ref<Object> progressDotsContainer;
+  Ref<IllustrationsHandler> illustrationsHandle;
 
  private:
   struct Winking {

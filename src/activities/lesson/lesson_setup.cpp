@@ -17,6 +17,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "lesson_scene/dictionary/dictionary_screen.h"
+#include "lesson_scene/illustrations/illustrations_handler.h"
 
 namespace rilobix {
 
@@ -41,6 +43,7 @@ void ActivitiesManager::describe(Type<ActivitiesManager>& type) {
       .field("unactiveActivityDotColor", &Self::unactiveActivityDotColor)
       .field("activeActivityDotColor", &Self::activeActivityDotColor)
       .field("progressDotsContainer", &Self::progressDotsContainer)
+      .field("illustrationsHandle", &Self::illustrationsHandle)
       .operation("ResumeSession", &Self::ResumeSession)
       .operation("StartActivity", &Self::StartActivity)
       .operation("OnClickNextButton", &Self::OnClickNextButton)
@@ -60,6 +63,7 @@ Ref<ActivitiesManager> ActivitiesManager::self() {
 }
 
 void ActivitiesManager::on_create() {
+  if (const auto dictionary = object().in_children<DicoMenuScript>(Inactive::include)) dictionary->FillData();
   scenes().scene_loaded.add(*this, [this](const Scene&) { on_scene_loaded(); });
 }
 
@@ -88,6 +92,9 @@ void ActivitiesManager::Init() {
   wire_buttons();
   SpawnProgressDots();
   if (!pauseMenu) pauseMenu = object().in_children<PauseMenuScript>(Inactive::include);
+  if (!illustrationsHandle)
+    illustrationsHandle = object().in_children<IllustrationsHandler>(Inactive::include);
+  if (illustrationsHandle) illustrationsHandle->AssignAllBindings();
   choose_language();
   show_start_page();
 }

@@ -13,6 +13,7 @@
 #include "lesson_scene/mascots/animations_mapping.h"
 #include "lesson_scene/mascots/avatar_animations_mapping.h"
 #include "lesson_scene/mascots/direction.h"
+#include "lesson_scene/staging/dialogue_step.h"
 #include "lesson_scene/staging/set_position.h"
 
 namespace rilobix {
@@ -22,9 +23,7 @@ bool mentions(std::string_view name, std::string_view word) {
   return text::contains(text::lower(name), word);
 }
 
-bool is_dialogue(const Ref<Object>& step) {
-  return step && mentions(step->name(), "dialogue") && !mentions(step->name(), "rearrange");
-}
+bool is_dialogue(const Ref<Object>& step) { return step && is_staged_dialogue(*step); }
 
 bool leads_to_dialogue(const Ref<Object>& step) {
   return step && mentions(step->name(), "dialogue") && mentions(step->name(), "goto");

@@ -38,6 +38,7 @@ void Qcm::ResetActivity() {
 
 void Qcm::Init() {
   Activity::Init();
+  show_illustration();
   if (activitiesManager) ToggleOptionsSubs(activitiesManager->subsOn);
 }
 

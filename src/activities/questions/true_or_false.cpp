@@ -15,6 +15,11 @@ void TwoButtonActivity::describe(Type<TwoButtonActivity>& type) {
       .operation("OnClickFalse", &TwoButtonActivity::OnClickFalse);
 }
 
+void TwoButtonActivity::Init() {
+  Activity::Init();
+  show_illustration();
+}
+
 void TwoButtonActivity::Populate() {
   falseButton->clicked.set(*this, [this] { OnClickFalse(); });
   trueButton->clicked.set(*this, [this] { OnClickTrue(); });

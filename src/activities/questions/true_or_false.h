@@ -10,6 +10,7 @@ class TwoButtonActivity : public Activity {
  public:
   static void describe(Type<TwoButtonActivity>& type);
 
+  void Init() override;
   void Populate() override;
   void OnClickTrue() { answer(true); }
   void OnClickFalse() { answer(false); }

@@ -1,12 +1,36 @@
 #include "core/lesson/lesson_driver.h"
 
+#include "core/helpers/blink.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "engine/ui/graphics/image.h"
 
 namespace rilobix {
 
 Ref<LessonDriver> LessonDriver::current() {
   const auto drivers = enabled_components<LessonDriver>();
   return drivers.empty() ? nullptr : drivers.back();
+}
+
+Ref<LessonDriver> LessonDriver::stepper() {
+  const auto driver = current();
+  return driver && driver->generation() == Generation::timeline ? driver : nullptr;
+}
+
+std::string LessonDriver::step_name() {
+  const auto driver = current();
+  const auto step = driver ? driver->current_step() : nullptr;
+  return step ? step->name() : "";
+}
+
+Routine LessonDriver::blink_button(Ref<Object> button, double hold, double period) {
+  log::info("Clignote at {}", step_name());
+  const Ref<Component> image = button ? button->get<Image>() : nullptr;
+  if (!image) co_return;
+  const Blink pattern{.period = period};
+  co_await game_seconds(period);
+  co_await blink(image, pattern);
+  co_await game_seconds(hold);
 }
 
 }  // namespace rilobix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace rilobix {
@@ -11,6 +13,13 @@ class LessonDriver : public Component {
 
   // The driver of the lesson being played; missing outside a lesson.
   static Ref<LessonDriver> current();
+  // The same, but only that of a timeline lesson.
+  static Ref<LessonDriver> stepper();
+  // Of the current driver's current step; empty without one.
+  static std::string step_name();
+  // Blinks a button of a timeline lesson: after one period its image goes off and on three times, then `hold`
+  // seconds pass. A button that is missing or has no image is passed over.
+  static Routine blink_button(Ref<Object> button, double hold, double period);
 
   virtual Generation generation() const = 0;
 
@@ -26,6 +35,11 @@ class LessonDriver : public Component {
   virtual void resume() = 0;
   // As the next button does.
   virtual void next_step() = 0;
+
+  // Only a timeline lesson has these: its set-up, which its scene may ask for again, and its step buttons.
+  virtual void set_up() {}
+  virtual Ref<Object> next_button() const { return nullptr; }
+  virtual Ref<Object> previous_button() const { return nullptr; }
 };
 
 }  // namespace rilobix

@@ -1,0 +1,82 @@
+#include <algorithm>
+
+#include "core/learner/player.h"
+#include "engine/base/log.h"
+#include "engine/scene/assets.h"
+#include "engine/ui/graphics/label.h"
+#include "lesson_scene/dictionary/dictionary_screen.h"
+#include "lesson_scene/dictionary/marks.h"
+#include "lesson_scene/dictionary/table_import.h"
+
+namespace rilobix {
+
+using namespace Pictionary;
+
+namespace {
+
+constexpr int kNoRecord = -1;
+
+std::string learner_language() {
+  const auto player = Player::self();
+  return player ? std::string(player->languageApp) : "";
+}
+
+}  // namespace
+
+int DicoMenuScript::index_for(std::string_view language_name) const {
+  const auto found = std::ranges::find_if(dictionaryTextFiles, [&](const auto& dictionary) {
+    return dictionary && dictionary->is_for(language_name);
+  });
+  return found == dictionaryTextFiles.end() ? kNoRecord
+                                            : static_cast<int>(found - dictionaryTextFiles.begin());
+}
+
+std::shared_ptr<const LangDic> DicoMenuScript::record_at(int index) const {
+  static const auto kEmpty = std::make_shared<const LangDic>();
+  const bool exists = index >= 0 && index < std::ssize(dictionaryTextFiles) && dictionaryTextFiles[index];
+  return exists ? dictionaryTextFiles[index] : kEmpty;
+}
+
+const WordIndex& DicoMenuScript::index_at(int index) {
+  return indexes_.try_emplace(index, record_at(index)).first->second;
+}
+
+void DicoMenuScript::ReadDataFromCsv() {
+  currentLangIndex = std::max(index_for(learner_language()), 0);
+  const auto table = assets().load<TextAsset>(record().csvFile);
+  if (!table) return;
+  const auto imported = std::make_shared<LangDic>(record());
+  imported->themes = import_themes(*table, media ? *media : DicoMedia(), service<Columns>());
+  if (const auto verbs = assets().load<TextAsset>(verbsList)) attach_verb_forms(imported->themes, *verbs);
+  dictionaryTextFiles[currentLangIndex] = imported;
+  indexes_.erase(currentLangIndex);
+}
+
+void DicoMenuScript::FillData() {
+  if (const int own = index_for(learner_language()); own != kNoRecord) currentLangIndex = own;
+  index_at(currentLangIndex);
+}
+
+Variants DicoMenuScript::SearchWordVariantsInAllThemes(std::string_view text, const Language& language) {
+  return index_at(language ? index_for(language->identifier) : kNoRecord).matching(text);
+}
+
+Variants DicoMenuScript::SearchWordVariantsInTheme(std::string_view text, std::string_view theme,
+                                                   const Language& language) const {
+  return matching_in_theme(*record_at(language ? index_for(language->identifier) : kNoRecord), theme, text);
+}
+
+Variants DicoMenuScript::SearchWordVariantsInAllThemesReversed(std::string_view text) {
+  FillData();
+  return index_at(currentLangIndex).occurring_in(text);
+}
+
+std::string DicoMenuScript::ApplyFontStyleModifications(std::string_view text, const Label& target,
+                                                        bool apply) const {
+  if (!apply) return hide_marks(text);
+  log::warning("applying font style to word #{}", text);
+  const int silent_size = static_cast<int>(target.style().size * SilentLetterProportion);
+  return show_marks(text, {silentLetterColor, laisonLettersColor, silent_size});
+}
+
+}  // namespace rilobix

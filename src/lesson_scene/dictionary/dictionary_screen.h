@@ -1,0 +1,116 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "lesson_scene/dictionary/records.h"
+#include "lesson_scene/dictionary/word_index.h"
+
+namespace rilobix {
+
+class AudioClip;
+class Image;
+class InputField;
+class Label;
+class PauseMenuScript;
+class RawImage;
+
+// The picture dictionary of a lesson: its themes, the words of one theme, search results, and the pop-up of a
+// word. It hides itself when it is created. See docs/dictionary.md.
+class DicoMenuScript : public Component {
+ public:
+  static void describe(Type<DicoMenuScript>& type);
+
+  // The records (dictionary_data.cpp). Results point into them.
+
+  // Imports the tables of the learner's language anew. The build does the same for every language.
+  void ReadDataFromCsv();
+  // Takes up the record of the learner's language, when there is one, and prepares its searches.
+  void FillData();
+  // An empty one when currentLangIndex names none.
+  const Pictionary::LangDic& record() const { return *record_at(currentLangIndex); }
+  Pictionary::Variants variants() { return index_at(currentLangIndex).variants(); }
+  Pictionary::Variants SearchWordVariantsInAllThemes(std::string_view text, const Language& language);
+  Pictionary::Variants SearchWordVariantsInTheme(std::string_view text, std::string_view theme,
+                                                 const Language& language) const;
+  Pictionary::Variants SearchWordVariantsInAllThemesReversed(std::string_view text);
+  std::string ApplyFontStyleModifications(std::string_view text, const Label& target, bool apply) const;
+
+  // The lists (dictionary_screen.cpp)
+
+  // Shows the themes.
+  void Init();
+  void OnClickTheme(const Pictionary::Theme& theme);
+  void OnSearchFieldChanged();
+
+  // The pop-up (word_popup.cpp)
+
+  // Without a variant it shows the word's first.
+  void ShowWordPopUp(const Pictionary::Word* word, const Pictionary::wordVariant* variant);
+  // The pop-up of the word that this variant belongs to.
+  void open_entry(const Pictionary::wordVariant& variant) {
+    ShowWordPopUp(record().FindWord(variant.id), &variant);
+  }
+  void SelectWordVariantInPopUp(const Pictionary::wordVariant& variant);
+  void PlayAudio(std::shared_ptr<AudioClip> clip, bool forcePlay);
+  // Shows or hides the marks.
+  void OnClickPictionaryWordInPopup();
+  // The lesson resumes, unless the pause menu is open.
+  void OnPopUpCloseClick();
+
+  void on_create() override { object().set_active(false); }
+  void on_enable() override { Init(); }
+
+  std::vector<std::shared_ptr<Pictionary::LangDic>> dictionaryTextFiles;
+  std::string verbsList;
+  std::shared_ptr<Pictionary::DicoMedia> media;  // optional, for the import
+  int currentLangIndex = 0;
+
+  Color silentLetterColor = kRed;
+  Color laisonLettersColor = kBlue;
+  float SilentLetterProportion = 0.7f;
+  bool showFontStyleModifications = false;
+
+  Ref<PauseMenuScript> pauseMenuScript;
+  Ref<InputField> searchText;
+  // Each lies in a scroll view of its own. A container's first child is its template, unless another is
+  // given.
+  Ref<Object> ThemesContainer, ThemeItemsContainer, SearchScrollContainer;
+  Ref<Object> ThemeItemPrefab, SearchItemPrefab;
+  Ref<RawImage> themeHeaderIcon;
+  std::shared_ptr<Texture> ImageNotFound;
+
+  Ref<Object> WordPopup;  // outside this object, so that it can be shown alone
+  Ref<Label> wordFrText, wordEnText, exampleText;
+  Ref<Image> genderImage, langImage;
+  Ref<RawImage> wordImage;  // the first button under its parent plays the word
+  std::shared_ptr<Texture> maleSymbol, femaleSymbol, pluralSymbol;
+  // The first child of each is its selected look, the second the other.
+  Ref<Object> wordPopupMaleButton, wordPopUpFemaleButton, wordPopupPluralButton;
+  std::pair<Pictionary::Word, Pictionary::wordVariant> currentWordInPopup;
+
+ private:
+  int index_for(std::string_view language_name) const;
+  std::shared_ptr<const Pictionary::LangDic> record_at(int index) const;
+  const Pictionary::WordIndex& index_at(int index);
+
+  void show_view(const Ref<Object>& container) const;
+  void fill_tile(Object& tile, const Pictionary::wordVariant& variant, const std::string& translation);
+  void show_french(Label& label, const Pictionary::wordVariant& variant) const;
+  std::shared_ptr<Texture> picture(const std::string& id) const;
+  std::shared_ptr<Texture> language_logo() const;
+
+  std::map<Pictionary::Gender, Ref<Object>> gender_buttons() const;
+  void show_gender(Pictionary::Gender gender);
+  void offer_sound(const std::string& id);
+
+  std::map<int, Pictionary::WordIndex>
+      indexes_;  // by position in dictionaryTextFiles, made when first needed
+};
+
+}  // namespace rilobix

@@ -1,0 +1,124 @@
+#include "engine/base/text.h"
+#include "engine/scene/type.h"
+#include "lesson_scene/dictionary/dictionary_screen.h"
+#include "lesson_scene/dictionary/marks.h"
+#include "lesson_scene/dictionary/table_import.h"
+#include "support/scene_fixture.h"
+
+namespace rilobix::Pictionary {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::string texts(const Variants& variants) {
+  std::vector<std::string> found;
+  for (const wordVariant* variant : variants) found.push_back(variant->textFr);
+  return text::join(found, "|");
+}
+
+class Dictionary : public SceneTest {
+ protected:
+  // Imports a table whose columns are not in their usual places.
+  Dictionary() {
+    content.write("table.csv",
+                  "\xEF\xBB\xBFThème FR,thème EN,Mot,GBR word,FR article,Gender,Nature,Word identifier,"
+                  "Phrase,Fichier,Audio,GBR article\r\n"
+                  "Bêtes ,Animals,,,,,,,,pictures/chien,,\r\n"
+                  "bêtes,animals,cha[t],cat,le,Male ,n,1,\"Un chat, deux\",pictures/chat,sounds/tap,the\r\n"
+                  "bêtes,animals,licorne,unicorn,la,female,n,2,,pictures/none,,\r\n"
+                  "\r\n"
+                  "bêtes,animals,short\r\n"
+                  "bêtes,animals,cha[ts],cats,les,male,n,1,,pictures/chat,sounds/none,the\r\n"
+                  "bêtes,animals,âne gris,donkey,l',m,n,3,,lost.png,,the\r\n"
+                  "gestes,actions,mange[r],to eat,,, V,4,,pictures/pomme,,\r\n");
+    content.write("verbs.csv", "mange,,Manger\nalone\nmangeons,,Manger\nva,,aller\n");
+    content.write("media.yaml", "variantMedias: [{wordVariantTextFr: Âne gris, image: pictures/soleil}]");
+    content.write("record.yaml", "{language: languages/en-GB, csvFile: table}");
+    load(
+        "objects: [{name: D, DicoMenuScript: {dictionaryTextFiles: [record], verbsList: verbs, media: "
+        "media}}]");
+    screen().ReadDataFromCsv();
+    import_errors = logged.take_errors();
+  }
+
+  static DicoMenuScript& screen() { return component<DicoMenuScript>("D"); }
+
+  std::string import_errors;
+};
+
+TEST_F(Dictionary, ImportsWordsWithTheirMediaAndSkipsBadRows) {
+  EXPECT_THAT(text::lines(import_errors), ElementsAre(HasSubstr("table.csv:6"), HasSubstr("verbs.csv:2")));
+  EXPECT_EQ(texts(screen().variants()), "âne gris|cha[t]|cha[ts]|mange[r]");
+  const LangDic& record = screen().record();
+  ASSERT_EQ(record.themes.size(), 2u);
+  EXPECT_EQ(record.themes[0].themeFr, "bêtes");
+  EXPECT_EQ(record.themes[0].logo, "pictures/chien");
+
+  const auto& cat = record.FindWord(" CHA[T]")->variants;
+  ASSERT_EQ(cat.size(), 2u);
+  EXPECT_EQ(std::pair(cat[0].gender, cat[1].gender), std::pair(Gender::Male, Gender::Plural));
+  EXPECT_EQ(cat[0].audioClip, "sounds/tap");
+  EXPECT_EQ(cat[1].audioClip, "");
+  EXPECT_THAT(cat[0].examples, ElementsAre("\"Un chat, deux\""));
+  const wordVariant& donkey = record.FindWord("âne gris")->variants.at(0);
+  EXPECT_EQ(donkey.gender, Gender::None);
+  EXPECT_EQ(donkey.image, "pictures/soleil");
+  EXPECT_THAT(record.FindWord("mange[r]")->variants[0].alternativeTexts, ElementsAre("mange", "mangeons"));
+}
+
+TEST_F(Dictionary, SearchesBothLanguagesWhateverTheCaseAndBlanks) {
+  const Language english = screen().record().language;
+  for (const auto& [query, found] : {std::pair("CHAT", "cha[t]|cha[ts]"),
+                                     {"Âneg ris", "âne gris"},
+                                     {"at", "cha[t]|cha[ts]|mange[r]"},
+                                     {"z", ""}})
+    EXPECT_EQ(texts(screen().SearchWordVariantsInAllThemes(query, english)), found) << query;
+  EXPECT_EQ(texts(screen().SearchWordVariantsInTheme("at", "Gest", english)), "mange[r]");
+  EXPECT_EQ(
+      texts(screen().SearchWordVariantsInAllThemes("chat", assets().load<LanguageAsset>("languages/es-ES"))),
+      "");
+}
+
+TEST_F(Dictionary, FindsTheWholeWordsOfAText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"je vois le Chat.", "cha[t]"},
+      {"le chat", "cha[t]"},
+      {"chat noir", "cha[t]"},
+      {"chat", "cha[t]"},
+      {"un chaton", ""},
+      {"le chat!", ""},
+      {"il mange\nl'âne gris, un âne  gris", "âne gris|mange[r]"}};
+  for (const auto& [line, found] : cases)
+    EXPECT_EQ(texts(screen().SearchWordVariantsInAllThemesReversed(line)), found) << line;
+}
+
+TEST(Marks, AreHiddenOrShownAsRichText) {
+  EXPECT_EQ(hide_marks("<b>l'[h]ôtel</b> (z), Noël ?"), "l'hôtel z Noël ?");
+  const auto shown = [](std::string_view marked) {
+    const std::string rich = show_marks(marked, {kRed, kBlue, 25});
+    return text::replace(text::replace(rich, "color=#FF0000FF", "red"), "color=#0000FFFF", "blue");
+  };
+  EXPECT_EQ(shown("[h]ôtel"), "<red><size=25>h</size></color>ôtel");
+  EXPECT_EQ(
+      shown("e)l(s [h]ô)"),
+      "el<blue><u>s</u></color> <blue><u></u></color><red><size=25>h</size></color><blue><u>ô</u></color>");
+  EXPECT_EQ(shown("oi)seau"), "oi)seau");
+}
+
+TEST_F(SceneTest, EverySampleWordHasItsPictureSoundAndTranslation) {
+  for (const char* language : {"en-GB", "es-ES", "ar-AL", "ar-TU"}) {
+    const auto record = assets().load<LangDic>(std::string("dictionary/") + language);
+    ASSERT_TRUE(record && record->is_for(language));
+    const Variants variants = WordIndex(record).variants();
+    const std::size_t rows = text::lines(assets().load<TextAsset>(record->csvFile)->text).size();
+    EXPECT_EQ(variants.size(), rows - 1 - record->themes.size()) << "a variant without a picture is left out";
+    for (const wordVariant* variant : variants) {
+      EXPECT_FALSE(variant->audioClip.empty() || variant->textEn.empty()) << variant->textFr;
+      EXPECT_EQ(variant->is_verb(), !variant->alternativeTexts.empty()) << variant->textFr;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rilobix::Pictionary
