@@ -66,7 +66,7 @@ void WordPractice::Init() {
 void WordPractice::on_disable() {
   SpokenActivity::on_disable();
   StopAudioRecording();
-  show_illustration(nullptr);
+  show_word_picture(nullptr);
   log::info("Disable: save {}", capture_.has_saved() ? "True" : "False");
 }
 
@@ -97,7 +97,7 @@ void WordPractice::SayWord(int index) {
     if (index > from && has_options_left()) return OnClickNextButton();
     if (index < from && index > 0) return OnClickPreviousButton();
   }
-  show_illustration(option->illustration);
+  show_word_picture(option->illustration);
   offer_recording();
   AssignClip(option);
   PlayAudio(option->clip);
@@ -121,8 +121,12 @@ void WordPractice::after(double seconds, std::function<void()> action) {
   start_routine(Extensions::run_after(std::move(action), seconds));
 }
 
-void WordPractice::show_illustration(std::shared_ptr<Texture> illustration) {
-  if (word_picture) word_picture->texture = std::move(illustration);
+void WordPractice::show_word_picture(std::shared_ptr<Texture> illustration) {
+  if (word_picture) {
+    word_picture->texture = std::move(illustration);
+  } else {
+    illustration ? show_illustration() : hide_illustration();
+  }
 }
 
 void WordPractice::leave_word() {

@@ -59,7 +59,7 @@ class WordPractice : public SpokenActivity {
   void leave_word();
 
  private:
-  void show_illustration(std::shared_ptr<Texture> illustration);
+  void show_word_picture(std::shared_ptr<Texture> illustration);
   void name_recordings();
   std::filesystem::path recording_of(int index) const;
   void offer_recording();
