@@ -14,6 +14,7 @@ class ActivitiesManager;
 class AudioSource;
 class Button;
 class Director;
+class Label;
 class PictionaryInSubsHandler;
 
 // One step of a lesson, and the base of every kind of exercise. Its timeline stages the step; when that ends,
