@@ -63,6 +63,30 @@ TEST_F(Menus, ShowTheStarsOfModulesAndLessons) {
   screenshot("module_menu");
 }
 
+TEST_F(Menus, ThePopUpFollowsTheChosenModuleAndOpensOnlyThatOne) {
+  content.write("scenes/M7_MenuScene.yaml", "objects: []");
+  launch_with_scores({});
+  Object& list = object("Shelf/Modules");
+  list.set_active(false);
+  list.child(0).clone(list).set_name("M7 Les couleurs");
+  while (list.child_count() < 4) list.child(0).clone(list);
+  list.set_active(true);
+  frames();
+
+  Object& last = object("M7 Les couleurs");
+  for (Object* tile : {&list.child(0), &list.child(3), &list.child(0), &last}) {
+    tap(*tile);
+    EXPECT_NEAR(middle_of("Pointer/Up").x, tile->rect().world_bounds().center().x, 1);
+    EXPECT_NEAR(middle_of("Bubble").x, 640, 1);
+    if (tile->sibling_index() == 3) screenshot("modules_menu_full");
+  }
+  EXPECT_NE(list.child(0).get<Image>()->sprite, last.get<Image>()->sprite);
+  const int loads = logged.count("Loading2");
+  tap("Open");
+  wait_for_scene("M7_MenuScene");
+  EXPECT_EQ(logged.count("Loading2"), loads + 1);
+}
+
 TEST_F(Menus, LeadBackToTheProfilesWithoutMovingTheResumePoint) {
   launch_with_scores({4, 3, 1}, "ar-AL");
   resize_window(1024, 768);

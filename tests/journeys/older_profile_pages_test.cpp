@@ -92,7 +92,7 @@ TEST_F(OlderPages, BothButtonsSignUpALearnerWhoInheritsNothing) {
     const UserData learner = saved("By " + button);
     EXPECT_EQ(learner.password, "");
     EXPECT_EQ(learner.questionPWD, "Who is your favorite historical figure?");
-    EXPECT_EQ(learner.reponsePWD, button == "Go" ? sha256(kAnswer) : "");
+    EXPECT_EQ(learner.reponsePWD, sha256(kAnswer));
     EXPECT_THAT(learner.modules, IsEmpty());
     EXPECT_EQ(file_of("Anna.B"), before);
     EXPECT_EQ(EndEditNew::entered().Entered_UserSecurityQuestionResponce, sha256(kAnswer));
