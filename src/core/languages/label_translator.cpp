@@ -15,11 +15,15 @@ bool same_language(const Language& a, const Language& b) {
   return a && b && text::equal_ignoring_case(text::trim(a->identifier), text::trim(b->identifier));
 }
 
-// The record that the entry's key names, or else all the dialects of that language.
+// The record that the entry's key names, or all the dialects of that language.
 std::vector<Language> languages_named(const Node& entry) {
-  if (Language exact = assets().find<LanguageAsset>("languages/" + entry.key())) return {exact};
-  std::vector<Language> found = assets().load_all<LanguageAsset>("languages");
-  std::erase_if(found, [&](const Language& each) { return !each->name.starts_with(entry.key() + "-"); });
+  // A dictionary asks hundreds of times, and listing a folder is slow.
+  struct Listing {
+    std::vector<Language> all = assets().load_all<LanguageAsset>("languages");
+  };
+  std::vector<Language> found = service<Listing>().all;
+  std::erase_if(found,
+                [&](const Language& each) { return !(each->name + "-").starts_with(entry.key() + "-"); });
   if (found.empty()) entry.fail(fmt::format("there is no language \"{}\"", entry.key()));
   return found;
 }

@@ -44,7 +44,10 @@ void check_jpeg_size(std::string_view bytes) {
 
 Bitmap to_bitmap(const SdlSurface& decoded) {
   if (!decoded) throw Error("the picture is damaged: {}", SDL_GetError());
-  const SdlSurface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const bool is_rgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
+  const SdlSurface converted(is_rgba ? nullptr
+                                     : SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const SDL_Surface* rgba = is_rgba ? decoded.get() : converted.get();
   if (!rgba) throw Error("the picture cannot be converted: {}", SDL_GetError());
   Bitmap bitmap(rgba->w, rgba->h);
   SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
@@ -85,9 +88,10 @@ std::string encode(const Bitmap& bitmap, Save save) {
 
 Bitmap rasterize_svg(std::string_view document, Vec2 size) {
   const glm::ivec2 pixels = glm::round(size);
-  const SdlSurface drawn(IMG_LoadSizedSVG_RW(stream_over(document).get(), pixels.x, pixels.y));
+  Bitmap drawn = to_bitmap(SdlSurface(IMG_LoadSizedSVG_RW(stream_over(document).get(), pixels.x, pixels.y)));
+  if (drawn.width() == pixels.x && drawn.height() == pixels.y) return drawn;
   // The library rounds up, which can add an empty row or column.
-  return to_bitmap(drawn).cropped(0, 0, pixels.x, pixels.y);
+  return drawn.cropped(0, 0, pixels.x, pixels.y);
 }
 
 Bitmap decode_bitmap(std::string_view bytes) {
