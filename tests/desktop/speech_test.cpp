@@ -15,7 +15,6 @@
 namespace rilobix {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
 
@@ -78,7 +77,7 @@ TEST_F(DesktopSpeech, SynthesisedFrenchIsRecognisedAmongTheLessonsPhrases) {
 }
 
 TEST_F(DesktopSpeech, StoppingAnswersWhatWasSaidAndCancellingDoesNot) {
-  know("le soleil\nune maison\n");
+  know("le soleil\nune maison\noui\nnon\nle soleils\n");
   for (const bool cancels : {true, false}) {
     recognizer.start_listening();
     say(cancels ? "une maison" : "le soleil");
@@ -86,7 +85,7 @@ TEST_F(DesktopSpeech, StoppingAnswersWhatWasSaidAndCancellingDoesNot) {
     cancels ? recognizer.cancel() : recognizer.stop_listening();
     seconds(1);
   }
-  EXPECT_EQ(reply(), "le soleil");
+  EXPECT_EQ(reply(), "le soleil~le soleils") << "with its homophone";
 }
 
 TEST_F(DesktopSpeech, NoiseAndABadLanguageAreErrors) {

@@ -10,7 +10,7 @@ namespace rilobix {
 namespace {
 
 // In the detector's steps.
-constexpr int kFinalPause = 42;
+constexpr int kFinalPause = 36;
 constexpr int kLongestUtterance = 600;
 constexpr int kLongestQuiet = 1000;
 constexpr int kNegligible = 5;
@@ -21,8 +21,8 @@ class RecognizerThread {
   template <class Job>
   auto submit(Phrases vocabulary, Job job) {
     return worker_.submit([this, vocabulary = std::move(vocabulary), job = std::move(job)] {
-      if (!recognizer_) recognizer_.emplace(SpeechModel(model_folder_));
-      recognizer_->set_vocabulary(vocabulary);
+      if (!recognizer_ || recognizer_->vocabulary() != vocabulary)
+        recognizer_.emplace(SpeechModel(model_folder_), vocabulary);
       return job(*recognizer_);
     });
   }
@@ -72,8 +72,10 @@ void Hearing::guess() {
   guessed_end_ = speech_->end;
   guess_stop_ = std::stop_source();
   guess_ = service<RecognizerThread>().submit(
-      vocabulary_, [utterance = detector_.cut(*speech_), stop = guess_stop_.get_token()](
-                       PhraseRecognizer& recognizer) { return recognizer.recognise(utterance, stop); });
+      vocabulary_,
+      [utterance = detector_.cut(*speech_), stop = guess_stop_.get_token()](PhraseRecognizer& recognizer) {
+        return stop.stop_requested() ? Phrases() : recognizer.recognise(utterance);
+      });
 }
 
 void Hearing::abandon_guess() {

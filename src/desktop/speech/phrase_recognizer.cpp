@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <future>
+#include <map>
 #include <optional>
 
 #include "engine/base/error.h"
@@ -16,22 +17,24 @@ namespace rilobix {
 namespace {
 
 // Any alternative can make an answer right, so few are given. Scores are the decoder's, for each 10 ms.
-constexpr std::size_t kMostAlternatives = 3;
-constexpr double kAlternativeMargin = 6;
+constexpr std::size_t kDecoders = 4;
+constexpr double kAlternativeMargin = 7;
 constexpr double kLeadOverSilence = 2;
+
+struct Match {
+  std::optional<int> phrase;  // none when nothing fits
+  double score = 0;
+};
+
+// By the phrase's number.
+using Words = std::map<int, Pronunciations>;
 
 }  // namespace
 
-// PocketSphinx, with each phrase as one numbered word.
+// PocketSphinx, with each phrase as one word. Without any words it tells how well silence fits.
 class PhraseRecognizer::Decoder {
  public:
-  struct Match {
-    std::optional<int> word;
-    double score = 0;
-  };
-
-  explicit Decoder(const std::filesystem::path& model) {
-    err_set_logfp(nullptr);
+  Decoder(const std::filesystem::path& model, const Words& words) {
     // Scores of two passes compare only when all senones are computed. The beams are wide because the right
     // phrase often fits badly at its start. The model's fillers are left out, since they would pass for a
     // short word.
@@ -41,20 +44,10 @@ class PhraseRecognizer::Decoder {
                     "-fsgusefiller", "no", nullptr));
     sphinx_.reset(ps_init(options.get()));
     if (!sphinx_) throw Error("cannot load the speech model in {}", model.string());
-  }
-
-  bool add_word(int word, const Pronunciations& pronunciations) {
-    int added = 0;
-    for (const std::string& phones : pronunciations) {
-      const std::string name = added == 0 ? std::to_string(word) : fmt::format("{}({})", word, added + 1);
-      if (ps_add_word(sphinx_.get(), name.c_str(), phones.c_str(), false) >= 0) ++added;
-    }
-    return added > 0;
-  }
-
-  // How well the best of the words fits; without any, how well silence does. Nothing when none fits at all.
-  std::optional<Match> best_of(std::span<const int> words, std::span<const std::int16_t> utterance) {
     use_grammar(words);
+  }
+
+  Match best_for(std::span<const std::int16_t> utterance) {
     ps_decoder_t* sphinx = sphinx_.get();
     // Forgets the noise of the last pass, or equal sound would score differently.
     ps_start_stream(sphinx);
@@ -63,9 +56,10 @@ class PhraseRecognizer::Decoder {
     ps_end_utt(sphinx);
     int32 score = 0;
     const char* heard = ps_get_hyp(sphinx, &score);
-    if (!words.empty() && !(heard && reaches_the_end())) return std::nullopt;
-    return Match{heard ? text::parse_int(heard) : std::nullopt,
-                 static_cast<double>(score) / ps_get_n_frames(sphinx)};
+    Match match{heard ? text::parse_int(heard) : std::nullopt,
+                static_cast<double>(score) / ps_get_n_frames(sphinx)};
+    if (!reaches_the_end()) match.phrase.reset();
+    return match;
   }
 
  private:
@@ -78,7 +72,16 @@ class PhraseRecognizer::Decoder {
     return last + kSlack >= ps_get_n_frames(sphinx_.get());
   }
 
-  void use_grammar(std::span<const int> words) {
+  bool add_word(const std::string& word, const Pronunciations& pronunciations) {
+    int added = 0;
+    for (const std::string& phones : pronunciations) {
+      const std::string name = added == 0 ? word : fmt::format("{}({})", word, added + 1);
+      if (ps_add_word(sphinx_.get(), name.c_str(), phones.c_str(), false) >= 0) ++added;
+    }
+    return added > 0;
+  }
+
+  void use_grammar(const Words& words) {
     constexpr const char* kName = "phrases";
     constexpr int kEveryState = -1;
     constexpr float kSilenceProbability = 0.005f;
@@ -90,7 +93,9 @@ class PhraseRecognizer::Decoder {
     const auto allow = [&](const std::string& word) {
       fsg_model_trans_add(grammar.get(), 0, 1, 0, fsg_model_word_add(grammar.get(), word.c_str()));
     };
-    for (const int word : words) allow(std::to_string(word));
+    for (const auto& [phrase, pronunciations] : words) {
+      if (const std::string word = std::to_string(phrase); add_word(word, pronunciations)) allow(word);
+    }
     if (words.empty()) allow("<sil>");
     fsg_model_add_silence(grammar.get(), "<sil>", kEveryState, kSilenceProbability);
     if (ps_set_fsg(sphinx_.get(), kName, grammar.get()) < 0 || ps_set_search(sphinx_.get(), kName) < 0)
@@ -100,56 +105,47 @@ class PhraseRecognizer::Decoder {
   Owned<ps_decoder_t, ps_free> sphinx_;
 };
 
-PhraseRecognizer::PhraseRecognizer(SpeechModel model)
-    : model_(std::move(model)),
-      decoder_(std::make_unique<Decoder>(model_.acoustic_folder())),
-      silence_decoder_(std::make_unique<Decoder>(model_.acoustic_folder())) {}
-
-PhraseRecognizer::~PhraseRecognizer() = default;
-
-void PhraseRecognizer::set_vocabulary(const std::vector<std::string>& phrases) {
-  vocabulary_.clear();
-  std::vector<std::string> unknown;
-  for (const std::string& phrase : phrases) {
-    const auto known = std::ranges::find(known_phrases_, phrase);
-    if (known == known_phrases_.end()) {
-      unknown.push_back(phrase);
+PhraseRecognizer::PhraseRecognizer(const SpeechModel& model, std::vector<std::string> vocabulary)
+    : vocabulary_(std::move(vocabulary)), pronunciations_(model.pronounce(vocabulary_)) {
+  std::vector<Words> hands(kDecoders);
+  for (int phrase = 0; phrase < std::ssize(vocabulary_); ++phrase) {
+    if (pronunciations_[phrase].empty()) {
+      log::warning("The speech model cannot pronounce \"{}\"", vocabulary_[phrase]);
     } else {
-      vocabulary_.push_back(static_cast<int>(known - known_phrases_.begin()));
+      hands[phrase % kDecoders].emplace(phrase, pronunciations_[phrase]);
     }
   }
-  if (unknown.empty()) return;
-  const std::vector<Pronunciations> pronunciations = model_.pronounce(unknown);
-  for (std::size_t index = 0; index < unknown.size(); ++index) {
-    const int word = static_cast<int>(known_phrases_.size());
-    if (!decoder_->add_word(word, pronunciations[index])) {
-      log::warning("The speech model cannot pronounce \"{}\"", unknown[index]);
-      continue;
-    }
-    known_phrases_.push_back(unknown[index]);
-    vocabulary_.push_back(word);
+  err_set_logfp(nullptr);
+  silence_ = std::make_unique<Decoder>(model.acoustic_folder(), Words());
+  for (const Words& hand : hands) {
+    if (!hand.empty()) decoders_.push_back(std::make_unique<Decoder>(model.acoustic_folder(), hand));
   }
 }
 
-// Decoding again without the winner finds far better runners-up than the decoder's own list of them.
-std::vector<std::string> PhraseRecognizer::recognise(std::span<const std::int16_t> utterance,
-                                                     const std::stop_token& stop) {
-  if (stop.stop_requested()) return {};
-  auto silence =
-      std::async(std::launch::async, [&] { return silence_decoder_->best_of({}, utterance)->score; });
-  std::vector<std::string> alternatives;
-  std::vector<int> candidates = vocabulary_;
-  double best = 0;
-  while (alternatives.size() < kMostAlternatives && !candidates.empty()) {
-    if (stop.stop_requested()) return {};
-    const auto match = decoder_->best_of(candidates, utterance);
-    if (!match || !match->word) break;
-    if (alternatives.empty()) best = match->score;
-    if (match->score < best - kAlternativeMargin) break;
-    alternatives.push_back(known_phrases_.at(*match->word));
-    std::erase(candidates, *match->word);
+PhraseRecognizer::~PhraseRecognizer() = default;
+
+std::vector<std::string> PhraseRecognizer::recognise(std::span<const std::int16_t> utterance) {
+  std::vector<std::future<Match>> passes;
+  for (const auto& decoder : decoders_)
+    passes.push_back(std::async(std::launch::async, &Decoder::best_for, decoder.get(), utterance));
+  const double silence = silence_->best_for(utterance).score;
+  std::vector<Match> matches;
+  for (std::future<Match>& pass : passes) {
+    if (const Match match = pass.get(); match.phrase) matches.push_back(match);
   }
-  if (alternatives.empty() || best < silence.get() + kLeadOverSilence) return {};
+  std::ranges::stable_sort(matches, std::greater(), &Match::score);
+  if (matches.empty() || matches.front().score < silence + kLeadOverSilence) return {};
+
+  std::vector<std::string> alternatives;
+  for (const Match& match : matches) {
+    if (match.score < matches.front().score - kAlternativeMargin) break;
+    // Phrases that sound the same cannot be told apart.
+    for (std::size_t phrase = 0; phrase < vocabulary_.size(); ++phrase) {
+      const bool is_new = std::ranges::count(alternatives, vocabulary_[phrase]) == 0;
+      if (is_new && pronunciations_[phrase] == pronunciations_.at(*match.phrase))
+        alternatives.push_back(vocabulary_[phrase]);
+    }
+  }
   return alternatives;
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -13,28 +12,28 @@ namespace rilobix {
 
 inline constexpr int kSpeechRate = 16000;
 
-// Tells which of a list of phrases was said. Every call is slow; use it from one thread that is not the main
-// one.
+// Tells which of a list of phrases was said. It is slow: keep it off the main thread.
+//
+// The phrases are dealt out among several decoders, which run side by side and each give their best. That
+// takes the time of one pass, and finds far better runners-up than a decoder's own list of them.
 class PhraseRecognizer {
  public:
   // Throws when the model does not load.
-  explicit PhraseRecognizer(SpeechModel model);
+  PhraseRecognizer(const SpeechModel& model, std::vector<std::string> vocabulary);
   ~PhraseRecognizer();
 
-  void set_vocabulary(const std::vector<std::string>& phrases);
+  const std::vector<std::string>& vocabulary() const { return vocabulary_; }
 
-  // The best phrase and those that come close to it. None for noise, or when it is told to stop.
-  std::vector<std::string> recognise(std::span<const std::int16_t> utterance, const std::stop_token& stop);
+  // The best phrase and those that come close to it. None for noise.
+  std::vector<std::string> recognise(std::span<const std::int16_t> utterance);
 
  private:
   class Decoder;
 
-  SpeechModel model_;
-  std::unique_ptr<Decoder> decoder_;
-  std::unique_ptr<Decoder> silence_decoder_;  // runs beside the other one
-  // Decoder words and phrases share their numbers.
-  std::vector<std::string> known_phrases_;
-  std::vector<int> vocabulary_;
+  std::vector<std::string> vocabulary_;
+  std::vector<Pronunciations> pronunciations_;  // of each phrase
+  std::vector<std::unique_ptr<Decoder>> decoders_;
+  std::unique_ptr<Decoder> silence_;
 };
 
 }  // namespace rilobix
