@@ -3,6 +3,7 @@
 
 #include "activities/lesson/activities_manager.h"
 #include "app/app.h"
+#include "engine/base/service.h"
 #include "engine/render/renderer.h"
 #include "lesson_scene/dictionary/word_index.h"
 #include "lesson_scene/dictionary/word_links.h"
