@@ -15,6 +15,7 @@
 #include "lesson_scene/register.h"
 #include "profiles/register.h"
 #include "progress/register.h"
+#include "timeline_lessons/register.h"
 
 namespace rilobix {
 
@@ -33,6 +34,7 @@ void register_components(Registry& registry) {
   register_core(registry);
   register_progress(registry);
   register_lesson_scene(registry);
+  register_timeline_lessons(registry);
   register_activities(registry);
   register_profiles(registry);
 }

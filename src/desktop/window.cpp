@@ -157,6 +157,7 @@ Window::~Window() {
 void Window::poll_events() {
   if (!native_) return;
   lifecycle().keep_screen_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  SDL_ShowCursor(lifecycle().show_cursor ? SDL_ENABLE : SDL_DISABLE);
   for (SDL_Event event; SDL_PollEvent(&event);) native_->handle(event);
 }
 

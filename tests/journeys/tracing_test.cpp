@@ -1,5 +1,5 @@
 #include "engine/audio/mixer.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/colliders.h"
 #include "engine/render/world/camera.h"
 #include "engine/scene/lifecycle.h"
 #include "support/course_journey.h"
@@ -20,7 +20,8 @@ class Tracing : public CourseJourney {
 
   static std::vector<std::vector<Vec2>> strokes() {
     std::vector<std::vector<Vec2>> all;
-    for (const auto& path : game().letters.at(WritingHandler::currentLetterIndex())->get_all<PathCollider>()) all.push_back(path->points);
+    for (const auto& path : game().letters.at(WritingHandler::currentLetterIndex())->get_all<PathCollider>())
+      all.push_back(path->points);
     return all;
   }
 

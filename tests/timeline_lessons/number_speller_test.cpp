@@ -33,14 +33,17 @@ TEST(NumberSpeller, WritesSignsDecimalsAndAmounts) {
       {-1e16, Devise::Aucune, "Nombre trop grand"},
       {std::numeric_limits<double>::infinity(), Devise::Euro, "Nombre trop grand"},
       {std::numeric_limits<double>::quiet_NaN(), Devise::Aucune, "Nombre trop grand"}};
-  for (const auto& [number, currency, words] : cases) EXPECT_EQ(ToLettres(number, Pays::France, currency), words);
+  for (const auto& [number, currency, words] : cases)
+    EXPECT_EQ(ToLettres(number, Pays::France, currency), words);
 }
 
-// Leaves out where the course's spelling is its own: blanks around "et", and the plural of "vingt" and "cent"
-// before a group word.
+// Leaves out where the course's spelling is its own: hyphens against blanks before "et" and "un", and the
+// plural of "vingt" and "cent" before a group word.
 std::string comparable(const std::string& words) {
   static const Regex kPluralBeforeGroup("(vingt|cent)s (mill|bill)");
-  return kPluralBeforeGroup.replace_all(text::replace(text::trim(words), "-et-", " et "), "$1 $2");
+  const std::string spaced =
+      text::replace(text::replace(text::trim(words), "-et-", " et "), "vingt un", "vingt-un");
+  return kPluralBeforeGroup.replace_all(spaced, "$1 $2");
 }
 
 TEST(NumberSpeller, AgreesWithIcuOnWholeNumbers) {
@@ -51,7 +54,8 @@ TEST(NumberSpeller, AgreesWithIcuOnWholeNumbers) {
     for (int i = 0; i < 100; ++i) numbers.push_back(static_cast<std::int64_t>(dice() % limit));
     numbers.insert(numbers.end(), {limit, 2 * limit, 8 * limit});
   }
-  for (const auto& [country, locale] : {std::pair(Pays::France, "fr"), {Pays::Belgique, "fr_BE"}, {Pays::Suisse, "fr_CH"}}) {
+  for (const auto& [country, locale] :
+       {std::pair(Pays::France, "fr"), {Pays::Belgique, "fr_BE"}, {Pays::Suisse, "fr_CH"}}) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::RuleBasedNumberFormat reference(icu::URBNF_SPELLOUT, locale, status);
     ASSERT_TRUE(U_SUCCESS(status));

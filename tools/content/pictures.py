@@ -18,10 +18,10 @@ def _font():
     return ImageFont.truetype(FONT_FILE, FONT_SIZE)
 
 
-def _render(emoji, table, path):
+def render(emoji, size):
     left, top, right, bottom = _font().getbbox(emoji)
     if bottom == top:
-        raise ValueError(f'{table}: {path.stem}: "{emoji}" is not an emoji')
+        raise ValueError(f'"{emoji}" is not an emoji')
     # Several emoji stand side by side in the same square.
     side = max(CELL, right - left)
     picture = Image.new("RGBA", (side, side))
@@ -29,7 +29,14 @@ def _render(emoji, table, path):
     ImageDraw.Draw(picture).text(corner, emoji, font=_font(), embedded_color=True)
     # Drawing on transparent black has multiplied the colours by their alpha.
     picture = Image.frombytes("RGBa", picture.size, picture.tobytes())
-    picture.resize((SIZE, SIZE), Image.BICUBIC).convert("RGBA").save(path)
+    return picture.resize((size, size), Image.BICUBIC).convert("RGBA")
+
+
+def _render(emoji, table, path):
+    try:
+        render(emoji, SIZE).save(path)
+    except ValueError as error:
+        raise ValueError(f"{table}: {path.stem}: {error}") from None
 
 
 def build(job):

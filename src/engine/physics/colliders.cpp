@@ -13,6 +13,16 @@
 namespace rilobix {
 namespace {
 
+Rect bounds_of(const std::vector<Vec2>& points) {
+  if (points.empty()) return {};
+  Rect area{points.front(), points.front()};
+  for (const Vec2& point : points) area = {glm::min(area.min, point), glm::max(area.max, point)};
+  return area;
+}
+
+}  // namespace
+namespace {
+
 // The greater wins a probe.
 std::pair<float, float> prominence(const Collider& collider) {
   const Vec2 size = collider.bounds().size() * Vec2(collider.object().world_scale());
@@ -62,11 +72,26 @@ bool PolygonCollider::contains(Vec2 point) const {
   return inside;
 }
 
-Rect PolygonCollider::bounds() const {
-  if (points.empty()) return {};
-  Rect area{points.front(), points.front()};
-  for (const Vec2& point : points) area = {glm::min(area.min, point), glm::max(area.max, point)};
-  return area;
+Rect PolygonCollider::bounds() const { return bounds_of(points); }
+
+void PathCollider::describe(Type<PathCollider>& type) {
+  type.field("points", &PathCollider::points).field("radius", &PathCollider::radius);
+}
+
+bool PathCollider::contains(Vec2 point) const {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Vec2 from = points[i == 0 ? 0 : i - 1];
+    const Vec2 along = points[i] - from;
+    const float share =
+        along == Vec2() ? 0 : glm::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+    if (glm::distance(point, from + along * share) <= radius) return true;
+  }
+  return false;
+}
+
+Rect PathCollider::bounds() const {
+  const Rect line = bounds_of(points);
+  return {line.min - radius, line.max + radius};
 }
 
 Ref<Collider> collider_at(Vec2 point) {

@@ -69,6 +69,18 @@ class PolygonCollider : public Collider {
   Rect bounds() const override;
 };
 
+// All within `radius` of a line through the points, such as a stroke of a pen. It serves point probes only.
+class PathCollider : public Collider {
+ public:
+  static void describe(Type<PathCollider>& type);
+
+  std::vector<Vec2> points;
+  float radius = 0.5f;
+
+  bool contains(Vec2 point) const override;
+  Rect bounds() const override;
+};
+
 // The enabled collider over a point of the world: of several the one in front (with the greatest z), and of
 // those the smallest. Missing if there is none.
 Ref<Collider> collider_at(Vec2 point);

@@ -8,7 +8,11 @@
 namespace rilobix {
 
 void register_physics(Registry& registry) {
-  registry.add<BoxCollider>().add<CircleCollider>().add<PolygonCollider>().add<RigidBody>();
+  registry.add<BoxCollider>()
+      .add<CircleCollider>()
+      .add<PolygonCollider>()
+      .add<PathCollider>()
+      .add<RigidBody>();
   registry.system(Phase::physics, [] { physics().run_frame(); });
 }
 

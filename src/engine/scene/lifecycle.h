@@ -14,6 +14,7 @@ class Lifecycle {
  public:
   bool back_key_leaves_app = false;
   bool keep_screen_awake = false;
+  bool show_cursor = true;
   int target_frame_rate = 60;
 
   // Answered at the end of the frame. When no handler refuses, components get on_app_quit and the app ends.

@@ -271,6 +271,10 @@ bool Object::send_message(std::string_view operation, const std::string& argumen
   return deliver(*this, operation, argument);
 }
 
+bool Object::send_message(std::string_view operation, const Ref<Object>& argument) {
+  return deliver(*this, operation, argument);
+}
+
 Vec3 Object::local_position() const {
   if (rect_) refresh();
   return position_;

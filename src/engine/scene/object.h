@@ -123,6 +123,7 @@ class Object final : public Entity {
   // Calls the described operation of that name on each component that has one; false when none has.
   bool send_message(std::string_view operation);
   bool send_message(std::string_view operation, const std::string& argument);
+  bool send_message(std::string_view operation, const Ref<Object>& argument);
 
   // Placement
 

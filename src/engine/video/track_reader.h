@@ -2,27 +2,13 @@
 
 // Private to engine/video.
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <filesystem>
 
-#include "engine/base/owned.h"
+#include "engine/video/ffmpeg.h"
 
 namespace rilobix {
 
-// FFmpeg frees an object through the address of its pointer.
-template <class T, void (*release)(T**)>
-void release_by_address(T* object) {
-  release(&object);
-}
-
-template <class T, void (*release)(T**)>
-using AvOwned = Owned<T, release_by_address<T, release>>;
-
-using AvFrame = AvOwned<AVFrame, av_frame_free>;
+using AvFrame = AvOwned<AVFrame, &Ffmpeg::av_frame_free>;
 
 // Decodes the picture or the sound track of a video file. Failures throw an Error that names the file.
 class TrackReader {
@@ -46,8 +32,8 @@ class TrackReader {
   void feed_decoder();
 
   std::filesystem::path file_;
-  AvOwned<AVFormatContext, avformat_close_input> container_;
-  AvOwned<AVCodecContext, avcodec_free_context> decoder_;
+  AvOwned<AVFormatContext, &Ffmpeg::avformat_close_input> container_;
+  AvOwned<AVCodecContext, &Ffmpeg::avcodec_free_context> decoder_;
   int index_ = 0;
 };
 

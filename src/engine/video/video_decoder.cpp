@@ -1,10 +1,5 @@
 #include "engine/video/video_decoder.h"
 
-extern "C" {
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include "engine/base/error.h"
 #include "engine/video/track_reader.h"
 
@@ -15,17 +10,18 @@ struct VideoDecoder::State {
     // The converter works in blocks of pixels, and may write past a row that is no multiple of them.
     constexpr int kBlock = 16;
     Bitmap padded((frame.width + kBlock - 1) / kBlock * kBlock, frame.height);
-    converter.reset(sws_getCachedContext(converter.release(), frame.width, frame.height,
-                                         static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                         AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    converter.reset(ffmpeg().sws_getCachedContext(
+        converter.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
+        frame.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
     if (!converter) track.checked(AVERROR_INVALIDDATA);
     constexpr int kUnchanged = 1 << 16;
-    sws_setColorspaceDetails(converter.get(), sws_getCoefficients(frame.colorspace),
-                             frame.color_range == AVCOL_RANGE_JPEG, sws_getCoefficients(SWS_CS_DEFAULT), 1, 0,
-                             kUnchanged, kUnchanged);
+    ffmpeg().sws_setColorspaceDetails(converter.get(), ffmpeg().sws_getCoefficients(frame.colorspace),
+                                      frame.color_range == AVCOL_RANGE_JPEG,
+                                      ffmpeg().sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, kUnchanged,
+                                      kUnchanged);
     std::uint8_t* const planes[4] = {&padded.pixels().front().r};
     const int strides[4] = {padded.width() * static_cast<int>(sizeof(Pixel))};
-    sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+    ffmpeg().sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
     if (padded.width() == frame.width) return padded;
     return padded.cropped(0, 0, frame.width, frame.height);
   }
@@ -33,7 +29,7 @@ struct VideoDecoder::State {
   TrackReader track;
   AvFrame upcoming;
   double first_time = 0;
-  Owned<SwsContext, sws_freeContext> converter;
+  AvOwned<SwsContext, &Ffmpeg::sws_freeContext> converter;
 };
 
 VideoDecoder::VideoDecoder(const std::filesystem::path& file)
@@ -60,16 +56,16 @@ Sound read_video_sound(const std::filesystem::path& file) {
   Sound sound{.channels = 2};
   TrackReader track(file, AVMEDIA_TYPE_AUDIO);
   if (!track.exists()) return sound;
-  const AvOwned<SwrContext, swr_free> converter(swr_alloc());
+  const AvOwned<SwrContext, &Ffmpeg::swr_free> converter(ffmpeg().swr_alloc());
   while (const AvFrame frame = track.next_frame()) {
-    const AvFrame stereo(av_frame_alloc());
-    av_channel_layout_default(&stereo->ch_layout, sound.channels);
+    const AvFrame stereo(ffmpeg().av_frame_alloc());
+    ffmpeg().av_channel_layout_default(&stereo->ch_layout, sound.channels);
     stereo->format = AV_SAMPLE_FMT_FLT;
     stereo->sample_rate = sound.rate = frame->sample_rate;
     if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-      av_channel_layout_default(&frame->ch_layout, frame->ch_layout.nb_channels);
+      ffmpeg().av_channel_layout_default(&frame->ch_layout, frame->ch_layout.nb_channels);
     }
-    track.checked(swr_convert_frame(converter.get(), stereo.get(), frame.get()));
+    track.checked(ffmpeg().swr_convert_frame(converter.get(), stereo.get(), frame.get()));
     const auto* samples = reinterpret_cast<const float*>(stereo->data[0]);
     sound.samples.insert(sound.samples.end(), samples, samples + stereo->nb_samples * sound.channels);
   }

@@ -14,11 +14,13 @@ namespace {
 using Words = std::vector<std::string>;
 
 constexpr double kTooLarge = 1e16;
-constexpr std::array jusqueSeize = {"zéro", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit",
-                                    "neuf", "dix", "onze", "douze", "treize", "quatorze", "quinze", "seize"};
+constexpr std::array jusqueSeize = {"zéro",  "un",     "deux",     "trois",  "quatre", "cinq",
+                                    "six",   "sept",   "huit",     "neuf",   "dix",    "onze",
+                                    "douze", "treize", "quatorze", "quinze", "seize"};
 
 std::string dizaines(int tens, Pays country) {
-  constexpr std::array kFrance = {"rien", "dix", "vingt", "trente", "quarante", "cinquante", "soixante", "soixante", "quatre-vingt", "quatre-vingt"};
+  constexpr std::array kFrance = {"rien",      "dix",      "vingt",    "trente",       "quarante",
+                                  "cinquante", "soixante", "soixante", "quatre-vingt", "quatre-vingt"};
   if (tens == 7 && country != Pays::France) return "septante";
   if (tens == 8 && country == Pays::Suisse) return "huitante";
   if (tens == 9 && country != Pays::France) return "nonante";
@@ -39,7 +41,8 @@ Rounded round_to(double number, std::size_t decimals) {
   const std::string digits = (pieces.size() > 1 ? pieces[1] : "") + std::string(decimals + 1, '0');
   Rounded rounded{std::stoll(pieces[0]), std::stoll(digits.substr(0, decimals))};
 
-  const bool is_half = digits[decimals] == '5' && digits.find_first_not_of('0', decimals + 1) == std::string::npos;
+  const bool is_half =
+      digits[decimals] == '5' && digits.find_first_not_of('0', decimals + 1) == std::string::npos;
   if (is_half ? rounded.fraction % 2 == 1 : digits[decimals] >= '5') ++rounded.fraction;
   if (std::to_string(rounded.fraction).size() > decimals) rounded = {rounded.whole + 1, 0};
   return rounded;
@@ -53,7 +56,8 @@ void add_whole(Words& words, std::int64_t whole, Pays country) {
     const int value = static_cast<int>(whole / unit % 1000);
     if (value == 0) continue;
     if (value > 1 || group != 1) words.push_back(Ecrit3Chiffres(value, country, group == 0));
-    if (value == 1 || group > 0) words.push_back(std::string(kGroups[group]) + (value > 1 && group > 1 ? "s" : ""));
+    if (value == 1 || group > 0)
+      words.push_back(std::string(kGroups[group]) + (value > 1 && group > 1 ? "s" : ""));
   }
 }
 

@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/colliders.h"
 #include "engine/render/texture.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/flat_shapes.h"
@@ -14,7 +14,9 @@
 
 namespace rilobix {
 
-Vec2 pointer_in_world() { return Vec2(Camera::main()->screen_to_world({service<Input>().pointer_position(), 0})); }
+Vec2 pointer_in_world() {
+  return Vec2(Camera::main()->screen_to_world({service<Input>().pointer_position(), 0}));
+}
 
 void play_once(const std::shared_ptr<AudioClip>& clip) {
   if (clip) mixer().play(clip, {});
@@ -22,8 +24,12 @@ void play_once(const std::shared_ptr<AudioClip>& clip) {
 
 void AlphabetButton::describe(Type<AlphabetButton>& type) {
   using Self = AlphabetButton;
-  type.field("normalIcon", &Self::normalIcon).field("hoverIcon", &Self::hoverIcon).field("clickReleaseSFx", &Self::clickReleaseSFx)
-      .field("resetIconOnRelease", &Self::resetIconOnRelease).field("message", &Self::message).field("messageObject", &Self::messageObject);
+  type.field("normalIcon", &Self::normalIcon)
+      .field("hoverIcon", &Self::hoverIcon)
+      .field("clickReleaseSFx", &Self::clickReleaseSFx)
+      .field("resetIconOnRelease", &Self::resetIconOnRelease)
+      .field("message", &Self::message)
+      .field("messageObject", &Self::messageObject);
 }
 
 void AlphabetButton::on_create() {
@@ -55,7 +61,8 @@ void InputsHandler::on_start() {
 
 void InputsHandler::on_frame() {
   const Input& input = service<Input>();
-  if (input.key_pressed(Key::kEscape) && !escapeEventName.empty()) eventOb->send_message(escapeEventName, Ref(object()));
+  if (input.key_pressed(Key::kEscape) && !escapeEventName.empty())
+    eventOb->send_message(escapeEventName, Ref(object()));
   if (!input.pointer_pressed() && !mouseClickStarted) return;
 
   const Ref<Collider> hit = collider_at(pointer_in_world());
@@ -80,9 +87,12 @@ void InputsHandler::release() {
 
 void Events::describe(Type<Events>& type) {
   type.field("AlphabetMenu", &Events::AlphabetMenu)
-      .operation("LoadTheNextLetter", &Events::LoadTheNextLetter).operation("LoadThePreviousLetter", &Events::LoadThePreviousLetter)
-      .operation("EraseLetter", &Events::EraseLetter).operation("CloseWinDialog", &Events::CloseWinDialog)
-      .operation("LoadLetter", &Events::LoadLetter).operation("LoadAlphabetMenu", &Events::LoadAlphabetMenu);
+      .operation("LoadTheNextLetter", &Events::LoadTheNextLetter)
+      .operation("LoadThePreviousLetter", &Events::LoadThePreviousLetter)
+      .operation("EraseLetter", &Events::EraseLetter)
+      .operation("CloseWinDialog", &Events::CloseWinDialog)
+      .operation("LoadLetter", &Events::LoadLetter)
+      .operation("LoadAlphabetMenu", &Events::LoadAlphabetMenu);
 }
 
 void Events::on_start() {
@@ -117,9 +127,15 @@ void Events::LoadAlphabetMenu() {
 
 void Responsive::describe(Type<Responsive>& type) {
   using Self = Responsive;
-  type.field("scaleType", &Self::scaleType).field("responsiveMode", &Self::responsiveMode).field("xposfrac", &Self::xposfrac)
-      .field("yposfrac", &Self::yposfrac).field("xscalefrac", &Self::xscalefrac).field("yscalefrac", &Self::yscalefrac)
-      .field("aspectfrac", &Self::aspectfrac).field("doScale", &Self::doScale).field("doTranslate", &Self::doTranslate)
+  type.field("scaleType", &Self::scaleType)
+      .field("responsiveMode", &Self::responsiveMode)
+      .field("xposfrac", &Self::xposfrac)
+      .field("yposfrac", &Self::yposfrac)
+      .field("xscalefrac", &Self::xscalefrac)
+      .field("yscalefrac", &Self::yscalefrac)
+      .field("aspectfrac", &Self::aspectfrac)
+      .field("doScale", &Self::doScale)
+      .field("doTranslate", &Self::doTranslate)
       .field("isEnabled", &Self::isEnabled);
 }
 
@@ -130,12 +146,15 @@ void Responsive::on_frame() {
 void Responsive::apply() const {
   if (!isEnabled) return;
   const Camera& cam = *Camera::main();
-  const auto world_point = [&](Vec2 fractions) { return Vec2(cam.screen_to_world({cam.pixel_size() * fractions, 0})); };
+  const auto world_point = [&](Vec2 fractions) {
+    return Vec2(cam.screen_to_world({cam.pixel_size() * fractions, 0}));
+  };
   if (doTranslate) object().set_position({world_point({xposfrac, yposfrac}), object().position().z});
   if (!doScale) return;
-  object().set_local_scale(scaleType == ScaleType::ASPECT_RATIO
-                               ? Vec3(cam.aspect() * aspectfrac)
-                               : Vec3(world_point({1, 1}) * Vec2(xscalefrac, yscalefrac), object().local_scale().z));
+  object().set_local_scale(
+      scaleType == ScaleType::ASPECT_RATIO
+          ? Vec3(cam.aspect() * aspectfrac)
+          : Vec3(world_point({1, 1}) * Vec2(xscalefrac, yscalefrac), object().local_scale().z));
 }
 
 }  // namespace rilobix

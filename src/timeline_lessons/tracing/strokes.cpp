@@ -6,9 +6,13 @@
 
 namespace rilobix {
 
-void TracingPart::describe(Type<TracingPart>& type) { type.field("order", &TracingPart::order).field("priority", &TracingPart::priority); }
+void TracingPart::describe(Type<TracingPart>& type) {
+  type.field("order", &TracingPart::order).field("priority", &TracingPart::priority);
+}
 
-void TracingPoint::describe(Type<TracingPoint>& type) { type.field("index", &TracingPoint::index).field("single_touch", &TracingPoint::single_touch); }
+void TracingPoint::describe(Type<TracingPoint>& type) {
+  type.field("index", &TracingPoint::index).field("single_touch", &TracingPoint::single_touch);
+}
 
 bool PreviousLettersPartsSucceeded(const TracingPart& part, std::span<const Ref<TracingPart>> parts) {
   return part.priority == 1 || std::ranges::none_of(parts, [&](const Ref<TracingPart>& other) {

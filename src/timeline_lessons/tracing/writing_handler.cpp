@@ -10,7 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/colliders.h"
 #include "engine/render/texture.h"
 #include "engine/render/world/flat_shapes.h"
 #include "engine/scene/lifecycle.h"
@@ -36,11 +36,20 @@ constexpr std::string_view kPointTag = "TracingPoint";
 
 void WritingHandler::describe(Type<WritingHandler>& type) {
   using Self = WritingHandler;
-  type.field("letters", &Self::letters).field("lSprites", &Self::lSprites).field("winDialog", &Self::winDialog)
-      .field("winDialogLetterSprite", &Self::winDialogLetterSprite).field("menu", &Self::menu).field("hand", &Self::hand)
-      .field("showCursor", &Self::showCursor).field("line_template", &Self::line_template).field("dot_template", &Self::dot_template)
-      .field("line_colors", &Self::line_colors).field("cheeringSound", &Self::cheeringSound).field("positiveSound", &Self::positiveSound)
-      .field("wrongSound", &Self::wrongSound).field("AlphabetMenu", &Self::AlphabetMenu);
+  type.field("letters", &Self::letters)
+      .field("lSprites", &Self::lSprites)
+      .field("winDialog", &Self::winDialog)
+      .field("winDialogLetterSprite", &Self::winDialogLetterSprite)
+      .field("menu", &Self::menu)
+      .field("hand", &Self::hand)
+      .field("showCursor", &Self::showCursor)
+      .field("line_template", &Self::line_template)
+      .field("dot_template", &Self::dot_template)
+      .field("line_colors", &Self::line_colors)
+      .field("cheeringSound", &Self::cheeringSound)
+      .field("positiveSound", &Self::positiveSound)
+      .field("wrongSound", &Self::wrongSound)
+      .field("AlphabetMenu", &Self::AlphabetMenu);
 }
 
 int& WritingHandler::currentLetterIndex() {
@@ -63,7 +72,9 @@ void WritingHandler::on_destroy() {
 }
 
 Ref<Object> WritingHandler::letter() const {
-  return currentLetterIndex() >= 0 && currentLetterIndex() < std::ssize(letters) ? letters[currentLetterIndex()] : nullptr;
+  return currentLetterIndex() >= 0 && currentLetterIndex() < std::ssize(letters)
+             ? letters[currentLetterIndex()]
+             : nullptr;
 }
 
 void WritingHandler::on_frame() {
@@ -150,7 +161,8 @@ void WritingHandler::EndTouchLetterHandle() {
   const std::vector<int> points = std::exchange(currentTracingPoints, {});
   if (!currentLineRender || points.empty()) return;
 
-  const Ref<TracingPart> stroke = left_the_letter ? nullptr : stroke_matching(points, letter()->get_all<TracingPart>());
+  const Ref<TracingPart> stroke =
+      left_the_letter ? nullptr : stroke_matching(points, letter()->get_all<TracingPart>());
   if (stroke) {
     stroke->succeded = true;
     if (points.size() > 1) SmoothCurrentLine();
@@ -172,7 +184,8 @@ void WritingHandler::SmoothCurrentLine() {
 }
 
 void WritingHandler::CheckLetterDone() {
-  letterDone = std::ranges::all_of(letter()->get_all<TracingPart>(), [](const auto& part) { return part->succeded; });
+  letterDone =
+      std::ranges::all_of(letter()->get_all<TracingPart>(), [](const auto& part) { return part->succeded; });
   if (!letterDone) return;
   winDialogLetterSprite->sprite = lSprites.at(currentLetterIndex());
   show_win_dialog(true);

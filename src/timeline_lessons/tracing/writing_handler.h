@@ -15,8 +15,8 @@ class Prefab;
 class SpriteRenderer;
 class Texture;
 
-// The tracing game, on the object "Letters": follows the finger over the current letter, keeps the strokes that
-// are right, and shows the win dialog when all are done.
+// The tracing game, on the object "Letters": follows the finger over the current letter, keeps the strokes
+// that are right, and shows the win dialog when all are done.
 class WritingHandler : public Component {
  public:
   // Kept across scene loads, which is how the alphabet menu chooses the letter.

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace rilobix {
+
+class Registry;
+
+void register_timeline_lessons(Registry& registry);
+
+}  // namespace rilobix
