@@ -136,16 +136,16 @@ def _guide(outlines):
     whole = "".join(map(_path, outlines))
     content = [_line(whole, "#A79FC4", 76), _line(whole, "#F4F1FB", 66)]
     content += [_line(_path(outline), "#A79FC4", 5, 'stroke-dasharray="2 14"') for outline in outlines]
-    taken = [np.array([99, 99])]
     for number, walk in enumerate(map(_walk, outlines)):
         colour = COLOURS[number]
         tip, back = walk[-9], (walk[-13] - walk[-9]) * 0.8
         side = np.array([-back[1], back[0]])
         content.append(_line(_path([tip + back + side, tip, tip + back - side]), colour, 8))
         content.append(f'<circle cx="{walk[0][0] * 100}" cy="{-walk[0][1] * 100}" r="11" fill="{colour}"/>')
+    drawn_over = [np.array([99, 99])]
     for number, walk in enumerate(map(_walk, outlines)):
-        x, y = badge = next(place for place in walk[9:] if _distance(place, taken) > 0.5)
-        taken.append(badge)
+        x, y = next(place for place in walk[9:] if _distance(place, drawn_over) > 0.5)
+        drawn_over.extend(walk)
         content.append(
             f'<g transform="translate({x * 100} {-y * 100})"><circle r="20" fill="{COLOURS[number]}"/>'
             f'{_line(DIGITS[number], "#FFFFFF", 4)}</g>'
@@ -173,7 +173,7 @@ def _reward(entry, outlines, colour, path):
     picture.alpha_composite(pictures.render(entry["emoji"], 600), (1020, 100))
     font_file = subprocess.check_output(["fc-match", "--format=%{file}", "Andika:bold"], text=True)
     pen.text((1320, 830), entry["word"], "#2B2350", ImageFont.truetype(font_file, 170), anchor="mm")
-    picture.convert("RGBa").resize((900, 510), Image.LANCZOS).convert("RGBA").save(path)
+    picture.convert("RGBa").resize((660, 374), Image.LANCZOS).convert("RGBA").save(path)
 
 
 def _menu_button(letter, index):

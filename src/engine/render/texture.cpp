@@ -6,6 +6,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
@@ -56,7 +57,10 @@ std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
     if (!is_svg(bytes)) return std::make_shared<Texture>(decode_bitmap(bytes));
     const SvgHeader header = read_svg_header(bytes);
     const float pixels_per_unit = svg_pixels_per_unit(header);
-    auto texture = std::make_shared<Texture>(rasterize_svg(bytes, header.size * pixels_per_unit));
+    const glm::ivec2 pixels = glm::max(glm::round(header.size * pixels_per_unit), Vec2(1));
+    std::shared_ptr<Texture> texture(new Texture(pixels.x, pixels.y));
+    texture->svg_ = bytes;
+    texture->mipmaps_ = Mipmaps::kYes;
     texture->pixels_per_unit_ = pixels_per_unit;
     texture->border_ = header.border;
     return texture;
@@ -67,12 +71,30 @@ std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
 
 std::shared_ptr<Texture> Texture::load(const AssetFile& file) { return load(file.path); }
 
+const Bitmap& Texture::bitmap() const {
+  if (svg_.empty() || !bitmap_.empty()) return bitmap_;
+  try {
+    bitmap_ = rasterize_svg(svg_, Vec2(width_, height_));
+  } catch (const Error& error) {
+    log::error("{}.svg: {}", name, error.what());
+    bitmap_ = Bitmap(width_, height_);
+  }
+  opaque_ = all_opaque(bitmap_);
+  return bitmap_;
+}
+
+bool Texture::opaque() const {
+  if (!interface_.handle && !material_.handle) bitmap();
+  return opaque_;
+}
+
 void Texture::set_bitmap(Bitmap bitmap) {
   if (bitmap.empty()) throw Error("a texture needs at least one pixel");
   if (bitmap.width() != width_ || bitmap.height() != height_) {
     interface_ = {};
     material_ = {};
   }
+  svg_.clear();
   bitmap_ = std::move(bitmap);
   width_ = bitmap_.width();
   height_ = bitmap_.height();
@@ -81,6 +103,8 @@ void Texture::set_bitmap(Bitmap bitmap) {
 }
 
 void Texture::write(int x, int y, const Bitmap& part) {
+  bitmap();
+  svg_.clear();
   if (x < 0 || y < 0 || x + part.width() > bitmap_.width() || y + part.height() > bitmap_.height()) {
     throw Error("the part to write lies outside the texture");
   }
@@ -109,7 +133,7 @@ void Texture::bind(int unit, Use use) const {
   if (upload.handle && upload.halvings == halvings) {
     glBindTexture(GL_TEXTURE_2D, upload.handle.id());
   } else {
-    upload = {gl::Handle(gl::Handle::Kind::kTexture), halvings, 0, bitmap_.height()};
+    upload = {gl::Handle(gl::Handle::Kind::kTexture), halvings, 0, height_};
     allocate(upload, use);
   }
   if (upload.stale_begin != upload.stale_end) refresh(upload);
@@ -128,14 +152,16 @@ void Texture::allocate(Upload& upload, Use use) const {
 }
 
 void Texture::refresh(Upload& upload) const {
+  const Bitmap& pixels = bitmap();
   if (upload.halvings == 0) {
-    upload_rows(bitmap_, upload.stale_begin, upload.stale_end, opaque_);
+    upload_rows(pixels, upload.stale_begin, upload.stale_end, opaque_);
   } else {
-    const Bitmap small = bitmap_.resized(halved(width_, upload.halvings), halved(height_, upload.halvings));
+    const Bitmap small = pixels.resized(halved(width_, upload.halvings), halved(height_, upload.halvings));
     upload_rows(small, 0, small.height(), opaque_);
   }
   if (mipmaps_ == Mipmaps::kYes) glGenerateMipmap(GL_TEXTURE_2D);
   upload.stale_begin = upload.stale_end = 0;
+  if (!svg_.empty()) bitmap_ = {};
 }
 
 }  // namespace rilobix

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -46,7 +47,7 @@ class Texture : public Asset {
   void set_border(const Border& border) { border_ = border; }
 
   // Empty for the texture of a render target: ask the target.
-  const Bitmap& bitmap() const { return bitmap_; }
+  const Bitmap& bitmap() const;
   // Replaces the picture; the size may change.
   void set_bitmap(Bitmap bitmap);
   // Overwrites the part whose top-left pixel is (x, y), which must lie inside the picture.
@@ -56,9 +57,9 @@ class Texture : public Asset {
   unsigned revision() const { return revision_; }
 
   // Whether every pixel is, so that drawing needs no blending.
-  bool opaque() const { return opaque_; }
+  bool opaque() const;
   // In GL, v = 0 is the top of a picture (as in glTF) but the bottom of what a render target holds.
-  bool bottom_up() const { return bitmap_.empty(); }
+  bool bottom_up() const { return bitmap_.empty() && svg_.empty(); }
 
   // Uploads what changed and binds to a texture unit. Shaders read colours multiplied by their alpha.
   void bind(int unit, Use use) const;
@@ -78,13 +79,15 @@ class Texture : public Asset {
   void refresh(Upload& upload) const;
   void mark_stale(int begin_row, int end_row);
 
-  Bitmap bitmap_;
+  // An SVG is turned into pixels only when they are needed, and they are dropped again once the GPU has them.
+  std::string svg_;
+  mutable Bitmap bitmap_;
   int width_ = 0;
   int height_ = 0;
   float pixels_per_unit_ = 1;
   Border border_;
   Mipmaps mipmaps_ = Mipmaps::kNo;
-  bool opaque_ = false;
+  mutable bool opaque_ = false;
   unsigned revision_ = 0;
   mutable Upload interface_;
   mutable Upload material_;
