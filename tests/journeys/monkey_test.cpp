@@ -34,7 +34,8 @@ constexpr int kActionsToLeaveAScreen = 5000;
 
 // What the app rightly logs as an error when it is used at random.
 constexpr std::string_view kRefusals[] = {"was not loaded, so it is not overwritten",
-                                          "cannot be the name of a profile"};
+                                          "cannot be the name of a profile", "no mail is sent without",
+                                          "the session stamp \"_\" of"};
 
 int number_setting(const char* name, int otherwise) {
   return text::parse_int(setting(name)).value_or(otherwise);

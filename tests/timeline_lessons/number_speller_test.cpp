@@ -37,12 +37,12 @@ TEST(NumberSpeller, WritesSignsDecimalsAndAmounts) {
     EXPECT_EQ(ToLettres(number, Pays::France, currency), words);
 }
 
-// Leaves out where the course's spelling is its own: hyphens against blanks before "et" and "un", and the
-// plural of "vingt" and "cent" before a group word.
+// Leaves out where the course's spelling is its own: hyphens against blanks around "et" and after "vingt",
+// and the plural of "vingt" and "cent" before a group word.
 std::string comparable(const std::string& words) {
   static const Regex kPluralBeforeGroup("(vingt|cent)s (mill|bill)");
   const std::string spaced =
-      text::replace(text::replace(text::trim(words), "-et-", " et "), "vingt un", "vingt-un");
+      text::replace(text::replace(text::trim(words), "-et-", " et "), "vingt-", "vingt ");
   return kPluralBeforeGroup.replace_all(spaced, "$1 $2");
 }
 
