@@ -34,7 +34,9 @@ class Job:
         stamp = digest.hexdigest()
         names = [str(name) for name in outputs]
         paths = [self.output / name for name in names]
-        if any(self._before.get(name) != stamp or not path.exists() for name, path in zip(names, paths)):
+        if any(
+            self._before.get(name) != stamp or not path.exists() for name, path in zip(names, paths)
+        ):
             for name, path in zip(names, paths):
                 self._before[name] = None
                 path.parent.mkdir(parents=True, exist_ok=True)

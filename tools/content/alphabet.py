@@ -135,13 +135,17 @@ def _guide(outlines):
     """The letter to trace: each stroke has its number near its start and an arrow near its end."""
     whole = "".join(map(_path, outlines))
     content = [_line(whole, "#A79FC4", 76), _line(whole, "#F4F1FB", 66)]
-    content += [_line(_path(outline), "#A79FC4", 5, 'stroke-dasharray="2 14"') for outline in outlines]
+    content += [
+        _line(_path(outline), "#A79FC4", 5, 'stroke-dasharray="2 14"') for outline in outlines
+    ]
     for number, walk in enumerate(map(_walk, outlines)):
         colour = COLOURS[number]
         tip, back = walk[-9], (walk[-13] - walk[-9]) * 0.8
         side = np.array([-back[1], back[0]])
         content.append(_line(_path([tip + back + side, tip, tip + back - side]), colour, 8))
-        content.append(f'<circle cx="{walk[0][0] * 100}" cy="{-walk[0][1] * 100}" r="11" fill="{colour}"/>')
+        content.append(
+            f'<circle cx="{walk[0][0] * 100}" cy="{-walk[0][1] * 100}" r="11" fill="{colour}"/>'
+        )
     drawn_over = [np.array([99, 99])]
     for number, walk in enumerate(map(_walk, outlines)):
         x, y = next(place for place in walk[9:] if _distance(place, drawn_over) > 0.5)
@@ -181,7 +185,11 @@ def _menu_button(letter, index):
     tile = f"alphabet/tiles/{letter}"
     return {
         "name": f"{letter}-{index}",
-        "position": [round((column - (3.5 if row == 2 else 4)) * 1.34, 3), round(1.5 - row * 1.36, 3), 1],
+        "position": [
+            round((column - (3.5 if row == 2 else 4)) * 1.34, 3),
+            round(1.5 - row * 1.36, 3),
+            1,
+        ],
         "SpriteRenderer": {"sprite": tile},
         "BoxCollider": {"size": 1.2},
         "AlphabetButton": {
@@ -196,10 +204,16 @@ def _menu_button(letter, index):
 def _write_prefabs(table, outlines, letters_file, buttons_file):
     letters = {
         "name": "Letters",
-        "WritingHandler": {"letters": list(table), "lSprites": [f"alphabet/words/{letter}" for letter in table]},
+        "WritingHandler": {
+            "letters": list(table),
+            "lSprites": [f"alphabet/words/{letter}" for letter in table],
+        },
         "children": [_letter_object(letter, outlines[letter]) for letter in table],
     }
-    buttons = {"name": "Alphabet", "children": [_menu_button(letter, i) for i, letter in enumerate(table)]}
+    buttons = {
+        "name": "Alphabet",
+        "children": [_menu_button(letter, i) for i, letter in enumerate(table)],
+    }
     for prefab, path in (letters, letters_file), (buttons, buttons_file):
         path.write_text(yaml.safe_dump(prefab, sort_keys=False, default_flow_style=None))
 
@@ -209,7 +223,9 @@ def build(job):
     if not source.exists():
         return
     table = yaml.safe_load(source.read_text(encoding="utf-8"))
-    outlines = {letter: [_outline(steps) for steps in entry["strokes"]] for letter, entry in table.items()}
+    outlines = {
+        letter: [_outline(steps) for steps in entry["strokes"]] for letter, entry in table.items()
+    }
     script = Path(__file__)
     prefabs = ["alphabet/letters.yaml", "alphabet/buttons.yaml"]
     job.make(prefabs, [script, source], partial(_write_prefabs, table, outlines))
@@ -217,6 +233,8 @@ def build(job):
         colour = COLOURS[index % len(COLOURS)]
         job.write_text(f"alphabet/guides/{letter}.svg", _guide(outlines[letter]))
         job.write_text(f"alphabet/tiles/{letter}.svg", _tile(outlines[letter], colour, "#FFFFFF"))
-        job.write_text(f"alphabet/tiles/{letter}_pressed.svg", _tile(outlines[letter], colour, "#FFE08A"))
+        job.write_text(
+            f"alphabet/tiles/{letter}_pressed.svg", _tile(outlines[letter], colour, "#FFE08A")
+        )
         reward = partial(_reward, entry, outlines[letter], colour)
         job.make([f"alphabet/words/{letter}.png"], [script, entry, colour], reward)

@@ -16,14 +16,15 @@
 namespace rilobix {
 namespace {
 
-// Twice the natural size, but no more than fills a large window. Small pictures without a border get more:
+// Twice the natural size, but no more than fills the window. Small pictures without a border get more:
 // they are often shown enlarged.
 float svg_pixels_per_unit(const SvgHeader& header) {
-  constexpr float kMostPixels = 1920;
+  const Vec2 window = service<Renderer>().screen_size();
+  const float most_pixels = std::clamp(std::max(window.x, window.y * 16 / 9), 1280.0f, 2560.0f);
   constexpr float kFewestPixels = 256;
   const float side = std::max(header.size.x, header.size.y);
   const float wanted = header.border == Border{} ? std::max(2.0f, std::ceil(kFewestPixels / side)) : 2;
-  return std::min(wanted, kMostPixels / side);
+  return std::min(wanted, most_pixels / side);
 }
 
 bool all_opaque(const Bitmap& bitmap) {
