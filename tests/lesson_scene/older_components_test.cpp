@@ -70,7 +70,7 @@ TEST_F(OlderLesson, SignalsReachTheCanvasAndTheStepper) {
   signals.NextTimeline();
   EXPECT_TRUE(object("ValidateButton").active());
   EXPECT_EQ(component<Label>("SubsTextScroll").color.a, 0);
-  EXPECT_EQ(stepper.calls, "pause next ");
+  EXPECT_EQ(stepper.calls, "hold next ");
 
   signals.ClignoteNext();
   seconds(0.15);

@@ -1,9 +1,13 @@
 #include "support/course_journey.h"
 
+#include <algorithm>
+
 #include "core/helpers/children.h"
 #include "core/lesson/scene_name.h"
 #include "core/save/save_system.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/error.h"
+#include "engine/base/text.h"
 
 namespace rilobix {
 
@@ -64,6 +68,22 @@ UserData CourseJourney::saved(std::string_view name) {
   const auto stored = SaveSystem::LoadDataByName(name);
   if (!stored) throw Error("there is no profile \"{}\"", name);
   return *stored;
+}
+
+int CourseJourney::times_heard(std::string_view part) {
+  return static_cast<int>(std::ranges::count_if(
+      mixer().played(), [&](const std::string& clip) { return text::contains(clip, part); }));
+}
+
+std::string CourseJourney::saved_counts(std::string_view scene, std::string_view step) {
+  const SceneName name = SceneName::of(scene);
+  const auto lesson = SaveSystem::LoadDataByName("")->find_lesson(name.module, name.lesson);
+  if (!lesson) return "";
+  for (const auto& question : lesson->evals) {
+    if (text::contains(question->QuestionId, step))
+      return fmt::format("{}/{}", question->reponseCorrect, question->reponseFausse);
+  }
+  return "";
 }
 
 void CourseJourney::wait_to_leave(const std::string& scene) {

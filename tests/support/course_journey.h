@@ -30,6 +30,10 @@ class CourseJourney : public Journey {
   void start_in_the_menu_as(const std::string& name, const std::string& language = "en-GB");
   // What the save file holds now; throws without one.
   static UserData saved(std::string_view name);
+  // How many of the clips played so far have this in their names.
+  static int times_heard(std::string_view part);
+  // "right/wrong" of the step's question in the learner's save file; empty without a record.
+  static std::string saved_counts(std::string_view scene, std::string_view step);
 
  private:
   void wait_to_leave(const std::string& scene);

@@ -19,6 +19,7 @@ class FakeStepper : public LessonDriver {
   void set_up() override { calls += "set_up "; }
   void pause() override { calls += "menu "; }
   void pause_without_menu() override { calls += "pause "; }
+  void hold_step() override { calls += "hold "; }
   void resume() override { calls += "resume "; }
   void next_step() override { calls += "next "; }
 

@@ -1,11 +1,6 @@
 #include "support/lesson_journey.h"
 
-#include <algorithm>
-
 #include "core/learner/player.h"
-#include "core/lesson/scene_name.h"
-#include "core/save/save_system.h"
-#include "engine/audio/mixer.h"
 #include "engine/base/text.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/type.h"
@@ -43,22 +38,6 @@ void LessonJourney::wait_for_step(std::string_view step) {
 void LessonJourney::wait_for_feedback() {
   const Ref<RayCaster> input = manager().activitiesCanvasRaycaster;
   wait_until("the end of the feedback", [&] { return !input || input->enabled(); });
-}
-
-int LessonJourney::times_heard(std::string_view part) {
-  return static_cast<int>(std::ranges::count_if(
-      mixer().played(), [&](const std::string& clip) { return text::contains(clip, part); }));
-}
-
-std::string LessonJourney::saved_counts(std::string_view scene, std::string_view step) {
-  const SceneName name = SceneName::of(scene);
-  const auto lesson = SaveSystem::LoadDataByName("")->find_lesson(name.module, name.lesson);
-  if (!lesson) return "";
-  for (const auto& question : lesson->evals) {
-    if (text::contains(question->QuestionId, step))
-      return fmt::format("{}/{}", question->reponseCorrect, question->reponseFausse);
-  }
-  return "";
 }
 
 }  // namespace rilobix

@@ -24,10 +24,6 @@ class LessonJourney : public CourseJourney {
   static ActivitiesManager& manager() { return *ActivitiesManager::self(); }
   static Activity& activity() { return *manager().current_activity(); }
   static bool is_at(std::string_view step);
-  // How many of the clips played so far have this in their names.
-  static int times_heard(std::string_view part);
-  // "right/wrong" of the step's question in the learner's save file; empty without a record.
-  static std::string saved_counts(std::string_view scene, std::string_view step);
 };
 
 }  // namespace rilobix

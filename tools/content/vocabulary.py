@@ -18,6 +18,11 @@ def _pronounced_words(component):
         yield from option["text"].replace("M.", "Monsieur").replace("Mme", "Madame").split(";")
 
 
+def _series_words(component):
+    for forms in component.get("words", []):
+        yield from forms.replace("M. ", "Monsieur ").split(";")
+
+
 def _slot_machine_sentences(component):
     options = component.get("options", [])
     sources = [option for option in options if "roulette" not in option.get("note", "").lower()]
@@ -41,6 +46,7 @@ def _yes_and_no(component):
 ANSWERS = {
     "Prononciation": _pronounced_words,
     "PrononciationOld": _pronounced_words,
+    "ToPronounce": _series_words,
     "Roulette": _slot_machine_sentences,
     "InteractionSpontaneous": _yes_and_no,
 }

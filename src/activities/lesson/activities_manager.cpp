@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "activities/lesson/staging.h"
 #include "core/helpers/children.h"
 #include "core/learner/player.h"
+#include "core/lesson/lesson_end.h"
 #include "core/lesson/pause_menu.h"
 #include "core/lesson/scene_name.h"
 #include "core/save/save_system.h"
@@ -19,27 +19,9 @@
 #include "engine/ui/graphics/label.h"
 #include "lesson_scene/illustrations/illustrations_handler.h"
 #include "lesson_scene/mascots/animations_mapping.h"
+#include "lesson_scene/staging/step_staging.h"
 
 namespace rilobix {
-namespace {
-
-void save_resume_point(const std::string& scene) {
-  const auto player = Player::self();
-  if (!player) return;
-  player->currentLecon = scene;
-  player->currentTimeline = 0;
-  SaveSystem::SavePlayerByName(*player);
-}
-
-Task open_or_fall_back(std::string scene, std::string fallback) {
-  const auto load = scenes().load_async(scene);
-  co_await completion_of(load);
-  if (!load->failed()) co_return;
-  save_resume_point(fallback);
-  scenes().load(fallback);
-}
-
-}  // namespace
 
 Ref<Activity> ActivitiesManager::activity_at(int index) const {
   return index >= 0 && index < step_count() ? activities[index].activity : nullptr;
@@ -97,7 +79,7 @@ void ActivitiesManager::enter_activity(Activity& activity) {
   activity.ResetActivity();
   activity.object().set_active(true);
   listen_to(activity);
-  animate_mascots();
+  animate_mascots(object(), current_step());
   show_title(activity.name());
   colour_dot(currentActivityIndex, activeActivityDotColor);
   record_entry(activity);
@@ -112,21 +94,12 @@ void ActivitiesManager::listen_to(Activity& activity) {
   });
   activity.onFinishedActivityCallback.set(*this, [this] {
     draw_attention_to(nextButton);
-    rest_cast();
+    rest_cast(object(), set);
   });
   if (const auto talk = activity.object().get<Talk>()) {
     talk->line_started.remove(*this);
-    talk->line_started.add(*this, [this] { animate_mascots(); });
+    talk->line_started.add(*this, [this] { animate_mascots(object(), current_step()); });
   }
-}
-
-void ActivitiesManager::animate_mascots() {
-  if (const auto mascots = mascot_director(object())) mascots->AnimateAvatars(current_step());
-}
-
-void ActivitiesManager::rest_cast() {
-  if (const auto mascots = mascot_director(object())) mascots->endOfTimeline();
-  rest_characters(set);
 }
 
 void ActivitiesManager::offer_validation() {
@@ -195,8 +168,8 @@ void ActivitiesManager::step_by(int direction) {
 void ActivitiesManager::LoadScene(bool increment) {
   const SceneName scene = SceneName::active();
   const std::string menu = scene.module == kWelcomeModule ? kModulesMenuScene : scene.module_menu();
-  const std::string next = scenes().name_at(scenes().active().build_index + 1);
-  if (!increment || SceneName::of(next).module != scene.module) {
+  const std::string next = next_scene_of_module();
+  if (!increment || next.empty()) {
     save_resume_point(menu);
     scenes().load(menu);
     return;

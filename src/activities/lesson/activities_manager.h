@@ -125,8 +125,6 @@ class ActivitiesManager : public LessonDriver {
   void leave_activity();
   void enter_activity(Activity& activity);
   void listen_to(Activity& activity);
-  void animate_mascots();
-  void rest_cast();
   void offer_validation();
   void show_title(const std::string& name);
   void colour_dot(int index, Color colour);

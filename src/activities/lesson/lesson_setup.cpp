@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "activities/lesson/activities_manager.h"
-#include "activities/lesson/staging.h"
 #include "core/helpers/children.h"
 #include "core/helpers/memory.h"
+#include "core/languages/language_choice.h"
 #include "core/learner/player.h"
 #include "core/lesson/pause_menu.h"
 #include "core/lesson/start_page.h"
@@ -19,6 +19,7 @@
 #include "engine/ui/graphics/image.h"
 #include "lesson_scene/dictionary/dictionary_screen.h"
 #include "lesson_scene/illustrations/illustrations_handler.h"
+#include "lesson_scene/staging/step_staging.h"
 
 namespace rilobix {
 
@@ -116,7 +117,7 @@ void ActivitiesManager::wire_buttons() {
   if (subsButton) subsButton->clicked.set(*this, [this] { OnClickToggleSubs(); });
   if (!replayButton) return;
   replayButton->clicked.set(*this, [this] {
-    rest_cast();
+    rest_cast(object(), set);
     StartActivity(currentActivityIndex);
   });
 }
@@ -133,16 +134,10 @@ void ActivitiesManager::SpawnProgressDots() {
   }
 }
 
-void ActivitiesManager::SpawnAvatars() {
-  std::vector<Ref<Object>> steps;
-  for (int index = 0; index < step_count(); ++index) steps.push_back(step(index));
-  spawn_characters(set, steps);
-}
+void ActivitiesManager::SpawnAvatars() { spawn_characters(set, steps()); }
 
 void ActivitiesManager::choose_language() {
-  const auto own =
-      std::ranges::find(dubsByLanguage, LanguageSettings::actualLanguage(), &ClipsByLanguage::language);
-  languageToUse = own == dubsByLanguage.end() ? 0 : static_cast<int>(own - dubsByLanguage.begin());
+  languageToUse = index_for_language(dubsByLanguage);
 
   if (dubsByLanguage.empty() || !dubsByLanguage.front().language) return;
   for (const ActivityStats& entry : activities) {

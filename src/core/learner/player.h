@@ -39,6 +39,9 @@ class Player : public Component, public Profile {
   // number of activities stands for currentLessontotalNbreOfActivities.
   void SaveAndResetScoreEval(Player& user, const std::string& nomModule, const std::string& nomLesson,
                              const std::string& questionId, int totalNbreOfActivities);
+  // The part of that which concerns the play session: its time now goes to this question.
+  void time_question(const std::string& nomModule, const std::string& nomLesson,
+                     const std::string& questionId, int totalNbreOfActivities);
   void ResetReponse(Player& user, std::string_view nomModule, std::string_view nomLesson,
                     std::string_view questionId);
   float GetScore(Player& user, std::string_view nomModule, std::string_view nomLesson,

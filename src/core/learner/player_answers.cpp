@@ -47,6 +47,16 @@ Player::Counts Player::reponse(bool correct, Player& user, const std::string& no
 
 void Player::SaveAndResetScoreEval(Player& user, const std::string& nomModule, const std::string& nomLesson,
                                    const std::string& questionId, int totalNbreOfActivities) {
+  time_question(nomModule, nomLesson, questionId, totalNbreOfActivities);
+  if (const auto question = user.find_eval(nomModule, nomLesson, questionId)) {
+    SauverValeurScoreEval(user, nomModule, nomLesson, questionId,
+                          {question->reponseCorrect, question->reponseFausse});
+    ResetReponse(user, nomModule, nomLesson, questionId);
+  }
+}
+
+void Player::time_question(const std::string& nomModule, const std::string& nomLesson,
+                           const std::string& questionId, int totalNbreOfActivities) {
   OpenRecords& open = *collector;
   if (!open.currentModule) open.currentModule = moduleHistory::open();
   if (open.currentModule->moduleName.empty()) open.currentModule->moduleName = nomModule;
@@ -67,12 +77,6 @@ void Player::SaveAndResetScoreEval(Player& user, const std::string& nomModule, c
       log::info("question is not marked as played!! ");
     }
     history.setCurrentQuestion(questionId);
-  }
-
-  if (const auto question = user.find_eval(nomModule, nomLesson, questionId)) {
-    SauverValeurScoreEval(user, nomModule, nomLesson, questionId,
-                          {question->reponseCorrect, question->reponseFausse});
-    ResetReponse(user, nomModule, nomLesson, questionId);
   }
 }
 

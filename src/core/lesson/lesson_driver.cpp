@@ -23,6 +23,12 @@ std::string LessonDriver::step_name() {
   return step ? step->name() : "";
 }
 
+std::vector<Ref<Object>> LessonDriver::steps() const {
+  std::vector<Ref<Object>> all;
+  for (int index = 0; index < step_count(); ++index) all.push_back(step(index));
+  return all;
+}
+
 Routine LessonDriver::blink_button(Ref<Object> button, double hold, double period) {
   log::info("Clignote at {}", step_name());
   const Ref<Component> image = button ? button->get<Image>() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -29,6 +30,7 @@ class LessonDriver : public Component {
   // Missing when the index is out of range.
   virtual Ref<Object> step(int index) const = 0;
   Ref<Object> current_step() const { return step(current_step_index()); }
+  std::vector<Ref<Object>> steps() const;
 
   virtual void pause() = 0;
   virtual void pause_without_menu() = 0;
@@ -40,6 +42,8 @@ class LessonDriver : public Component {
   virtual void set_up() {}
   virtual Ref<Object> next_button() const { return nullptr; }
   virtual Ref<Object> previous_button() const { return nullptr; }
+  // Also its own: stops the step's timeline and voice, while the game time goes on.
+  virtual void hold_step() {}
 };
 
 }  // namespace rilobix

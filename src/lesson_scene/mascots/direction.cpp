@@ -52,6 +52,11 @@ bool is_dialogue_step(const Object& step) {
   return text::contains(name, "dialogue") && !text::contains(name, "rearrangedialogue");
 }
 
+Ref<Object> find_mascot(const std::string& name) {
+  const Ref<Object> mascot = find_object(name);
+  return mascot ? mascot : find_object(name + "_AnimRig");
+}
+
 Ref<Object> last_active_step(const Ref<Object>& tasks) {
   for (int index = tasks ? tasks->child_count() : 0; index-- > 0;) {
     if (tasks->child(index).active_in_hierarchy()) return tasks->child(index);

@@ -92,7 +92,7 @@ void AcessButtons::NextTimeline() {
 }
 
 void AcessButtons::PauseTimeline() {
-  if (const auto stepper = LessonDriver::stepper()) stepper->pause_without_menu();
+  if (const auto stepper = LessonDriver::stepper()) stepper->hold_step();
 }
 
 }  // namespace rilobix

@@ -21,6 +21,8 @@ void stage_step(const Ref<Object>& set, Object& step);
 // The director of the mascots, found from the lesson's canvas.
 Ref<AnimationsMapping> mascot_director(const Object& canvas);
 
-void rest_characters(const Ref<Object>& set);
+void animate_mascots(const Object& canvas, const Ref<Object>& step);
+// The mascots, and the characters under `set`.
+void rest_cast(const Object& canvas, const Ref<Object>& set);
 
 }  // namespace rilobix

@@ -1,4 +1,4 @@
-#include "activities/lesson/staging.h"
+#include "lesson_scene/staging/step_staging.h"
 
 #include <algorithm>
 
@@ -128,7 +128,12 @@ Ref<AnimationsMapping> mascot_director(const Object& canvas) {
   return lesson ? lesson->in_children<AnimationsMapping>(Inactive::include) : nullptr;
 }
 
-void rest_characters(const Ref<Object>& set) {
+void animate_mascots(const Object& canvas, const Ref<Object>& step) {
+  if (const auto mascots = mascot_director(canvas)) mascots->AnimateAvatars(step);
+}
+
+void rest_cast(const Object& canvas, const Ref<Object>& set) {
+  if (const auto mascots = mascot_director(canvas)) mascots->endOfTimeline();
   if (!set || !set->active_in_hierarchy()) return;
   for (const auto& character : set->all_in_children<AvatarAnimationsMapping>(Inactive::include))
     character->endOfTimeline();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+
+namespace rilobix {
+
+using Clip = std::shared_ptr<AudioClip>;
+using Clips = std::vector<Clip>;
+
+// The silences of a sequence of clips, in seconds.
+struct Pacing {
+  bool waits_for_silence = false;
+  double first = 0.1;
+  double between = 0.1;  // also after the last
+  Wait (*wait)(double seconds) = game_seconds;
+};
+
+inline constexpr Pacing kClosingPraisePacing{.first = 0.8, .between = 0.8};
+
+// Empty entries are passed over, and so is everything without a source. Two sequences on one source cut into
+// each other.
+Routine playSequentially(Ref<AudioSource> source, Clips clips, Pacing pacing = {},
+                         std::function<void()> on_last_clip = {});
+
+// Until the source has nothing more to say.
+Wait silence_of(Ref<AudioSource> source);
+
+// The exercises' blink: after `delay` seconds the button's image goes off and on three times, faster than in
+// the stepper's, and then `hold` seconds pass.
+Routine blink_quickly(Ref<Object> button, double hold, double delay);
+
+// The samples of the clips one after another, taken as mono at 44100 Hz. Null when there are none.
+Clip Combine(const Clips& clips);
+
+}  // namespace rilobix
