@@ -18,7 +18,9 @@ TEST_F(Numbers, AreTypedDrawnHeardAndAskedForAcrossARestart) {
   go_to_lesson("M99_L1");
   start_lesson();
   go_on_to("P2");
-  for (const auto& [typed, words] : {std::pair("douze", ""), {"2,5", "deux et cinq cent millièmes"}, {"1 975", "mille neuf cent soixante-quinze"}}) {
+  for (const auto& [typed, words] : {std::pair("douze", ""),
+                                     {"2,5", "deux et cinq cent millièmes"},
+                                     {"1 975", "mille neuf cent soixante-quinze"}}) {
     fill_in("Card/Number", typed);
     EXPECT_EQ(text_of("Card/Words"), words);
   }
@@ -26,7 +28,8 @@ TEST_F(Numbers, AreTypedDrawnHeardAndAskedForAcrossARestart) {
   EXPECT_THAT(device.calls, testing::Contains(testing::HasSubstr("mille neuf cent soixante-quinze")));
   screenshot("numbers_practice");
   tap("Draw");
-  EXPECT_EQ(text_of("Card/Words"), NombreEnLettres::ToLettres(text::parse_int(component<InputField>("Card/Number").text()).value()));
+  EXPECT_EQ(text_of("Card/Words"),
+            NombreEnLettres::ToLettres(text::parse_int(component<InputField>("Card/Number").text()).value()));
   tap("RedoButton");
   go_on_to("P3");
 
@@ -40,14 +43,16 @@ TEST_F(Numbers, AreTypedDrawnHeardAndAskedForAcrossARestart) {
     tap("ValidateButton");
     seconds(8);
   };
-  choose("Options/Wrong1");
+  choose("Options/Toggle2");
   screenshot("numbers_choice");
-  choose("Options/Right");
+  choose("Options/Toggle1");
   if (!is_at("P4")) go_on_to("P4");
-  choose("Options/Right");
+  choose("Options/Toggle1");
   if (scenes().active().name == "M99_L1") tap("NextButton");
   wait_for_scene("M99_MenuScene");
-  EXPECT_FLOAT_EQ(saved("Zoé").find_lesson("M99", "L1")->ScoreLesson(), 0.75f);
+  const auto lesson = saved("Zoé").find_lesson("M99", "L1");
+  EXPECT_EQ(lesson->ScoreLesson(), 1);
+  EXPECT_EQ(lesson->getTotalNumberOfWrongAnswers(), 1);
 }
 
 }  // namespace
