@@ -60,7 +60,8 @@ class DesktopSpeech : public Journey {
 };
 
 TEST_F(DesktopSpeech, SynthesisedFrenchIsRecognisedAmongTheLessonsPhrases) {
-  know(assets().load<TextAsset>("speech/M1_L3")->text);
+  know(assets().load<TextAsset>("speech/M1_L2")->text + "\n" +
+       assets().load<TextAsset>("speech/M1_L3")->text);
   for (const std::string phrase : {"le soleil", "Je mange une pomme"}) {
     recognizer.start_listening();
     seconds(0.3);

@@ -5,6 +5,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/ui/graphics/image.h"
 #include "support/lesson_journey.h"
+#include "support/scripted_device.h"
 
 namespace rilobix {
 namespace {
@@ -50,12 +51,18 @@ class BoardJourney : public LessonJourney {
   void steer_to(const std::string& side) {
     drag_by("Lane/Handle", {middle_of("Zones/" + side).x - middle_of("Lane/Handle").x, 0});
   }
+  void say(const std::string& words) {
+    tap_when_ready("Speak");
+    scripted_device().hear(words);
+    seconds(1.2);
+  }
   void wait_for_landing() {
     wait_until("the landing", [] { return !item_falls(); });
   }
 };
 
 TEST_F(BoardJourney, PlaysEveryBoardOfTheLesson) {
+  scripted_device();
   start_at("M1_L2", "P2");
   place({"une banane", "une pomme", "une fraise"});
   tap("Validate");
@@ -102,6 +109,9 @@ TEST_F(BoardJourney, PlaysEveryBoardOfTheLesson) {
   wait_for_step("P6");
   EXPECT_EQ(manager().activities[4].GetLastScore(), 1);
   EXPECT_EQ(times_heard("right"), 3);  // the last item is praised instead
+  for (const char* said : {"salut", "merci beaucoup", "au revoir"}) say(said);
+
+  wait_for_step("P7");
   tap_when_ready("No");
   wait_until("the next question", [] { return can_tap("Yes"); });
   screenshot("board_assessment");
@@ -116,6 +126,7 @@ TEST_F(BoardJourney, PlaysEveryBoardOfTheLesson) {
   EXPECT_EQ(saved_counts("M1_L2", "P2"), "1/1");
   EXPECT_EQ(saved_counts("M1_L2", "P3"), "1/0");
   EXPECT_EQ(saved_counts("M1_L2", "P4"), "1/0");
+  EXPECT_FLOAT_EQ(SaveSystem::LoadDataByName("")->find_lesson("M1", "L2")->score_as_counted(), 3.5f / 4);
   EXPECT_EQ(SaveSystem::LoadDataByName("")->currentTimeline, 0);
 }
 
@@ -202,7 +213,7 @@ TEST_F(BoardJourney, AnItemFallsAgainAfterAWrongAnswerAndHangsDuringAPause) {
 
   tap("Zones/" + other_category());
   wait_for_feedback();
-  tap("dot 6");
+  tap("dot 7");
   mixer().forget_played();
   seconds(2);
   EXPECT_EQ(times_heard("M1_L2_Bix"), 0);
@@ -229,7 +240,7 @@ TEST_F(BoardJourney, NextDuringTheTalkOfTheSortingGameLeavesIt) {
 }
 
 TEST_F(BoardJourney, TheSelfAssessmentCanBeWalkedBackAndAnsweredAgain) {
-  start_at("M1_L2", "P6");
+  start_at("M1_L2", "P7");
   tap_when_ready("No");
   tap_when_ready("Yes");
   wait_until("the recap", [] { return can_tap("L2"); });

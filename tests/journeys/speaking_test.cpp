@@ -1,4 +1,5 @@
 #include "activities/speech/slot_machine.h"
+#include "core/save/save_system.h"
 #include "core/speech/spoken_answer.h"
 #include "desktop/speech/speech_session.h"
 #include "engine/audio/mixer.h"
@@ -75,9 +76,14 @@ TEST_F(Speaking, TheWholeLessonIsSpoken) {
   for (const char* said : {"un rat~Un chat !", "une pomme", "une maison", "le soleil"}) answer(said);
 
   wait_for_step("P3");
-  for (int tries = 0; tries < 4; ++tries) answer("bonsoir");
-  EXPECT_EQ(word(), "Bonjour !");
-  for (const char* said : {"salut", "merci beaucoup", "au revoir"}) answer(said);
+  for (int item = 0; item < 3; ++item) {
+    wait_until("an item to steer", [] { return can_tap("Lane/Handle"); });
+    seconds(2.5);  // clear of the top bar
+    const std::string side = "Zones/" + activity().option_at(item)->note;
+    drag_by("Lane/Handle", {middle_of(side).x - middle_of("Lane/Handle").x, 0});
+    if (item == 0) screenshot("speaking_sorting");
+    wait_until("the landing", [] { return !is_shown("Lane"); });
+  }
 
   wait_for_question();
   screenshot("spontaneous_question");
@@ -104,8 +110,17 @@ TEST_F(Speaking, TheWholeLessonIsSpoken) {
   seconds(3);
   screenshot("speaking_result");
   EXPECT_EQ(saved_counts("M1_L3", "P2"), "4/1");
-  EXPECT_EQ(saved_counts("M1_L3", "P3"), "3/4");
   EXPECT_EQ(saved_counts("M1_L3", "P5"), "3/0");
+  EXPECT_FLOAT_EQ(SaveSystem::LoadDataByName("")->find_lesson("M1", "L3")->score_as_counted(), 1.8f / 2);
+}
+
+TEST_F(Speaking, TheOlderKindNeverGivesAWordUp) {
+  scripted_device();
+  start_at("M1_L2", "P6");
+  for (int tries = 0; tries < 4; ++tries) answer("bonsoir");
+  EXPECT_EQ(word(), "Bonjour !");
+  tap("dot 0");
+  EXPECT_EQ(saved_counts("M1_L2", "P6"), "0/4");
 }
 
 TEST_F(Speaking, AWordIsGivenUpAtTheThirdFailure) {
@@ -252,11 +267,12 @@ TEST_F(Speaking, WithoutAMicrophoneTheAnswersAreTyped) {
   screenshot("typed_answer");
   tap("Close Speech");
   tap("Stop Speaking");
-  for (const char* text :
-       {"un chat", "une pome", "Une pomme", "une maison", "le soleil", "bonjour", "merci", "au revoir"}) {
+  for (const char* text : {"un chat", "une pome", "Une pomme", "une maison", "le soleil"}) {
     tap_when_ready("Speak");
     write(text);
   }
+  wait_until("the sorting game", [] { return is_at("P3"); });
+  tap("Next");
   write("oui");
   wait_until("the rest of the talk", [] { return times_heard("break2") > 0; });
   tap("Next");
@@ -265,8 +281,12 @@ TEST_F(Speaking, WithoutAMicrophoneTheAnswersAreTyped) {
   write(sentence);
   tap("Next");
   EXPECT_EQ(saved_counts("M1_L3", "P2"), "4/1");
-  EXPECT_EQ(saved_counts("M1_L3", "P3"), "3/0");
   EXPECT_EQ(saved_counts("M1_L3", "P5"), "1/0");
+
+  start_at("M1_L2", "P6");
+  tap_when_ready("Speak");
+  write("bonjour");
+  EXPECT_EQ(word(), "Merci beaucoup !");
 }
 
 }  // namespace
