@@ -164,6 +164,12 @@ void Activity::ToggleSubs(bool active) {
   if (subtitle_panel) subtitle_panel->set_active(active);
 }
 
+void Activity::ToggleOptionsSubs(bool active) {
+  if (!activityContainer) return;
+  for (const Ref<Label>& label : activityContainer->all_in_children<Label>(Inactive::include))
+    Extensions::SetActive(label, active);
+}
+
 void Activity::AddSubs(std::string_view line) {
   const auto label = subtitles() ? subtitles()->object().get<Label>() : nullptr;
   if (!label) return;

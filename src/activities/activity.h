@@ -39,6 +39,8 @@ class Activity : public Component {
   // Builds the interactive part.
   virtual void Populate() { populated = true; }
   virtual void ToggleSubs(bool active);
+  // The labels of the interactive part.
+  virtual void ToggleOptionsSubs(bool active);
 
   void OnTimelineEnd();
   void Pause();

@@ -67,6 +67,7 @@ void register_core(Registry& registry) {
   registry.add<LoadingAndDownloadHandler>();
   registry.add<ProjectCleaner>();
   registry.add<DictationScript>();
+  registry.add<test>();
 
   registry.add<LoadingScreenBarSystem>();
   registry.add<loadscene>();

@@ -93,6 +93,10 @@ TEST_F(Navigation, TheLatestLoadWinsAndTheOverlayAlwaysGoes) {
   EXPECT_EQ(called, "second");
   EXPECT_FALSE(scenes().is_loading());
 
+  overlay().loadingScreen2("M2_MenuScene");
+  overlay().Hide();
+  wait_for_scene("M2_MenuScene", 1);
+
   content.write("scenes/Modules_Menu.yaml", "objects: [{name: Broken, NoSuchThing: }]");
   overlay().loadingScreen(999);
   frames(4);

@@ -127,6 +127,24 @@ TEST_F(LessonJourney, ResumesAtTheSavedStepAndKeepsTheScoreOfAQuestionPassedOver
   EXPECT_EQ(saved_counts("M1_L1", "P6"), "1/0");
 }
 
+TEST_F(LessonJourney, LookingAtAQuestionAgainNeverCostsItsScore) {
+  start_at("M1_L1", "P6");
+  tap("Yes");
+  wait_for_step("P7");
+  for (const char* button : {"dot 5", "Replay", "PauseButton", "Resume", "dot 0"}) {
+    tap(button);
+    seconds(1);
+  }
+  EXPECT_EQ(saved_counts("M1_L1", "P6"), "1/0");
+
+  tap("dot 5");
+  restart();
+  open_lesson("M1_L1");
+  tap(kStart);
+  tap("Next");
+  EXPECT_EQ(saved_counts("M1_L1", "P6"), "1/0");
+}
+
 TEST_F(LessonJourney, ExplainsOnceTheLearnerHasFailedOftenEnough) {
   const struct {
     const char *step, *button, *hint;

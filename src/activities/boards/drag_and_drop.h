@@ -19,7 +19,7 @@ class TileBoard : public Activity, public Scorable {
   void Init() override;
   void Validate() override;
   void Populate() override;
-  void ToggleOptionsSubs(bool active);
+  void ToggleOptionsSubs(bool active) override;
 
   std::vector<Option> answers;  // the drops since the last reset
   // The first child of each is its template.

@@ -6,7 +6,7 @@
 
 namespace rilobix {
 
-// Where a zone shows its picture: the first raw image below it whose name holds "image". It may be missing.
+// The picture of a zone or a reel's cell: the first raw image below it whose name holds "image", if any.
 inline Ref<RawImage> picture_of_zone(Object& zone) {
   const auto is_picture = [](Object& part) {
     return text::contains(text::lower(part.name()), "image") && part.get<RawImage>();

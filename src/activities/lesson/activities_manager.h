@@ -64,6 +64,8 @@ class ActivitiesManager : public LessonDriver {
   void OnWrongAnswer();
   void OnWrongAnswer(std::function<void()> callback);
 
+  // On the activities' canvas only.
+  void allow_input(bool allowed);
   // Flips the image's object `number` times and leaves it as it was, or as it is once `cancelled` holds.
   void Wink(Ref<Image> image, double start_delay, double period, int number,
             std::function<bool(Image&)> cancelled = {});
@@ -129,6 +131,7 @@ class ActivitiesManager : public LessonDriver {
   void show_title(const std::string& name);
   void colour_dot(int index, Color colour);
   void record_entry(const Activity& activity);
+  void undo_unanswered_attempt();
   void step_by(int direction);
 
   Task praise(Ref<Activity> activity, bool moves_on, std::function<void()> callback);
@@ -139,7 +142,6 @@ class ActivitiesManager : public LessonDriver {
   Task AnimateBorder(Color colour);
   Running start_feedback(Task task);
   void drop_feedback();
-  void allow_input(bool allowed);
   Task flip(Ref<Image> image, double start_delay, double period, int number,
             std::function<bool(Image&)> cancelled);
   void end_wink(const Ref<Image>& image);

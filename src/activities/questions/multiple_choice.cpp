@@ -113,10 +113,4 @@ void Qcm::ToggleSubs(bool active) {
   ToggleOptionsSubs(active);
 }
 
-void Qcm::ToggleOptionsSubs(bool active) {
-  if (!activityContainer) return;
-  for (const auto& label : activityContainer->all_in_children<Label>(Inactive::include))
-    label->object().set_active(active);
-}
-
 }  // namespace rilobix

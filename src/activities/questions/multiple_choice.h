@@ -34,7 +34,6 @@ class Qcm : public Activity, public Scorable {
   // No more are selected than there are correct options; the oldest gives way.
   void SelectAnswer(const Option& option);
   void UnselectAnswer(Option option);
-  void ToggleOptionsSubs(bool active);
 
   AnyOrAll validationMode = AnyOrAll::All;
   std::vector<Option> selectedAnswers;  // oldest first

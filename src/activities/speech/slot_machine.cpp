@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/boards/zone_picture.h"
 #include "activities/lesson/activities_manager.h"
 #include "activities/speech/reel_combinations.h"
 #include "core/helpers/children.h"
@@ -10,9 +11,7 @@
 #include "core/helpers/sequences.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
-#include "engine/base/text.h"
 #include "engine/scene/type.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/raw_image.h"
@@ -25,14 +24,11 @@ constexpr float kShakeForce = 50;
 
 void fill_cell(Object& cell, const ActivityOption& entry) {
   cell.set_name(entry.text);
-  const auto is_picture = [](Object& child) {
-    return text::contains(text::lower(child.name()), "image") && child.get<RawImage>();
-  };
-  const Ref<Object> picture = Extensions::FindChildByCondition(cell, is_picture, false);
+  const Ref<RawImage> picture = picture_of_zone(cell);
   const auto texture = entry.image ? entry.image : entry.illustration;
   if (picture) {
-    picture->get<RawImage>()->texture = texture;
-    picture->set_active(texture != nullptr);
+    picture->texture = texture;
+    picture->object().set_active(texture != nullptr);
   }
   const Ref<Label> label = cell.in_children<Label>(Inactive::include);
   label->set_text(entry.text);
@@ -147,8 +143,7 @@ void Roulette::release_handle() {
 }
 
 void Roulette::allow_input(bool allowed) {
-  if (activitiesManager && activitiesManager->activitiesCanvasRaycaster)
-    activitiesManager->activitiesCanvasRaycaster->set_enabled(allowed);
+  if (activitiesManager) activitiesManager->allow_input(allowed);
 }
 
 // An earlier spin is stopped, or it could carry a reel away from its new target.

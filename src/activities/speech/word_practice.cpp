@@ -72,12 +72,6 @@ void WordPractice::on_disable() {
 
 void WordPractice::on_app_quit() { capture_.delay_quit(*this, showSplashTimeout, ""); }
 
-void WordPractice::ToggleOptionsSubs(bool active) {
-  if (!activityContainer) return;
-  for (const Ref<Label>& label : activityContainer->all_in_children<Label>(Inactive::include))
-    Extensions::SetActive(label, active);
-}
-
 std::string WordPractice::GetOptionText(const ActivityOption& option) {
   std::vector<std::string> wordings = text::split(option.text, ";");
   std::erase(wordings, "");

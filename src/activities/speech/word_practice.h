@@ -29,7 +29,6 @@ class WordPractice : public SpokenActivity {
   void SayWord(int index);
   void AssignClip(const Option& option);
   void PlayAudio(std::shared_ptr<AudioClip> clip);
-  void ToggleOptionsSubs(bool active);
 
   void InitateAudioRecording();
   // False when a recording is running already.

@@ -162,7 +162,7 @@ void LanguageItem::SelectMe() {
   find_parts();
   for (const auto& source : find_components<AudioSource>()) source->stop();
   if (const auto source = object().get<AudioSource>(); source && active_and_enabled())
-    source->play(assets().load<AudioClip>(language->name + "10"));
+    source->play(assets().find<AudioClip>(language->name + "10"));
   languagesManager->selectedLang = object();
   raise_icon(true);
   if (dialects.empty()) languagesManager->set_app_language(language);

@@ -117,6 +117,11 @@ void LoadingScreenBarSystem::on_frame() {
   if (hides_when_ready_) Hide();
 }
 
+// A hidden overlay gets no frame in which to let its load go, and no lesson takes a step while one is held.
+void LoadingScreenBarSystem::on_disable() {
+  if (async) async->allow_activation = true;
+}
+
 void LoadingScreenBarSystem::show_progress(float progress) {
   if (!bar) return;
   bar->set_local_scale({progress, kBarHeight, 1});

@@ -45,6 +45,7 @@ class LoadingScreenBarSystem : public Component {
   void on_create() override;
   void on_start() override;
   void on_frame() override;
+  void on_disable() override;
 
   void begin(const std::string& scene, std::function<void()> callback);
   void fall_back_from(const std::string& scene);

@@ -1,7 +1,6 @@
 #include "core/navigation/scene_controls.h"
 
 #include "core/navigation/platform_checker.h"
-#include "engine/base/clock.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
@@ -48,11 +47,5 @@ void RenderingManager::describe(Type<RenderingManager>& type) {
 }
 
 void RenderingManager::on_create() { lifecycle().target_frame_rate = targetFrameRate; }
-
-void RotateBar::describe(Type<RotateBar>& type) { type.field("speed", &RotateBar::speed); }
-
-void RotateBar::on_frame() {
-  object().set_local_rotation(object().local_rotation() * from_euler({0, 0, speed * app_clock().delta()}));
-}
 
 }  // namespace rilobix

@@ -53,15 +53,4 @@ class RenderingManager : public Component {
   void on_create() override;
 };
 
-// Spins its object, in game time.
-class RotateBar : public Component {
- public:
-  float speed = 3;  // degrees per second
-
-  static void describe(Type<RotateBar>& type);
-
- private:
-  void on_frame() override;
-};
-
 }  // namespace rilobix

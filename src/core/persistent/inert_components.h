@@ -8,5 +8,6 @@ namespace rilobix {
 class LoadingAndDownloadHandler : public Component {};
 class ProjectCleaner : public Component {};
 class DictationScript : public Component {};
+class test : public Component {};
 
 }  // namespace rilobix

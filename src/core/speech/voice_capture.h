@@ -28,8 +28,7 @@ class VoiceCapture {
   // False when it is already recording.
   bool start(const Settings& settings);
   // Releases the microphone, gives what was recorded to `source` if there is one, and writes it to `file`
-  // plus
-  // ".wav". False when it was not recording. Throws when the file cannot be written.
+  // plus ".wav". False when it was not recording. Throws when the file cannot be written.
   bool stop_and_save(const std::filesystem::path& file, const Ref<AudioSource>& source);
 
   // 20 log10 of the largest squared sample among the latest 128, so -60 is an amplitude of 0.03. It is 0

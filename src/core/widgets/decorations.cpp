@@ -14,6 +14,8 @@ void RotateAnim::on_frame() {
       glm::normalize(object().local_rotation() * from_euler({0, 0, speed * app_clock().delta()})));
 }
 
+void RotateBar::describe(Type<RotateBar>& type) { type.base<RotateAnim>(); }
+
 void AircraftController::describe(Type<AircraftController>& type) {
   type.field("flightDistance", &AircraftController::flightDistance);
 }

@@ -15,6 +15,14 @@ class RotateAnim : public Component {
   void on_frame() override;
 };
 
+// The same, at the pace of a wait indicator.
+class RotateBar : public RotateAnim {
+ public:
+  RotateBar() { speed = 3; }
+
+  static void describe(Type<RotateBar>& type);
+};
+
 // Rolls along x, takes off, and starts again. It moves per frame, not per second.
 class AircraftController : public Component {
  public:
