@@ -20,6 +20,7 @@ void register_profiles(Registry& registry) {
   registry.add<newOpeningSceneManager>();
   registry.add<newUserSelectionMenu>();
   registry.add<newUserManager>();
+  registry.add<userManager>();
   registry.add<warningScript>();
 
   registry.add<OpeningSceneManger>();

@@ -127,9 +127,13 @@ TEST_F(OlderPages, TheSelectorsTilesFollowTheProfilesThroughDeletions) {
 TEST_F(OlderPages, ATileShowsAPictureFromTheWeb) {
   HttpServer server;
   server.answer(HttpServer::Reply::text(encode_png(Bitmap(3, 2))));
-  start("ProfileSelector");
-  auto& page = component<UserSelectionMenu>("Page");
-  page.start_task(page.LoadImages(object("AddUser"), server.url("me.png")));
+  load(fmt::format(R"(objects:
+  - {{name: Page, UserSelectionMenu: , userManager: }}
+  - name: AddUser
+    Image:
+    Button: {{clicked: {{target: /Page, call: UserSelectionMenu.LoadImages, with: {{tile: ., fileName: "{}"}}}}}})",
+                   server.url("me.png")));
+  component<Button>("AddUser").clicked.raise();
   frames(2);
   EXPECT_EQ(component<Image>("AddUser").sprite->width(), 3);
 }
@@ -224,6 +228,7 @@ TEST_F(OlderPages, TheFormLeadsFromALanguageToANewProfile) {
   tap("es-ES");
   wait_for_text("Nombre");
   EXPECT_EQ(LanguageSettings::actualLanguage()->identifier, "es-ES");
+  EXPECT_EQ(LanguageSettings::defaultLanguage()->identifier, "fr-FR") << "or no dialogue would be dubbed";
   wait_until("the hint", [] { return !text_of("Name/Viewport/Placeholder").empty(); });
   EXPECT_THAT(text_of("Name/Viewport/Placeholder"), MatchesRegex("[A-Z]"));
   EXPECT_THAT(mixer().played(), Contains("File3_Bix_es-ES"));

@@ -91,5 +91,13 @@ TEST_F(OlderLesson, SmileysAreCountedUnderTheirQuestion) {
   EXPECT_EQ(text_of("CanvasAll/Title"), "Avis");
 }
 
+TEST_F(OlderLesson, ASpawnerLeavesForItsScene) {
+  content.write("scenes/Detour.yaml",
+                "objects: [{name: Spawner, SpawnLessonCommomObjects: {scene: Common}}]");
+  content.write("scenes/Common.yaml", "objects: []");
+  scenes().load("Detour");
+  wait_for_scene("Common");
+}
+
 }  // namespace
 }  // namespace rilobix

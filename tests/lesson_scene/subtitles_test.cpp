@@ -1,6 +1,7 @@
 #include "engine/base/clock.h"
 #include "engine/dialogue/talk.h"
 #include "engine/scene/type.h"
+#include "engine/text/rich_text.h"
 #include "engine/ui/graphics/label.h"
 #include "lesson_scene/subtitles/karaoke.h"
 #include "lesson_scene/subtitles/subs_spawner.h"
@@ -104,6 +105,14 @@ TEST_F(Subtitles, KaraokePlaysAFileForEachTalkInTheSpeakersColours) {
   EXPECT_EQ(label("K"), "");
   talk.talk_started.raise();
   EXPECT_EQ(label("K"), "<color=blue>Pharmacien: oui,</color> non");
+}
+
+TEST_F(Subtitles, KaraokeKeepsTheLastLineWhenTheNextTalkOpensWithASilence) {
+  content.write("one.ass", script({"Rilo: {\\k200}oui"}));
+  content.write("two.ass", script({"Bix: {\\k200}non"}, 1));
+  load_karaoke("{ListsubtitleFile: [one, two]}");
+  for (int talk = 0; talk < 2; ++talk, seconds(1.5)) component<Talk>("Step").talk_started.raise();
+  EXPECT_EQ(strip_tags(label("K")), "Rilo: oui\nBix: non");
 }
 
 TEST_F(Subtitles, KaraokePlaysASingleFileWithoutItsLabels) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/helpers/text_cleaning.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -22,7 +23,7 @@ struct SceneryCharacter {
   Self::Face Self::*face;
   // How far above the face the object lies that shows the character.
   int ancestor;
-  std::vector<std::string_view> keywords;
+  std::vector<std::string> keywords;
 };
 
 const SceneryCharacter kSceneryCharacters[] = {
@@ -59,10 +60,6 @@ const Emotion* emotion_named(std::string_view cell) {
 void set_bool(const Ref<Object>& mascot, const char* parameter, bool value) {
   if (const Ref<Animator> animator = mascot ? mascot->get<Animator>() : nullptr)
     animator->set_bool(parameter, value);
-}
-
-bool contains_any(std::string_view name, const std::vector<std::string_view>& parts) {
-  return std::ranges::any_of(parts, [&](std::string_view part) { return text::contains(name, part); });
 }
 
 // A face that lies less deep goes by its root.
@@ -114,9 +111,9 @@ void Self::on_start() {
 void Self::on_frame() {
   if (!active || !aud || !aud->clip()) return;
   const std::string& voice_clip = aud->clip()->name;
-  if (contains_any(voice_clip, {" Rilo ", "_Rilo_"})) {
+  if (Extensions::ContainsAny(voice_clip, {" Rilo ", "_Rilo_"})) {
     mascot_speaks(Rilo, RiloSkinnedMeshRenderer, Bix, BixSkinnedMeshRenderer);
-  } else if (contains_any(voice_clip, {" Bix ", "_Bix_"})) {
+  } else if (Extensions::ContainsAny(voice_clip, {" Bix ", "_Bix_"})) {
     mascot_speaks(Bix, BixSkinnedMeshRenderer, Rilo, RiloSkinnedMeshRenderer);
   } else {
     character_speaks(voice_clip);
@@ -137,7 +134,7 @@ void Self::character_speaks(const std::string& voice_clip) {
   for (const SceneryCharacter& character : kSceneryCharacters) {
     const Face& face = this->*character.face;
     if (face && ancestor_is_active(face->object(), character.ancestor) &&
-        contains_any(voice_clip, character.keywords))
+        Extensions::ContainsAny(voice_clip, character.keywords))
       Talkface(face);
   }
 }
@@ -168,9 +165,9 @@ Routine Self::MappAnimation(Ref<Object> talking, Ref<Object> listening) {
 
 void Self::AvatarTalk() {
   if (!aud || !aud->clip()) return;
-  if (contains_any(aud->clip()->name, {" R ", "_Rilo_"})) {
+  if (Extensions::ContainsAny(aud->clip()->name, {" R ", "_Rilo_"})) {
     shape_mouths_of_pair(*RiloSkinnedMeshRenderer, *BixSkinnedMeshRenderer, heard_loudness());
-  } else if (contains_any(aud->clip()->name, {" B ", "_Bix_"})) {
+  } else if (Extensions::ContainsAny(aud->clip()->name, {" B ", "_Bix_"})) {
     if (const auto recording = Bix->in_children<BlendShapeFacePlayer>()) recording->CloseFile();
     shape_mouths_of_pair(*BixSkinnedMeshRenderer, *RiloSkinnedMeshRenderer, heard_loudness());
   }

@@ -54,7 +54,8 @@ void Auto_Eval::count(bool good) {
     record = std::make_shared<FeedBack>(0, 0, description);
     module->feedBack.set(parent->name(), record);
   }
-  ++(good ? record->goodFeedBack : record->badFeedBack);
+  int& votes = good ? record->goodFeedBack : record->badFeedBack;
+  votes = saturating_add(votes, 1);
 }
 
 }  // namespace rilobix

@@ -93,14 +93,15 @@ void Karaoke::DoSubtitleByFile(Event<> completion) {
 Routine Karaoke::play(std::shared_ptr<TextAsset> file, Markup markup) {
   ASSParser parser(file->text);
   const auto director = object().in_parents<Director>();
-  std::string last_line;
+  // None at first, so that the last line of the talk before is kept also when this one opens with a silence.
+  std::optional<std::string> last_line;
   double time = 0;
   int sung = 0;
   text()->set_text("");
   while (const auto* block = parser.GetForTime(static_cast<float>(time), sung)) {
     if (block->Text != last_line) AllmodifiedString += modifiedString;
     last_line = block->Text;
-    text()->set_text(text::replace((this->*markup)(last_line, sung), ";", ","));
+    text()->set_text(text::replace((this->*markup)(*last_line, sung), ";", ","));
     co_await next_frame();
     // Real time, like the voices, which a paused timeline holds.
     if (!director || !director->is_paused()) time += app_clock().real_delta();

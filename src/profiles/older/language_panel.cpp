@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/type.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
 
 namespace rilobix {
@@ -21,11 +22,11 @@ struct ButtonCount {
   int count = 0;
 };
 
+// The default language stays as it is: dialogues are written in it, and are dubbed by their place in it.
 bool apply_app_language() {
   const std::string& chosen = Player::self()->languageApp;
   const Language language = LanguageRegistry::named(chosen);
   if (!language || language->name != chosen) return false;
-  LanguageSettings::defaultLanguage() = language;
   LanguageSettings::set_actualLanguage(language);
   log::info("Language set to: {}", language->identifier);
   return true;
@@ -59,6 +60,8 @@ void RadioButtons::choose(const std::string& value) {
   (selectLangue ? player.languageApp : player.playerName) = value;
   apply_app_language();
 }
+
+Color& RadioButtons::also_tinted(Button& button) const { return button.colors.pressed; }
 
 void RadioButtons::show_selected(const std::string& value) {
   for (const Ref<Object>& each : DesactiveIt) each->set_active(false);

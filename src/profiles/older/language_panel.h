@@ -36,6 +36,7 @@ class RadioButtons : public RadioPanel {
   void on_start() override { _selectDefault(); }
   void show_selected(const std::string& value) override;
   void choose(const std::string& value) override;
+  Color& also_tinted(Button& button) const override;
 
   Routine playClip(Clip intro);
   Routine playSequentially(Clip intro, Clip first_name);

@@ -31,6 +31,16 @@ void show_on_delete_button(const Object& tile, std::shared_ptr<Texture> sprite) 
 
 bool is_add_tile(const Object& tile) { return tile.sibling_index() == tile.parent()->child_count() - 1; }
 
+// The argument of LoadImages in a binding, which can pass only one.
+struct TilePicture {
+  Ref<Object> tile;
+  std::string fileName;
+
+  static void describe(Type<TilePicture>& type) {
+    type.field("tile", &TilePicture::tile).field("fileName", &TilePicture::fileName);
+  }
+};
+
 }  // namespace
 
 void UserSelectionMenu::describe(Type<UserSelectionMenu>& type) {
@@ -52,6 +62,10 @@ void UserSelectionMenu::describe(Type<UserSelectionMenu>& type) {
       .operation("ToggleConfirmationPopup", &Self::ToggleConfirmationPopup)
       .operation("DeleteUser", &Self::DeleteUser)
       .operation("ToggleObject", &Self::ToggleObject)
+      .operation("LoadImages",
+                 [](Self& self, TilePicture picture) {
+                   self.start_task(self.LoadImages(picture.tile, picture.fileName));
+                 })
       .operation("remplireListeDeroulante", &Self::remplireListeDeroulante);
 }
 

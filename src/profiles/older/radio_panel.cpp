@@ -23,10 +23,6 @@ Ref<Toggle> toggle_of(const std::string& value) {
   return nullptr;
 }
 
-void tint(Button& button, Color color) {
-  button.colors.normal = button.colors.highlighted = button.colors.selected = color;
-}
-
 }  // namespace
 
 void RadioPanel::describe(Type<RadioPanel>& type) {
@@ -131,6 +127,11 @@ void RadioPanel::_selectFirstOne() {
   }
 }
 
+void RadioPanel::tint(Button& button, Color color) const {
+  button.colors.normal = button.colors.highlighted = button.colors.selected = color;
+  also_tinted(button) = color;
+}
+
 void RadioPanel::_selectedStyle(Button& button) {
   _oneRadioButtonLiterallyClicked(button.name());
   show_selected(button.name());
@@ -176,6 +177,8 @@ void SetPlayerName::show_selected(const std::string& value) {
   if (value == kAddEntry) return;
   for (const Ref<Object>& each : ActivateIt) each->set_active(true);
 }
+
+Color& SetPlayerName::also_tinted(Button& button) const { return button.colors.disabled; }
 
 void SetPlayerName::choose(const std::string& value) { Player::self()->playerName = value; }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace rilobix {
@@ -42,7 +43,10 @@ class RadioPanel : public Component {
   virtual void show_selected(const std::string& value) = 0;
   // Writes the choice into the learner.
   virtual void choose(const std::string& value) = 0;
+  // The colour that takes the look besides the normal, highlighted and selected ones.
+  virtual Color& also_tinted(Button& button) const = 0;
 
+  void tint(Button& button, Color color) const;
   bool select(const std::string& value);
   void log_empty_panel() const;
 };
@@ -68,6 +72,7 @@ class SetPlayerName : public RadioPanel {
   void on_start() override { start_over(); }
   void show_selected(const std::string& value) override;
   void choose(const std::string& value) override;
+  Color& also_tinted(Button& button) const override;
 };
 
 }  // namespace rilobix

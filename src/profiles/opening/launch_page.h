@@ -65,4 +65,7 @@ class newUserManager : public Component {
   Ref<AudioSource> adSource;
 };
 
+// Older scenes carry it, and it does nothing.
+class userManager : public Component {};
+
 }  // namespace rilobix

@@ -188,7 +188,7 @@ void graph::focus_on(std::string name, View level) {
 void graph::setUiTotalExtraInfo() {
   focus_on("", View::modulesView);
   graphUi->show_figures(totals_, totals_.moduleDuration, totals_.moduleProgress);
-  graphUi->show_title(graphGlobalInfoTitleSprite);
+  setGraphTitleImageTo(graphGlobalInfoTitleSprite);
 }
 
 void graph::setUiModuleExtraInfo(const moduleElement& scores) {
@@ -219,7 +219,7 @@ void graph::setGraphColorBasedOnView(View view) {
 
 void graph::setGraphTitleImageTo(std::string_view module_id) {
   const modulesLogos* logo = find_named(moduleLogosList, &modulesLogos::moduleName, module_id);
-  graphUi->show_title(logo ? logo->moduleSprite : nullptr);
+  setGraphTitleImageTo(logo ? logo->moduleSprite : nullptr);
 }
 
 Object& graph::createdotElement(Vec2 position) {

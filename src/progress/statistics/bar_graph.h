@@ -26,6 +26,7 @@ class graph : public PagedGraph, public ScoreTree {
 
   void setGraphColorBasedOnView(View view);
   void setGraphTitleImageTo(std::string_view module_id);
+  void setGraphTitleImageTo(std::shared_ptr<Texture> picture) { graphUi->show_title(std::move(picture)); }
   Object& createdotElement(Vec2 position);
   static float getdigitsAfterPoint(float number);
 

@@ -139,7 +139,7 @@ int StatsHandler::FindElementIndexByName(const std::string& id) const {
 
 void StatsHandler::ScrollToElement(int index) {
   const Ref<ScrollView> list = object().get<ScrollView>();
-  if (!list) return;
+  if (!list || list->content->child_count() == 0) return;
   Object& section = list->content->child(std::clamp(index, 0, list->content->child_count() - 1));
   if (const auto handler = section.get<CollapseHandler>()) handler->OnClickCollapseButton();
   update_layout(object());
