@@ -7,16 +7,21 @@
 #include <span>
 #include <string_view>
 
+#include "desktop/media/desktop_media.h"
+#include "desktop/media/screen_video.h"
 #include "desktop/speech/speech_input.h"
 #include "desktop/speech/speech_output.h"
 #include "desktop/toasts.h"
 
 namespace rilobix {
 
-DesktopDevice::DesktopDevice() {
+DesktopDevice::DesktopDevice() : media_(std::make_unique<DesktopMedia>()) {
   define_speech_input(*this);
   define_speech_output(*this);
+  define_screen_video(*this);
 }
+
+DesktopDevice::~DesktopDevice() = default;
 
 // The machine's own id must not leave it, so this is a keyed digest that is of no use to another program.
 std::string DesktopDevice::unique_identifier() {

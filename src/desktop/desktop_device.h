@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/device/device.h"
@@ -10,14 +11,18 @@ namespace rilobix {
 class DesktopDevice final : public Device {
  public:
   DesktopDevice();
+  ~DesktopDevice() override;
 
   std::string unique_identifier() override;
   void show_toast(const std::string& message) override;
+  Media& media() override { return *media_; }
   // A desktop program needs none.
   bool has_permission(const std::string&) override { return true; }
 
  private:
   PermissionAnswer decide_permission(const std::string&) override { return PermissionAnswer::allowed; }
+
+  std::unique_ptr<Media> media_;
 };
 
 }  // namespace rilobix

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/error.h"
 
@@ -45,29 +48,92 @@ std::vector<char*> null_terminated(std::vector<std::string>& texts) {
   return pointers;
 }
 
+pid_t spawn(std::vector<std::string> command, std::vector<std::string> variables, int input, int output) {
+  for (char** inherited = environ; *inherited; ++inherited) variables.emplace_back(*inherited);
+  const std::vector<char*> arguments = null_terminated(command), environment = null_terminated(variables);
+
+  posix_spawn_file_actions_t streams;
+  posix_spawn_file_actions_init(&streams);
+  posix_spawn_file_actions_adddup2(&streams, input, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&streams, output, STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  // In a group of its own, so that a Ctrl+C meant for the app does not cut a recording short.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  pid_t child = 0;
+  const int failure =
+      posix_spawnp(&child, arguments.front(), &streams, &attributes, arguments.data(), environment.data());
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&streams);
+  if (failure) throw Error("cannot start {}: {}", command.front(), std::generic_category().message(failure));
+  return child;
+}
+
+bool ends_well(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
+  return status == 0;
+}
+
+template <class Byte>
+bool transfer_all(std::span<Byte> bytes, auto transfer_some) {
+  while (!bytes.empty()) {
+    const ssize_t count = transfer_some(bytes);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes = bytes.subspan(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string run_program(std::vector<std::string> command, std::string_view input,
                         std::vector<std::string> variables) {
-  for (char** inherited = environ; *inherited; ++inherited) variables.emplace_back(*inherited);
-  const std::vector<char*> arguments = null_terminated(command), environment = null_terminated(variables);
-
   const MemoryFile in(input), out;
-  posix_spawn_file_actions_t streams;
-  posix_spawn_file_actions_init(&streams);
-  posix_spawn_file_actions_adddup2(&streams, in.descriptor(), STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&streams, out.descriptor(), STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int failure =
-      posix_spawnp(&child, arguments.front(), &streams, nullptr, arguments.data(), environment.data());
-  posix_spawn_file_actions_destroy(&streams);
-  if (failure) throw Error("cannot start {}: {}", command.front(), std::generic_category().message(failure));
-
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
-  if (status != 0) throw Error("{} failed", command.front());
+  if (!ends_well(spawn(command, std::move(variables), in.descriptor(), out.descriptor())))
+    throw Error("{} failed", command.front());
   return out.bytes();
+}
+
+// A socket, since unlike a pipe it can be written to without the risk of a SIGPIPE.
+PipedProgram::PipedProgram(std::vector<std::string> command) {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    throw Error("cannot make a stream for {}", command.front());
+  try {
+    process_ = spawn(std::move(command), {}, ends[1], ends[1]);
+  } catch (const Error&) {
+    for (const int end : ends) close(end);
+    throw;
+  }
+  close(ends[1]);
+  socket_ = ends[0];
+}
+
+PipedProgram::~PipedProgram() {
+  if (process_) {
+    kill(process_, SIGKILL);
+    ends_well(process_);
+  }
+  close(socket_);
+}
+
+bool PipedProgram::read(std::span<std::byte> bytes) const {
+  return transfer_all(bytes, [this](auto rest) { return recv(socket_, rest.data(), rest.size(), 0); });
+}
+
+bool PipedProgram::write(std::span<const std::byte> bytes) const {
+  return transfer_all(bytes,
+                      [this](auto rest) { return send(socket_, rest.data(), rest.size(), MSG_NOSIGNAL); });
+}
+
+void PipedProgram::interrupt() const { shutdown(socket_, SHUT_RDWR); }
+
+bool PipedProgram::finish() {
+  shutdown(socket_, SHUT_WR);
+  return process_ && ends_well(std::exchange(process_, 0));
 }
 
 }  // namespace rilobix

@@ -5,14 +5,17 @@
 #include "profiles/development/test_mail.h"
 #include "profiles/older/form_fields.h"
 #include "profiles/older/language_panel.h"
+#include "profiles/older/photo_cameras.h"
 #include "profiles/older/profile_list.h"
 #include "profiles/older/profile_selector.h"
 #include "profiles/older/radio_panel.h"
+#include "profiles/older/recording_page.h"
 #include "profiles/older/sign_up_buttons.h"
 #include "profiles/opening/launch_page.h"
 #include "profiles/opening/profile_chooser.h"
 #include "profiles/opening/remote_deletion.h"
 #include "profiles/opening/warnings.h"
+#include "profiles/photo/profile_photo.h"
 
 namespace rilobix {
 
@@ -22,6 +25,8 @@ void register_profiles(Registry& registry) {
   registry.add<newUserManager>();
   registry.add<userManager>();
   registry.add<warningScript>();
+  registry.add<newNativePictureImport>();
+  registry.add<NewMultiPlatformCamera>();
 
   registry.add<OpeningSceneManger>();
   registry.add<UserSelectionMenu>();
@@ -32,6 +37,11 @@ void register_profiles(Registry& registry) {
   registry.add<PlayNextSignUp>();
   registry.add<EndEdit>();
   registry.add<EndEditNew>();
+  registry.add<MultiPlatformCamera>();
+  registry.add<NativePictureImport>();
+  registry.add<WebCam>();
+  registry.add<FileBrowserTest>();
+  registry.add<UIManager>();
 
   registry.add<DataInserter>();
   registry.add<SendMail>();

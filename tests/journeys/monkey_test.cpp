@@ -249,7 +249,8 @@ class Monkey : public CourseJourney {
 class MonkeyFrom : public Monkey, public testing::WithParamInterface<std::string> {};
 
 TEST_P(MonkeyFrom, BreaksNothing) {
-  const int actions = number_setting("RILOBIX_MONKEY_ACTIONS", 300);
+  // A screen recording really draws every frame, which is slow.
+  const int actions = number_setting("RILOBIX_MONKEY_ACTIONS", GetParam() == "Recorders" ? 60 : 300);
   store_learner("Zoé");
   set_loose(GetParam(), number_setting("RILOBIX_MONKEY_SEED", 1));
   for (int done = 1; done <= actions; ++done) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/base/files.h"
+#include "engine/base/settings.h"
 #include "engine/device/android.h"
 
 namespace rilobix {
@@ -23,6 +25,8 @@ ScriptedDevice::ScriptedDevice() {
       if (listener_ && listener_->object_name == call.target.identity()) listener_.reset();
     });
   }
+  define_action(kActivityClass, "stopRecording",
+                [](auto&) { files::write(folders().data() / "Record.mp4", "a scripted video"); });
   define_function(kTextToSpeechClass, "instance", [](const JavaCall& call) { return call.target; });
 }
 

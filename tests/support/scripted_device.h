@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/device/device.h"
+#include "support/scripted_media.h"
 
 namespace rilobix {
 
@@ -35,6 +36,7 @@ class ScriptedDevice final : public Device {
   bool has_permission(const std::string& permission) override {
     return held_permissions.contains(permission);
   }
+  ScriptedMedia& media() override { return media_; }
   JavaValue answer(const JavaCall& call) override;
 
  private:
@@ -46,6 +48,7 @@ class ScriptedDevice final : public Device {
   PermissionAnswer decide_permission(const std::string& permission) override;
   Listener take_listener();
 
+  ScriptedMedia media_;
   std::string prompt_receiver_;
   std::optional<Listener> listener_;
 };

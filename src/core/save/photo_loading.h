@@ -9,7 +9,7 @@ class Texture;
 
 inline constexpr int kLongestPhotoSide = 512;  // pixels
 
-// Reduced to kLongestPhotoSide. Null when there is no such file, or, with a warning, when it cannot be read.
-std::shared_ptr<Texture> load_photo(const std::filesystem::path& file);
+// Reduced to `longest_side`. Null when there is no such file, or, with a warning, when it cannot be read.
+std::shared_ptr<Texture> load_photo(const std::filesystem::path& file, int longest_side = kLongestPhotoSide);
 
 }  // namespace rilobix

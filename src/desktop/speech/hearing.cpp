@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "desktop/speech/phrase_recognizer.h"
-#include "desktop/worker.h"
 #include "engine/base/settings.h"
+#include "engine/base/worker.h"
 
 namespace rilobix {
 namespace {

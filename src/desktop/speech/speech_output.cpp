@@ -4,9 +4,9 @@
 #include <map>
 
 #include "desktop/speech/espeak.h"
-#include "desktop/worker.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
+#include "engine/base/worker.h"
 #include "engine/device/android.h"
 #include "engine/device/device.h"
 #include "engine/scene/routine.h"

@@ -14,6 +14,8 @@ inline constexpr const char* kSpeechPromptClass = "com.plugin.speech.pluginlibra
 inline constexpr const char* kRecognizerClass = "com.rilobix.speech.Recognizer";
 inline constexpr const char* kTextToSpeechClass = "com.rilobix.speech.TextToSpeech";
 
+inline constexpr const char* kCameraPermission = "android.permission.CAMERA";
+
 // Gets "OnAllow", "OnDeny" or "OnDenyAndNeverAskAgain" after the activity's "requestPermission".
 inline constexpr const char* kPermissionReceiver = "AndroidUtils";
 

@@ -10,6 +10,8 @@
 
 namespace rilobix {
 
+class Media;
+
 enum class PermissionAnswer { allowed, denied, denied_for_good };
 
 // The machine's services: the desktop's in the app, scripted ones in tests. Every device answers the
@@ -23,6 +25,7 @@ class Device {
   // Empty when there is none.
   virtual std::string unique_identifier() = 0;
   virtual void show_toast(const std::string& message) = 0;
+  virtual Media& media() = 0;
 
   // A permission has its Android name, such as "android.permission.CAMERA".
   virtual bool has_permission(const std::string& permission) = 0;

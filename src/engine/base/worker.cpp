@@ -1,4 +1,4 @@
-#include "desktop/worker.h"
+#include "engine/base/worker.h"
 
 namespace rilobix {
 
