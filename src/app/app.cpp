@@ -12,6 +12,7 @@
 #include "desktop/window.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
@@ -27,6 +28,7 @@ void choose_folders(const AppOptions& options) {
   std::error_code failure;
   std::filesystem::create_directories(folders().data(), failure);
   if (failure) throw Error("cannot create {}: {}", folders().data().string(), failure.message());
+  files::remove_unfinished(folders().data());
 
   assets().roots = built_in_content_folders();
   if (options.content.empty()) return;

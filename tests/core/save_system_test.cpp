@@ -116,6 +116,8 @@ TEST_F(Saves, AKillAtAnyStepLeavesAWholeFile) {
     EXPECT_EQ(LoadDataByName("Zoé")->currentTimeline, WIFSIGNALED(status) ? before : 99) << step;
     if (!WIFSIGNALED(status)) break;
   }
+  restart();
+  EXPECT_THAT(files_in_data_folder(), ElementsAre("Zoé.rilobix")) << "the next start clears up";
 }
 
 TEST_F(Saves, NamesThatLeaveTheFolderOrDoNotFitAreRefused) {

@@ -113,6 +113,21 @@ TEST_F(Uploads, TheStatisticsOpenFromThePauseMenuAndAKilledSessionIsRegisteredAt
   EXPECT_FALSE(saved("Zoé").currentSession);
 }
 
+TEST_F(Uploads, LeavingTheModuleListRegistersTheSession) {
+  start_in_the_menu_as("Zoé");
+  go_to_lesson("M1_L1");
+  answer_two_questions_with_a_long_pause();
+  tap("PauseMenu/Card/Buttons/Home");
+  wait_for_scene("M1_MenuScene");
+  tap_when_ready("Menu");
+  wait_for_scene("Modules_Menu");
+  seconds(1);
+  tap("Back");
+  wait_for_scene("Opening Scene");
+  EXPECT_THAT(saved("Zoé").sessions, SizeIs(1));
+  EXPECT_THAT(saved("Zoé").oldSessionsElements, SizeIs(1));
+}
+
 TEST_F(Uploads, OnlyTheSuccessCodeMeansThatTheServerDeletedAProfile) {
   const std::pair<HttpServer::Reply, const char*> cases[] = {
       {HttpServer::Reply::text(" 13 ; 14;08"), "problem while trying to delete _Zoé_ modules"},

@@ -15,6 +15,9 @@
 namespace rilobix::files {
 namespace {
 
+constexpr std::string_view kTemporaryPrefix = ".writing-";
+constexpr std::string_view kTemporaryPattern = ".writing-XXXXXX";
+
 bool write_all(int file, std::string_view bytes) {
   while (!bytes.empty()) {
     const long written = system_calls().write(file, bytes.data(), bytes.size());
@@ -49,7 +52,7 @@ std::string read(const std::filesystem::path& file) {
 
 void write(const std::filesystem::path& file, std::string_view bytes) {
   const SystemCalls& calls = system_calls();
-  std::string temporary = file.parent_path() / ".writing-XXXXXX";
+  std::string temporary = file.parent_path() / kTemporaryPattern;
   const int handle = calls.create(temporary.data());
   if (handle < 0) throw Error("cannot write {}: {}", file.string(), std::strerror(errno));
 
@@ -61,6 +64,16 @@ void write(const std::filesystem::path& file, std::string_view bytes) {
     throw Error("cannot write {}: {}", file.string(), std::strerror(reason));
   }
   sync_folder(file.parent_path());
+}
+
+void remove_unfinished(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+    const std::string name = entry.path().filename();
+    const bool is_temporary = name.starts_with(kTemporaryPrefix) && name.size() == kTemporaryPattern.size() &&
+                              !entry.path().has_extension();
+    if (is_temporary && entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
+  }
 }
 
 bool is_plain_name(std::string_view name) {

@@ -13,6 +13,9 @@ std::string read(const std::filesystem::path& file);
 // either the old one or the new one. The folder must exist.
 void write(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes the temporary files of writes that were killed half-way.
+void remove_unfinished(const std::filesystem::path& folder);
+
 // Whether `name` can stand in a path without leading out of its folder.
 bool is_plain_name(std::string_view name);
 
