@@ -9,6 +9,7 @@
 #include "timeline_lessons/props/scenery_mover.h"
 #include "timeline_lessons/props/section_replay.h"
 #include "timeline_lessons/props/shuffler.h"
+#include "timeline_lessons/props/ticker.h"
 #include "timeline_lessons/questions/multiple_choice.h"
 #include "timeline_lessons/questions/true_or_false.h"
 #include "timeline_lessons/speech/answer_checker.h"
@@ -44,7 +45,7 @@ void register_timeline_lessons(Registry& registry) {
   registry.add<RouletteHandler>().add<RouletteDrag>();
   registry.add<KeywordScript>().add<ToPronounce>().add<ToPronounceText>();
   registry.add<OpenQuestion>().add<DictationHandler>();
-  registry.add<MoveBetween2Points>().add<Permuter>().add<PlayTimeline>();
+  registry.add<MoveBetween2Points>().add<Permuter>().add<PlayTimeline>().add<Ticker>();
 }
 
 }  // namespace rilobix

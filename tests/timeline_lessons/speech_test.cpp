@@ -9,7 +9,6 @@
 #include "timeline_lessons/speech/answer_checker.h"
 #include "timeline_lessons/speech/phrase_matching.h"
 #include "timeline_lessons/speech/pronunciation.h"
-#include "timeline_lessons/speech/recording_button.h"
 
 namespace rilobix {
 
@@ -88,13 +87,10 @@ TEST_F(TimelineSpeech, ARecordingEndsAfterTwoSecondsOfSilenceOrWithItsStep) {
   resume_at("M2_L2", 9);
   tap_when_ready("Record");
   service<SimulatedMicrophones>().say(tone(440, 1));
-  const auto button = find_component<DictationHandler>();
-  int checks = 0;
-  for (; is_shown("Recorder/Recording") && checks < 100; ++checks) {
-    seconds(0.1);
-    button->CustomUpdate();
-  }
-  EXPECT_NEAR(checks, 30, 3);
+  seconds(2.7);
+  EXPECT_TRUE(is_shown("Recorder/Recording"));
+  seconds(0.6);
+  EXPECT_FALSE(is_shown("Recorder/Recording"));
 
   const auto folder = SaveSystem::recordings_folder("player");
   std::filesystem::remove_all(folder);

@@ -10,6 +10,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/type.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/slider.h"
 #include "timeline_lessons/boards/drag_and_drop.h"
 #include "timeline_lessons/kit/switches.h"
@@ -36,6 +37,10 @@ void DragHandlerV2::Begin() {
   if (!std::exchange(knows_start_, true) && initPos == Vec3(0)) initPos = object().local_position();
   object().set_local_position(initPos);
   object().set_active(true);
+  if (const auto group = object().get<CanvasGroup>()) {
+    group->alpha = 1;
+    group->catches_pointer = true;
+  }
 }
 
 void DropHandlerV2::describe(Type<DropHandlerV2>& type) {
@@ -68,16 +73,38 @@ void DropHandlerV2::OnDrop(Ref<Object> obj) {
   SaveSystem::SavePlayer();
 }
 
+void DropHandlerV2::set_word(const Clip& word) {
+  clip = word;
+  AudioByLanguageDragDrop set = clips();
+  set.language = LanguageSettings::actualLanguage();
+  set.clip = word;
+  std::erase_if(dubsByLanguage, [&](const auto& other) { return other.language == set.language; });
+  dubsByLanguage.push_back(std::move(set));
+}
+
+template <class T>
+void TetrisHandler::Pair<T>::describe(Type<Pair>& type) {
+  type.field("category", &Pair::category).field("tile", &Pair::tile);
+}
+
 void TetrisHandler::describe(Type<TetrisHandler>& type) {
-  type.field("dropZones", &TetrisHandler::dropZones)
+  type.field("lessonPart", &TetrisHandler::lessonPart)
+      .field("answersText", &TetrisHandler::answersText)
+      .field("answersAudio", &TetrisHandler::answersAudio)
+      .field("dropZones", &TetrisHandler::dropZones)
       .field("draggables", &TetrisHandler::draggables)
       .field("gravity", &TetrisHandler::gravity)
-      .operation("Begin", &TetrisHandler::Begin);
+      .operation("Begin", &TetrisHandler::Begin)
+      .operation("Populate", &TetrisHandler::Populate);
+}
+
+void TetrisHandler::find_parts() {
+  if (!dropZones) dropZones = object();
+  if (!draggables) draggables = FindObj::FindChildByName(object().parent(), "draggables");
 }
 
 void TetrisHandler::on_create() {
-  if (!dropZones) dropZones = object();
-  if (!draggables) draggables = FindObj::FindChildByName(object().parent(), "draggables");
+  find_parts();
   object().get<ContactCollider>()->trigger_entered.add(*this, [this](const Ref<ContactCollider>& other) {
     if (other->object().get<Slider>()) catch_tile(other->object());
   });
@@ -87,6 +114,38 @@ void TetrisHandler::Begin() {
   physics().gravity = {0, -gravity};
   Extensions::DisableChildren(draggables);
   let_fall(draggables->child(0));
+}
+
+void TetrisHandler::Populate() {
+  if (answersText.empty()) return;
+  find_parts();
+  std::vector<std::string> categories;
+  std::vector<std::size_t> zone_of_tile;
+  for (const auto& answer : answersText) {
+    const std::string category(text::trim(answer.category));
+    zone_of_tile.push_back(std::ranges::find(categories, category) - categories.begin());
+    if (zone_of_tile.back() == categories.size()) categories.push_back(category);
+  }
+
+  std::vector<Ref<DropHandlerV2>> zones;
+  for (const Ref<Object>& zone : fill_from_template(*dropZones, std::ssize(categories))) {
+    set_first_text(zone, categories[zones.size()]);
+    zones.push_back(zone->in_children<DropHandlerV2>(Inactive::include));
+    zones.back()->lessonPart = lessonPart;
+    zones.back()->goodAnswers.clear();
+  }
+  const auto tiles = fill_from_template(*draggables, std::ssize(answersText));
+  for (std::size_t index = 0; index < tiles.size(); ++index) {
+    const Pair<Clip> words = index < answersAudio.size() ? answersAudio[index] : Pair<Clip>();
+    set_first_text(tiles[index], answersText[index].tile);
+    tiles[index]->get<Slider>()->set_range(0, zones.size() - 1);
+    tiles[index]->in_children<DragHandlerV2>(Inactive::include)->clip = words.tile;
+    DropHandlerV2& zone = *zones[zone_of_tile[index]];
+    if (zone.goodAnswers.empty()) zone.set_word(words.category);
+    zone.goodAnswers.push_back(tiles[index]);
+  }
+  for (const auto& zone : zones) zone->Begin();
+  Begin();
 }
 
 void TetrisHandler::catch_tile(Object& tile) {

@@ -37,6 +37,20 @@ void DropHandlerRearrange::accept(Object& tile) {
 
 void DropHandlerRearrange::clear() {
   if (copy_) copy_->destroy_now();
+  put_answer_back();
+}
+
+// A tile named like the zone's text brings `goodAnswer` onto the zone. The dropped tile itself goes home.
+void DropHandlerRearrange::after_drop(const Object& tile) {
+  put_answer_back();
+  if (tile.name() != goodText || !goodAnswer || goodAnswer == &tile) return;
+  answer_home_ = goodAnswer->local_position();
+  goodAnswer->set_position(object().position());
+}
+
+void DropHandlerRearrange::put_answer_back() {
+  const auto home = std::exchange(answer_home_, std::nullopt);
+  if (home && goodAnswer) goodAnswer->set_local_position(*home);
 }
 
 }  // namespace rilobix

@@ -18,6 +18,7 @@ class DropHandlerRearrange : public DropZone, public GestureFilter {
 
   // A filled zone is deaf.
   bool takes(Gesture) const override { return !copy_; }
+  void on_disable() override { put_answer_back(); }
 
  private:
   std::string expected_text() const override;
@@ -25,8 +26,11 @@ class DropHandlerRearrange : public DropZone, public GestureFilter {
   bool is_right(Object& tile) const override;
   void accept(Object& tile) override;
   void clear() override;
+  void after_drop(const Object& tile) override;
+  void put_answer_back();
 
   Ref<Object> copy_;
+  std::optional<Vec3> answer_home_;  // local; set while `goodAnswer` lies on the zone
 };
 
 }  // namespace rilobix

@@ -62,7 +62,10 @@ AudioByLanguageDragDrop TileZone::clips() const {
 }
 
 void TileZone::show_example() {
-  if (!imgExample) imgExample = find_example(object());
+  if (!imgExample) {
+    imgExample = find_example(object());
+    if (imgExample) log::info("imgExample2 : {}", imgExample->name());
+  }
   imgExample ? imgExample->set_active(true) : log::info("ERROR imgExample not fount!!");
 }
 
@@ -88,9 +91,13 @@ void TileZone::on_pointer_enter(PointerEvent& event) {
   light_up(true);
 }
 
-void TileZone::on_pointer_exit(PointerEvent&) { light_up(false); }
+void TileZone::on_pointer_exit(PointerEvent& event) {
+  if (event.dragged) log::info("{} {}", name(), event.dragged->name());
+  light_up(false);
+}
 
 void TileZone::on_click(PointerEvent&) {
+  log::info("{} tapped", name());
   if (clip) say(clips().clip);
 }
 
@@ -105,6 +112,7 @@ void DropZone::describe(Type<DropZone>& type) {
 }
 
 void DropZone::on_create() {
+  log::info("item: {}", find_components<DropZone>().size());
   lessonPart = question_above(object());
   log::info("root : {}", lessonPart);
   capacity_ = totalRep;
@@ -135,7 +143,10 @@ void DropZone::take(Object& tile) {
 }
 
 void DropZone::on_drop(PointerEvent& event) {
-  if (event.dragged && can_judge(*event.dragged) && totalRep != 0) judge(*event.dragged);
+  const Ref<Object> tile = event.dragged;
+  if (!tile || !can_judge(*tile)) return;
+  if (totalRep != 0) judge(*tile);
+  after_drop(*tile);
 }
 
 void DropZone::judge(Object& tile) {

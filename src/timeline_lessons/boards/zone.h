@@ -37,12 +37,12 @@ class TileZone : public TimelineExercise, public HoverListener, public ClickList
   Ref<Object> imgExample;  // by default found by name
 
  protected:
+  AudioByLanguageDragDrop clips() const;
   void show_example();
   // Says it, counts it, and puts the light out.
   void give_verdict(bool right);
 
  private:
-  AudioByLanguageDragDrop clips() const;
   void light_up(bool lit) const;
 };
 
@@ -77,6 +77,8 @@ class DropZone : public TileZone, public DropListener {
   virtual bool is_right(Object& tile) const = 0;
   virtual void accept(Object& tile) = 0;
   virtual void clear() {}
+  // Also when the zone was closed.
+  virtual void after_drop(const Object& /*tile*/) {}
 
   void judge(Object& tile);
   void seek_advice();

@@ -30,6 +30,10 @@ void TimelineExercise::say_in_turn(Clips clips, Pacing pacing) {
 void TimelineExercise::start_attempt() {
   date1 = app_clock().now();
   log::info("date1 : {}", date1.format("dd/MM/yyyy HH:mm:ss"));
+  create_counters();
+}
+
+void TimelineExercise::create_counters() const {
   if (!learner()) return;
   for (const char* ending : {"_c", "_w"}) learner()->eval.try_emplace(lessonPart + ending, 0);
 }

@@ -31,6 +31,7 @@ class TimelineExercise : public Component {
   void say(const Clip& clip) const;
   void say_in_turn(Clips clips, Pacing pacing = {});
 
+  void create_counters() const;
   // Notes the time, and creates the counters.
   void start_attempt();
   // Puts the question's counts into the lesson's history, and zeroes them.

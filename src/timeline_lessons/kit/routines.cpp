@@ -5,6 +5,24 @@
 
 namespace rilobix {
 
+namespace {
+
+struct ShowAtExit {
+  ~ShowAtExit() { show_image(button, true); }
+
+  Ref<Object> button;
+};
+
+Routine flicker(Ref<Object> button, double hold, double delay) {
+  constexpr Blink kPattern{.period = 0.2};
+  const std::function<void(bool)> show = [button](bool shown) { show_image(button, shown); };
+  co_await game_seconds(delay + kPattern.period);
+  co_await blink(show, kPattern);
+  co_await game_seconds(hold - kPattern.period);
+}
+
+}  // namespace
+
 Routine playSequentially(Ref<AudioSource> source, Clips clips, Pacing pacing,
                          std::function<void()> on_last_clip) {
   std::erase(clips, nullptr);
@@ -23,12 +41,13 @@ Wait silence_of(Ref<AudioSource> source) {
   return until([source] { return !source || !source->is_playing(); });
 }
 
+Routine leaving_shown(Ref<Object> button, Routine blinking) {
+  const ShowAtExit guard{button};
+  co_await std::move(blinking);
+}
+
 Routine blink_quickly(Ref<Object> button, double hold, double delay) {
-  constexpr Blink kPattern{.period = 0.2};
-  const std::function<void(bool)> show = [button](bool shown) { show_image(button, shown); };
-  co_await game_seconds(delay + kPattern.period);
-  co_await blink(show, kPattern);
-  co_await game_seconds(hold - kPattern.period);
+  return leaving_shown(button, flicker(button, hold, delay));
 }
 
 Clip Combine(const Clips& clips) {

@@ -29,6 +29,9 @@ Routine playSequentially(Ref<AudioSource> source, Clips clips, Pacing pacing = {
 // Until the source has nothing more to say.
 Wait silence_of(Ref<AudioSource> source);
 
+// Runs a blink of the button's image, and leaves that image on even when it is cut short.
+Routine leaving_shown(Ref<Object> button, Routine blinking);
+
 // The exercises' blink: after `delay` seconds the button's image goes off and on three times, faster than in
 // the stepper's, and then `hold` seconds pass.
 Routine blink_quickly(Ref<Object> button, double hold, double delay);

@@ -59,6 +59,7 @@ void VoF_Script::describe(Type<VoF_Script>& type) {
 void VoF_Script::on_create() {
   lessonPart = object().parent()->name();
   clear_answers(lessonPart);
+  create_counters();
 }
 
 void VoF_Script::ResetData() {

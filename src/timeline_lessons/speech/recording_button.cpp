@@ -32,7 +32,8 @@ void DictationHandler::describe(Type<DictationHandler>& type) {
       .operation("InitateAudioRecording", &Self::InitateAudioRecording)
       .operation("StartAudioRecording", &Self::StartAudioRecording)
       .operation("StopAudioRecording", &Self::StopAudioRecording)
-      .operation("CustomUpdate", &Self::CustomUpdate);
+      .operation("CustomUpdate", &Self::CustomUpdate)
+      .operation("TaskOnClick", [](Self&) {});
 }
 
 void DictationHandler::InitateAudioRecording() {

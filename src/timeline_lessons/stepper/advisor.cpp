@@ -36,12 +36,6 @@ struct FastAnswers {
 
 Ref<Object> advice_button(std::string_view name) { return FindObj::FindChildByName(lesson_canvas(), name); }
 
-// A blink that was cut short may have left the image off.
-void offer(const Ref<Object>& button) {
-  set_shown(button, true);
-  show_image(button, true);
-}
-
 void offer_way_back() {
   const auto to_part = advice_button("BacksToPart");
   const auto to_begin = advice_button("BacksToBegin");
@@ -130,7 +124,7 @@ void Proposition::calculeTempsReponseCorrect(DateTime date1, const Player& user,
   log::info("bonneReponseRapide : {}", ++bonneReponseRapide());
   if (!deserves_shortcut(user)) return;
   const auto button = advice_button("NextPart");
-  offer(button);
+  set_shown(button, true);
   runner.start_routine(blink_quickly(button, 6, 1.5));
 }
 
@@ -147,11 +141,11 @@ void Proposition::calculeReponseFauxDragDrop(const Player& user, DateTime date1,
   if (seconds >= seuilFaux || e.reponseFausse >= e.reponseCorrect) return offer_way_back();
   if (seconds > seuilvrai || e.reponseFausse != 0) return;
   ++bonneReponseRapide();
-  if (deserves_shortcut(user)) offer(advice_button("NextPart"));
+  if (deserves_shortcut(user)) set_shown(advice_button("NextPart"), true);
 }
 
 void Proposition::calculeReponseFauxToPronounce(const Eval& e) {
-  if (e.reponseFausse >= e.reponseCorrect) offer(advice_button("BacksToPart"));
+  if (e.reponseFausse >= e.reponseCorrect) set_shown(advice_button("BacksToPart"), true);
 }
 
 void Proposition::Suggestion(const Lesson& l) {
@@ -167,12 +161,12 @@ void Proposition::Suggestion(const Lesson& l, const Eval& e) {
 void Proposition::suggest(const Lesson& lesson, bool is_failing, const Ref<Object>& way_back,
                           const Ref<Object>& other_way_back) {
   if (lesson.ScoreLesson() >= 1 && std::ssize(lesson.evals) >= nbDeQuestions) {
-    offer(NextPart);
+    set_shown(NextPart, true);
     return log::info("proposer de passer à la lesson suivante");
   }
   if (!is_failing) return;
   if (way_back) {
-    offer(way_back);
+    set_shown(way_back, true);
     start_routine(blink_quickly(way_back, 6, 1.5));
     set_shown(other_way_back, false);
   }

@@ -18,17 +18,12 @@
 #include "engine/ui/graphics/image.h"
 #include "lesson_scene/illustrations/illustrations_handler.h"
 #include "lesson_scene/mascots/direction.h"
-#include "lesson_scene/subtitles/karaoke.h"
 #include "lesson_scene/subtitles/subs_spawner.h"
-#include "lesson_scene/subtitles/subtitle_panel.h"
-#include "timeline_lessons/boards/drag_and_drop.h"
-#include "timeline_lessons/kit/exercise.h"
+#include "timeline_lessons/kit/routines.h"
 #include "timeline_lessons/kit/switches.h"
 #include "timeline_lessons/props/scenery_mover.h"
-#include "timeline_lessons/props/shuffler.h"
-#include "timeline_lessons/speech/answer_checker.h"
-#include "timeline_lessons/speech/pronunciation.h"
 #include "timeline_lessons/stepper/advisor.h"
+#include "timeline_lessons/stepper/restarts.h"
 #include "timeline_lessons/stepper/step_texts.h"
 
 namespace rilobix {
@@ -45,23 +40,6 @@ bool is_multiple_choice(const Ref<Object>& step) {
 
 void hide_validate_button() {
   set_shown(FindObj::RecursiveFindChild(lesson_canvas(), "ValidateButton"), false);
-}
-
-void reset_scenery() {
-  const auto set = find_object("Set");
-  if (const auto mover = set ? set->get<MoveBetween2Points>() : nullptr) mover->ResetPositions();
-}
-
-void restart_spoken_exercise() {
-  if (const auto checker = KeywordScript::of_camera()) checker->Begin();
-  if (const auto exercise = ToPronounce::showing()) exercise->restart();
-}
-
-void restart_first_board() {
-  const auto tasks = find_object("Tasks");
-  if (!tasks) return;
-  if (const auto tile = tasks->in_children<DragHandler>(Inactive::include)) tile->Begin();
-  if (const auto shuffler = tasks->in_children<Permuter>(Inactive::include)) shuffler->Init();
 }
 
 }  // namespace
@@ -114,6 +92,10 @@ void NextScript::show_next_button(bool shown) const {
   show_image(next_icon(), shown);
 }
 
+Routine NextScript::Clignote(Ref<Object> btn, double f, double d) {
+  return leaving_shown(btn, blink_button(btn, f, d));
+}
+
 void NextScript::on_create() { service<Ref<NextScript>>() = this; }
 
 void NextScript::on_enable() {
@@ -158,14 +140,7 @@ void NextScript::fill_replay_hook() {
   actionOnReplayTimeline.add(*this, [this] { extraRedoAction(); });
 }
 
-// A hidden exercise is passed over: a new attempt would wipe out the score of the step that was just left.
-void NextScript::extraRedoAction() {
-  const auto current = current_step();
-  if (!current) return;
-  for (const auto& exercise : current->all_in_children<TimelineExercise>(Inactive::include)) {
-    if (exercise && exercise->object().active_in_hierarchy()) exercise->ResetData();
-  }
-}
+void NextScript::extraRedoAction() { restart_exercises(current_step()); }
 
 void NextScript::load_saved_step() {
   if (user) {
@@ -218,6 +193,7 @@ void NextScript::resumeTimeLine() {
 }
 
 void NextScript::SetTimeline(int c) {
+  watcher_.stop();
   currentTm = director_at(c) ? c : 0;
   if (user) user->currentTimeline = c;
   switch_steps();
@@ -253,6 +229,7 @@ void NextScript::PreviousTimeline() {
 }
 
 void NextScript::switch_off_current_step() {
+  if (const auto advisor = object().get<Proposition>()) advisor->hide_buttons();
   show_image(nextButton, true);
   const auto director = CurrentTask();
   if (!director) return;
@@ -264,7 +241,6 @@ void NextScript::enter(int index) {
   stop_routines();
   hide_validate_button();
   set_shown(nextButton, true);
-  if (const auto advisor = object().get<Proposition>()) advisor->hide_buttons();
 
   currentTm = index;
   if (user) user->currentTimeline = index;
@@ -283,7 +259,7 @@ void NextScript::announce_step() {
   show_next_button(!is_multiple_choice(current));
   if (!is_multiple_choice(current)) hide_validate_button();
   refresh_subtitles();
-  clear_subtitles();
+  clear_step_texts(*current);
   const SceneName scene = SceneName::active();
   if (user) user->time_question(scene.module, scene.lesson, current->name(), step_count());
   step_began.raise();
@@ -302,14 +278,15 @@ void NextScript::end_lesson() {
 
 void NextScript::RedoTimeline() {
   const auto director = CurrentTask();
-  if (!director) return;
+  // On the way out it would wipe out the score of the last step.
+  if (!director || scenes().is_loading()) return;
   reset_answers();
   Proposition::bonneReponseRapide() = 0;
   director->stop();
   actionOnReplayTimeline.raise();
   director->play();
   restart_spoken_exercise();
-  clear_subtitles();
+  clear_step_texts(director->object());
   restart_first_board();
   step_began.raise();
 }
@@ -387,12 +364,6 @@ void NextScript::refresh_subtitles() {
     if (button) button->sprite = user->subOn ? spriteSub : spriteNoSub;
   }
   show_step_texts(current_step(), user->subOn);
-}
-
-void NextScript::clear_subtitles() const {
-  if (const auto panel = current_step()->in_children<PictionaryInSubsHandler>(Inactive::include))
-    panel->ResetSubs();
-  if (const auto karaoke = current_step()->in_children<Karaoke>(Inactive::include)) karaoke->Init();
 }
 
 void NextScript::activateToggles(const Object& qcm, int nbRep, bool b) {

@@ -2,6 +2,8 @@
 
 #include "core/helpers/find_object.h"
 #include "engine/ui/graphics/label.h"
+#include "lesson_scene/subtitles/karaoke.h"
+#include "lesson_scene/subtitles/subtitle_panel.h"
 #include "timeline_lessons/kit/switches.h"
 
 namespace rilobix {
@@ -22,6 +24,11 @@ void show_step_texts(const Ref<Object>& step, bool shown) {
     const auto holder = FindObj::RecursiveFindChild(step, name);
     if (const auto label = holder ? holder->get<Label>() : nullptr) label->set_enabled(shown);
   }
+}
+
+void clear_step_texts(const Object& step) {
+  if (const auto panel = step.in_children<PictionaryInSubsHandler>(Inactive::include)) panel->ResetSubs();
+  if (const auto karaoke = step.in_children<Karaoke>(Inactive::include)) karaoke->Init();
 }
 
 }  // namespace rilobix

@@ -111,7 +111,9 @@ void Events::EraseLetter() {
   if (writingHandler) writingHandler->RefreshProcess();
 }
 
-void Events::CloseWinDialog() { writingHandler->show_win_dialog(false); }
+void Events::CloseWinDialog() {
+  if (writingHandler) writingHandler->show_win_dialog(false);
+}
 
 void Events::LoadLetter(Ref<Object> ob) {
   const std::vector<std::string> pieces = text::split(ob->name(), "-");
