@@ -1,9 +1,14 @@
+#include <array>
+
 #include "core/learner/player.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/scrolling/scroll_view.h"
 #include "support/timeline_journey.h"
 #include "timeline_lessons/boards/drag_and_drop.h"
 #include "timeline_lessons/boards/falling_tiles.h"
+#include "timeline_lessons/boards/reels.h"
+#include "timeline_lessons/kit/switches.h"
 #include "timeline_lessons/speech/pronunciation.h"
 
 namespace rilobix {
@@ -70,6 +75,33 @@ TEST_F(TimelineExercises, ATileNamedLikeARankBringsItsAnswerThereUntilTheStepIsL
   EXPECT_NEAR(answer.position().y, object("Zones/Zone1").position().y, 0.01);
   tap("NextButton");
   EXPECT_NEAR(answer.position().y, home.y, 0.01);
+}
+
+TEST_F(TimelineExercises, ReelsRepeatTheirOptionsAndSettleOnlyOnceTheyAreSlow) {
+  resume_at("M2_L2", 8);
+  wait_for_step("P9");
+  const auto elements = [](std::string_view reel) { return component<ScrollView>(reel).content->children(); };
+  const auto reel1 = elements("Reel1");
+  ASSERT_EQ(reel1.size(), 48u);
+  for (std::size_t index = 0; index < reel1.size(); ++index)
+    ASSERT_EQ(first_text(reel1[index]), (std::array{"Bonjour,", "Bonsoir,", "Salut,"}[index % 3])) << index;
+  const auto reel2 = elements("Reel2");
+  const auto shows = [](const Ref<Object>& element) {
+    return std::pair(element->in_children<Image>()->enabled(), element->in_children<Label>()->enabled());
+  };
+  EXPECT_EQ(shows(reel2[3]), std::pair(true, false)) << "a picture alone";
+  EXPECT_EQ(shows(reel2[5]), std::pair(false, true)) << "a text alone";
+
+  ScrollView& reel = component<ScrollView>("Reel1");
+  RouletteDrag& snapper = component<RouletteDrag>("Reel1");
+  const float resting = reel.content->rect().anchored_position().y;
+  frames(10);
+  EXPECT_EQ(reel.content->rect().anchored_position().y, resting) << "a reel that stands still stays";
+  reel.velocity = {0, 199};
+  frames(1);
+  EXPECT_EQ(reel.velocity, Vec2(0));
+  EXPECT_NEAR(reel.content->rect().anchored_position().y, snapper.FindNearestElementPosition().second, 0.001);
+  EXPECT_NE(reel.content->rect().anchored_position().y, resting);
 }
 
 TEST_F(TimelineExercises, ARotatorTipsOverByThePointersHeight) {

@@ -37,13 +37,13 @@ TEST(NumberSpeller, WritesSignsDecimalsAndAmounts) {
     EXPECT_EQ(ToLettres(number, Pays::France, currency), words);
 }
 
-// Leaves out where the course's spelling is its own: hyphens against blanks around "et" and after "vingt",
-// and the plural of "vingt" and "cent" before a group word.
-std::string comparable(const std::string& words) {
-  static const Regex kPluralBeforeGroup("(vingt|cent)s (mill|bill)");
-  const std::string spaced =
-      text::replace(text::replace(text::trim(words), "-et-", " et "), "vingt-", "vingt ");
-  return kPluralBeforeGroup.replace_all(spaced, "$1 $2");
+// Evens out only where the course's spelling is its own: blanks around "et", "quatre-vingt-" followed by a
+// unit in Belgium, "quatre-vingts" before a group word, and the blank after a last group of one.
+std::string comparable(const std::string& words, Pays country) {
+  static const Regex kPluralBeforeGroup("quatre-vingts (mill|bill)");
+  std::string even = text::replace(text::trim(words), "-et-", " et ");
+  if (country == Pays::Belgique) even = text::replace(even, "quatre-vingt-", "quatre-vingt ");
+  return kPluralBeforeGroup.replace_all(even, "quatre-vingt $1");
 }
 
 TEST(NumberSpeller, AgreesWithIcuOnWholeNumbers) {
@@ -63,7 +63,9 @@ TEST(NumberSpeller, AgreesWithIcuOnWholeNumbers) {
       icu::UnicodeString spelt;
       std::string expected;
       reference.format(number, spelt).toUTF8String(expected);
-      ASSERT_EQ(comparable(ToLettres(static_cast<double>(number), country)), comparable(expected)) << locale;
+      ASSERT_EQ(comparable(ToLettres(static_cast<double>(number), country), country),
+                comparable(expected, country))
+          << locale;
     }
   }
 }

@@ -96,18 +96,28 @@ TEST_F(Stepper, BlinksNextOnceTheTimelineIsOver) {
   EXPECT_TRUE(arrow.enabled());
 }
 
+// Past the last step, or skipping ahead to a step that is behind.
 TEST_F(Stepper, GoesOnOnlyToALessonOfItsOwnModule) {
   for (const auto& [following, opened] : {std::pair{"M7_L2", "M7_L2"}, {"M70_L1", "M7_MenuScene"}}) {
     content.write("BuildSettings.txt", fmt::format("M7_L1\n{}\n", following));
     for (const char* scene : {following, "M7_MenuScene"})
       content.write(fmt::format("scenes/{}.yaml", scene), "objects: []");
-    restart();
-    open(3);
-    stepper().NextTimeline();
-    stepper().PreviousTimeline();
-    wait_for_scene(opened, 1);
-    EXPECT_EQ(saved("").currentLecon, "M7_MenuScene");
-    EXPECT_EQ(saved("").currentTimeline, 0);
+    for (const bool skipping : {false, true}) {
+      restart();
+      open(3);
+      if (skipping) {
+        Proposition::self()->ArrayReponsesSuivante = {"A"};
+        Proposition::self()->nextPart();
+      } else {
+        stepper().NextTimeline();
+        stepper().PreviousTimeline();
+      }
+      wait_for_scene(opened, 1);
+      EXPECT_EQ(saved("").currentTimeline, 0);
+      if (!skipping) {
+        EXPECT_EQ(saved("").currentLecon, "M7_MenuScene");
+      }
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/helpers/find_object.h"
 #include "core/learner/player.h"
 #include "core/lesson/lesson_data.h"
+#include "core/lesson/lesson_end.h"
 #include "core/lesson/scene_name.h"
 #include "core/save/save_system.h"
 #include "engine/audio/audio_source.h"
@@ -241,7 +242,7 @@ void Proposition::nextPart() {
 void Proposition::skip_rest_of_lesson() {
   learner()->currentTimeline = 0;
   SaveSystem::SavePlayer();
-  const std::string next = scenes().name_at(scenes().active().build_index + 1);
+  const std::string next = next_scene_of_module();
   scenes().load(next.empty() ? object().get<NextScript>()->menu : next);
 }
 
