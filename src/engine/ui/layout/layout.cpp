@@ -30,7 +30,7 @@ void arrange_tree(Object& object, int axis, std::vector<Ref<Layout>>& arranged) 
 Demand demand_of(const Object& object, int axis) {
   std::vector<Demand> demands;
   for (const auto& component : object.components()) {
-    auto* source = dynamic_cast<LayoutSource*>(component.get());
+    auto* source = as_a<LayoutSource>(*component);
     if (source && component->enabled()) demands.push_back(source->demand(axis));
   }
   Demand demand = demand_abreast(demands);
