@@ -215,8 +215,11 @@ TEST_F(Photos, TheWebcamKeepsWhatItTookWithoutSaving) {
   EXPECT_EQ(media.running_camera(), "front");
   EXPECT_EQ(load_bitmap(Player::self()->photo_de_Profil.c_str()), media.camera_picture);
   EXPECT_FALSE(SaveSystem::is_taken("player"));
-  tap("On or off");
-  EXPECT_EQ(media.running_camera(), "");
+  // "Freeze" has paused it, so the switch starts it again before it stops it.
+  for (const char* running : {"front", ""}) {
+    tap("On or off");
+    EXPECT_EQ(media.running_camera(), running);
+  }
 }
 
 TEST_F(Photos, TheFileBrowserCopiesOnlyImagesAndOverNobodysFiles) {

@@ -79,8 +79,9 @@ void WebCam::open_camera() {
   if (!cameras.empty()) tex.emplace(cameras[currentCamIndex % cameras.size()].name, default_size);
 }
 
+// A frozen camera is not running, so this starts it afresh.
 void WebCam::StartStopCam_Clicked() {
-  if (tex) return StopWebCam();
+  if (playing_) return StopWebCam();
   open_camera();
   Play();
 }
@@ -89,7 +90,7 @@ void WebCam::SwapCam_Clicked() {
   const int count = static_cast<int>(device().media().cameras().size());
   if (count == 0) return;
   currentCamIndex = (currentCamIndex + 1) % count;
-  if (!tex) return;
+  if (!playing_) return;
   StopWebCam();
   StartStopCam_Clicked();
 }

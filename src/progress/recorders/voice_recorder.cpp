@@ -21,7 +21,8 @@ void AudioRecord::describe(Type<AudioRecord>& type) {
       .field("showSplashTimeout", &AudioRecord::showSplashTimeout)
       .operation("OnRecButtonClick", &AudioRecord::OnRecButtonClick)
       .operation("StartRecording", &AudioRecord::StartRecording)
-      .operation("StopRecording", &AudioRecord::StopRecording);
+      .operation("StopRecording", &AudioRecord::StopRecording)
+      .operation("CreateDirectory", &AudioRecord::CreateDirectory);
 }
 
 void AudioRecord::on_create() { keep_with_learner(*this, user); }

@@ -17,6 +17,8 @@ class AudioRecord : public AndroidUtils {
   bool IsRecording() const { return capture_.is_recording(); }
   bool savedAudio() const { return capture_.has_saved(); }
 
+  // Scenes may bind it, but recordings make their own folders.
+  void CreateDirectory(const std::string& /*folder*/) {}
   static Routine _CreateDirectory(std::filesystem::path folder);
 
   Ref<Player> user;
