@@ -41,7 +41,8 @@ TEST(StatisticsList, GroupsLessonScenesByModuleNumber) {
 
 class Statistics : public Journey {
  protected:
-  void open_with(const UserData& profile, const std::string& scene) {
+  void open_with(const UserData& profile, const std::string& scene,
+                 graphCallType call = graphCallType::generalCall, std::string module = {}) {
     std::string scene_list = "M50_L1\n";
     for (const auto& played : profile.modules) {
       for (const auto& lesson : played->lessons)
@@ -52,6 +53,8 @@ class Statistics : public Journey {
     load("objects: [{prefab: prefabs/Bootstrap}]", "BeforeStats");
     static_cast<Profile&>(*Player::self()) = profile;
     static_cast<OpenRecords&>(*Player::self()->collector) = profile;
+    Player::self()->currentGraphCallType = call;
+    Player::self()->nameOfTheSelectedModuleFromModulesMenu = std::move(module);
     start(scene);
   }
 
@@ -111,6 +114,16 @@ TEST_F(Statistics, BarsPageAndLeadDownToTheQuestions) {
   tap("Up");
   EXPECT_EQ(slots(bars), "M1 M2 M3 M4 M5");
   EXPECT_FALSE(is_shown("Up"));
+
+  // A module button opens the module's lessons, and stays on the modules without any recorded.
+  UserData profile = large_profile();
+  for (lessonHistory& played : profile.globalSession->modulesPlayed.at(3).lessons_histories)
+    played.lessonName += "0";
+  for (const auto& [module, shown] : {std::pair("M3", "L1 L2 L3 L4 L5"), {"M4", "M1 M2 M3 M4 M5"}}) {
+    open_with(profile, "Stats", graphCallType::fromModuleCall, module);
+    EXPECT_EQ(slots(component<graph>("Bars")), shown);
+    EXPECT_EQ(is_shown("Up"), module == std::string_view("M3")) << module;
+  }
 }
 
 TEST_F(Statistics, TheHistoryOpensOnTheNewestSessionsAndKeepsItsBubbleInside) {

@@ -77,10 +77,13 @@ void graph::open_as_called(const Player& player) {
   const moduleElement* selected =
       find_named(elements, &element::name, player.nameOfTheSelectedModuleFromModulesMenu);
   currentModuleElement = selected ? selected : &elements.front();
-  if (!selected) return;
-  if (player.currentGraphCallType == graphCallType::fromModuleCall) return onClickGraphEnterBtn();
-
+  if (player.currentGraphCallType == graphCallType::fromModuleCall) {
+    // The back button appears only with the lessons it leads back from.
+    if (selected && !selected->lessonsElements.empty()) onClickGraphEnterBtn();
+    return;
+  }
   log::info("switch to questions view");
+  if (!selected) return;
   currentLessonElement =
       find_named(selected->lessonsElements, &element::name, player.nameOfLessonThatisCurrentllyPlayed);
   if (!currentLessonElement || currentLessonElement->questionsElements.empty()) return;
