@@ -85,6 +85,22 @@ TEST_F(Statistics, ALearnerWhoHasNotPlayedSeesEmptyScreens) {
   EXPECT_THAT(stars_of("Learner/Stars"), ElementsAre(0, 0, 0));
 }
 
+TEST_F(Statistics, AHistoryWithoutSessionsShowsNoTitleAndAnAxisOnlyForAnEmptyList) {
+  for (const bool absent : {true, false}) {
+    SCOPED_TRACE(absent ? "absent" : "empty");
+    UserData profile;
+    profile.playerName = "Zoé";
+    if (!absent) profile.oldSessionsElements = StoredList<sessionElement>{};
+    open_with(profile, "Stats");
+    tap("History tab");
+    frames();
+    const graphHistory& history = component<graphHistory>("History");
+    EXPECT_EQ(shows_text("100"), !absent);
+    EXPECT_THAT(history.XelementsObjs, IsEmpty());
+    EXPECT_FALSE(history.graphUi->TitleImage->enabled());
+  }
+}
+
 TEST_F(Statistics, BarsPageAndLeadDownToTheQuestions) {
   open_with(large_profile(), "Stats");
   const graph& bars = component<graph>("Bars");

@@ -89,7 +89,7 @@ void PagedGraph::describe(Type<PagedGraph>& type) {
       .operation("onClickLessDivisionsButton", &PagedGraph::onClickLessDivisionsButton);
 }
 
-void PagedGraph::set_up() {
+void PagedGraph::set_up(bool with_axis) {
   if (!graphUi) graphUi = object().get<graphUiLinker>();
   graphUi->moreDivisionsButton->clicked.add(*this, [this] { onClickMoreDivisionsButton(); });
   graphUi->lessDivisionsButton->clicked.add(*this, [this] { onClickLessDivisionsButton(); });
@@ -101,7 +101,7 @@ void PagedGraph::set_up() {
           .X_startOffset = startOffset.x,
           .X_endOffset = X_endOffset,
           .Y_startOffset = startOffset.y};
-  updateYlabels();
+  if (with_axis) updateYlabels();
 }
 
 float PagedGraph::height_of(float score) const {

@@ -73,8 +73,8 @@ class PagedGraph : public Component {
   static void describe(Type<PagedGraph>& type);
 
  protected:
-  // Binds the buttons and draws the Y axis.
-  void set_up();
+  // Binds the buttons and, unless told otherwise, draws the Y axis.
+  void set_up(bool with_axis = true);
   // Replaces the row with slots for `count` elements, whose labels lie at `label_y`.
   void lay_out_row(int count, float label_y);
   void page_to(int first);

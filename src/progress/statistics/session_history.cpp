@@ -40,12 +40,16 @@ void graphHistory::describe(Type<graphHistory>& type) {
 
 void graphHistory::on_start() {
   refresh();
-  set_up();
-  elements = Player::self()->oldSessionsElements;
+  const StoredList<sessionElement>& sessions = Player::self()->oldSessionsElements;
+  // A learner without a session list sees an empty panel; one with an empty list, the Y axis alone.
+  set_up(!sessions.absent());
+  graphUi->show_title(nullptr);
+  if (sessions.absent()) return;
+  elements = sessions;
   const int count = static_cast<int>(elements.size());
   lay_out_row(count, kLabelY);
-  graphUi->show_title(graphTitleSprite);
   if (elements.empty()) return;
+  graphUi->show_title(graphTitleSprite);
   show_session(elements.front());
   page_to(count);
 }
