@@ -2,6 +2,7 @@
 #include "activities/boards/falling_items.h"
 #include "activities/boards/tiles.h"
 #include "core/save/save_system.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/ui/graphics/image.h"
 #include "support/lesson_journey.h"
@@ -258,6 +259,15 @@ TEST_F(BoardJourney, TheSelfAssessmentCanBeWalkedBackAndAnsweredAgain) {
   mixer().forget_played();
   seconds(2);
   EXPECT_EQ(times_heard("know_"), 0);
+}
+
+TEST_F(BoardJourney, AQuestionOfTheSelfAssessmentWaitsForAVoiceThatCutItShort) {
+  start_at("M1_L2", "P7");
+  const Option first = activity().option_at(0);
+  wait_until("the first question", [&] { return activity().audioSource->clip() == first->clip; });
+  activity().audioSource->play(activity().option_at(1)->clip);
+  seconds(first->clip->length() + 0.5);
+  EXPECT_FALSE(is_shown("Yes"));
 }
 
 }  // namespace

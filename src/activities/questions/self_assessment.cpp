@@ -67,7 +67,8 @@ Routine Assessment::ask(int index) {
   PlayAudio(question->clip, true);
   if (question->isCorrect) show_lesson_button(index, true);
   if (question->clip) co_await real_seconds(question->clip->length());
-  show_answer_panel(true);
+  // Whatever has taken over the voice meanwhile still has the floor.
+  if (!question->clip || voice()->clip() == question->clip) show_answer_panel(true);
 }
 
 Routine Assessment::take_answer(bool yes) {
