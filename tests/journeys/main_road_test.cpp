@@ -1,4 +1,5 @@
 #include "core/save/save_system.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
 #include "engine/scene/lifecycle.h"
 #include "support/lesson_journey.h"
@@ -65,6 +66,7 @@ TEST_F(MainRoad, LeadsFromRegistrationThroughALessonToItsStars) {
   wait_for_step("P4");
   tap("PauseButton");
   drag_by("Volume/Handle Area/Handle", {-200, 0});
+  EXPECT_LT(mixer().master_volume(), -3);
   screenshot("road_pause");
 
   quit_and_start_again();
