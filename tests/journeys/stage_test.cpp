@@ -3,7 +3,9 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/base/text.h"
+#include "engine/render/world/flat_shapes.h"
 #include "engine/render/world/mesh_renderer.h"
+#include "engine/render/world/world_picture.h"
 #include "engine/timeline/director.h"
 #include "support/journey.h"
 
@@ -74,6 +76,9 @@ TEST_F(StageJourney, TheDialogueGoesOnWithoutADamagedMascotOrMotion) {
   wait_for_text("Regarde la vidéo");
   EXPECT_GT(range_of([] { return weight("Bix", "openMouth"); }).second, 35);
   screenshot("stage_damaged");
+  std::vector<WorldItem> shadows;
+  for (const char* character : {"Rilo", "Bix"}) component<BlobShadow>(character).collect(shadows);
+  EXPECT_EQ(shadows.size(), 1u) << "Rilo has no model to cast one";
   EXPECT_THAT(
       text::lines(logged.take_errors()),
       testing::ElementsAre(testing::HasSubstr("Rilo.glb"), testing::HasSubstr("talking_explaining.glb")));
