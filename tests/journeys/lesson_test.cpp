@@ -83,6 +83,8 @@ TEST_F(LessonJourney, PlaysALessonToItsStarsAndTheNextLesson) {
 
   wait_for_step("P5");
   for (const char* choice : {"une pomme", "un chat", "un chien"}) tap_text(choice);  // the oldest gives way
+  seconds(1.3);
+  screenshot("lesson_pictures_4x3");
   resize_window(1920, 1080);
   seconds(1.3);
   screenshot("lesson_pictures_1080");

@@ -1,4 +1,5 @@
 #include "core/save/save_system.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
 #include "engine/scene/lifecycle.h"
 #include "support/lesson_journey.h"
@@ -56,11 +57,16 @@ TEST_F(MainRoad, LeadsFromRegistrationThroughALessonToItsStars) {
   start_lesson();
   at_step("P1", "Next");
   at_step("P2", "Next");
+  const int praised = times_heard("_praise");
   answer("P3", {"un chien"});
+  EXPECT_EQ(times_heard("_retry1_ar") + times_heard("_retry2_ar"), 1);
+  EXPECT_EQ(times_heard("_praise"), praised);
   answer("P3", {"un chat"});
+  EXPECT_EQ(times_heard("_praise"), praised + 1);
   wait_for_step("P4");
   tap("PauseButton");
   drag_by("Volume/Handle Area/Handle", {-200, 0});
+  EXPECT_LT(mixer().master_volume(), -3);
   screenshot("road_pause");
 
   quit_and_start_again();

@@ -3,7 +3,9 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/base/text.h"
+#include "engine/render/world/flat_shapes.h"
 #include "engine/render/world/mesh_renderer.h"
+#include "engine/render/world/world_picture.h"
 #include "engine/timeline/director.h"
 #include "support/journey.h"
 
@@ -49,6 +51,11 @@ TEST_F(StageJourney, TheMascotsTalkInTurnBesideAVideo) {
   EXPECT_GT(differing_pixels(first, second, 0, 200, 300, 400), 5000) << "Rilo";
   EXPECT_GT(differing_pixels(first, second, 400, 150, 480, 280), 1000) << "the video";
   EXPECT_GT(differing_pixels(first, second, 980, 200, 300, 400), 5000) << "Bix";
+  resize_window(1024, 768);
+  screenshot("stage_4x3");
+  resize_window(1920, 1080);
+  screenshot("stage_1080");
+  resize_window(1280, 720);
 
   wait_until("the dialogue ends", [] { return !component<Director>("Dialogue").is_playing(); });
   seconds(1);
@@ -69,9 +76,40 @@ TEST_F(StageJourney, TheDialogueGoesOnWithoutADamagedMascotOrMotion) {
   wait_for_text("Regarde la vidéo");
   EXPECT_GT(range_of([] { return weight("Bix", "openMouth"); }).second, 35);
   screenshot("stage_damaged");
+  std::vector<WorldItem> shadows;
+  for (const char* character : {"Rilo", "Bix"}) component<BlobShadow>(character).collect(shadows);
+  EXPECT_EQ(shadows.size(), 1u) << "Rilo has no model to cast one";
   EXPECT_THAT(
       text::lines(logged.take_errors()),
       testing::ElementsAre(testing::HasSubstr("Rilo.glb"), testing::HasSubstr("talking_explaining.glb")));
+}
+
+TEST_F(StageJourney, ADamagedVideoOrTimelineOrAMissingLineIsLoggedOnceAndTheSceneGoesOn) {
+  content.write("voices/workshop_dialogue.yaml", R"(
+tracks:
+- type: DialogueTrack
+  text: voices/talks_fr
+  clips:
+  - {start: 0.4, duration: 2.9, talk: workshop_dialogue, line: 7}
+  - {start: 3.6, duration: 3.9, talk: workshop_dialogue, line: 1}
+)");
+  start("Stage");
+  wait_for_text("Regarde la vidéo");
+  wait_until("the dialogue ends", [] { return !component<Director>("Dialogue").is_playing(); });
+  tap("Replay");
+  wait_until("the dialogue ends again", [] { return !component<Director>("Dialogue").is_playing(); });
+  EXPECT_EQ(logged.count("no line 7 of the talk \"workshop_dialogue\""), 1);
+
+  content.write("videos/balloon.mp4", "not a video at all");
+  content.write("voices/workshop_dialogue.yaml", "tracks: [oops");
+  restart();
+  start("Stage");
+  seconds(1);
+  tap("Replay");
+  seconds(1);
+  EXPECT_THAT(text::lines(logged.take_errors()),
+              testing::UnorderedElementsAre(testing::HasSubstr("workshop_dialogue.yaml:1"),
+                                            testing::HasSubstr("balloon.mp4")));
 }
 
 TEST_F(StageJourney, RecordingsAndABlendShapeTrackMoveThreeCharacters) {

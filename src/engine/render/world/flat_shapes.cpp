@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_transform.hpp>
 
+#include <algorithm>
 #include <numbers>
 
 #include "engine/render/texture.h"
@@ -110,7 +111,13 @@ BlobShadow::BlobShadow() {
   material.color = {0.2f, 0.12f, 0.3f, 0.24f};
 }
 
+void BlobShadow::on_start() {
+  const std::vector<Ref<Drawable>> drawn = object().all_in_children<Drawable>(Inactive::include);
+  casts_nothing_ = std::ranges::all_of(drawn, [this](const Ref<Drawable>& each) { return each == this; });
+}
+
 void BlobShadow::collect(std::vector<WorldItem>& items) {
+  if (casts_nothing_) return;
   constexpr float kClearOfGround = 0.012f;
   const Mat4 lying(Vec4(radius, 0, 0, 0), Vec4(0, 0, -radius, 0), Vec4(0, 1, 0, 0),
                    Vec4(0, kClearOfGround, 0, 1));

@@ -53,6 +53,12 @@ class BlobShadow final : public Drawable {
   float radius = 0.5f;
 
   void collect(std::vector<WorldItem>& items) override;
+
+ private:
+  void on_start() override;
+
+  // Nothing is drawn above it, as when a character's model could not be read.
+  bool casts_nothing_ = false;
 };
 
 }  // namespace rilobix
