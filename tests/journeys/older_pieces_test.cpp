@@ -1,7 +1,14 @@
+#include <cmath>
+
 #include "core/learner/player.h"
+#include "core/persistent/persistent_layer.h"
 #include "core/save/save_system.h"
+#include "engine/audio/mixer.h"
+#include "engine/base/clock.h"
+#include "engine/base/text.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "support/course_journey.h"
@@ -46,6 +53,10 @@ TEST_F(OlderPieces, TitlePageButtonsPlayRestartAndQuit) {
   tap("Play");
   wait_for_scene(scenes().name_at(0));
   EXPECT_TRUE(object("General").active()) << "it outlives its scene";
+  scenes().load("Navigation");
+  wait_for_scene("Navigation");
+  frames(2);
+  EXPECT_EQ(find_components<General>().size(), 1) << "the first copy stays";
 
   for (const char* button : {"Quit", "Close"}) {
     start("Navigation");
@@ -53,6 +64,49 @@ TEST_F(OlderPieces, TitlePageButtonsPlayRestartAndQuit) {
     frames(2);
     EXPECT_TRUE(lifecycle().has_quit()) << button;
   }
+}
+
+TEST_F(OlderPieces, HelpersOfTheMenusAnswerTheirButtons) {
+  store_learner("Zoé", "Helpers", "es-ES");
+  start();
+  launch_learner("Zoé");
+  wait_for_scene("Helpers");
+  EXPECT_EQ(text_of("Greeting"), "¡Hola!") << "in the learner's language";
+  screenshot("helpers");
+
+  for (const auto& [code, word] : {std::pair("en-US", "Given name"), {"ru-RU", "Имя"}, {"fr-FR", "Prénom"}}) {
+    tap(code);
+    EXPECT_EQ(text_of("Word"), word) << code;
+  }
+
+  drag_by("Volume/Handle Area/Handle", {-200, 0});
+  const float volume = component<Slider>("Volume").value();
+  ASSERT_LT(volume, 0.6f);
+  EXPECT_NEAR(mixer().master_volume(), 20 * std::log10(volume), 0.01);
+
+  tap("Empty");
+  frames();
+  ASSERT_EQ(object("Words").child_count(), 1);
+  EXPECT_EQ(object("Words").child(0).name(), "Chat");
+
+  tap("Close");
+  EXPECT_FALSE(is_shown("Note"));
+
+  tap("L2");
+  wait_for_scene("M1_L2");
+  EXPECT_TRUE(text::contains(logged.text(), "\nL2\n")) << "the button that was pressed";
+}
+
+TEST_F(OlderPieces, TheNoteClosesItselfInGameTime) {
+  start("Helpers");
+  app_clock().time_scale = 0;
+  seconds(10);
+  EXPECT_TRUE(is_shown("Note")) << "game time stands still";
+  app_clock().time_scale = 1;
+  seconds(6.5);
+  EXPECT_TRUE(is_shown("Note"));
+  seconds(1);
+  EXPECT_FALSE(is_shown("Note"));
 }
 
 }  // namespace
