@@ -6,11 +6,14 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
+#include "engine/render/world/mesh_renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/video/video_player.h"
 #include "support/course_journey.h"
 
 namespace rilobix {
@@ -107,6 +110,45 @@ TEST_F(OlderPieces, TheNoteClosesItselfInGameTime) {
   EXPECT_TRUE(is_shown("Note"));
   seconds(1);
   EXPECT_FALSE(is_shown("Note"));
+}
+
+TEST_F(OlderPieces, MediaPageVideoKaraokeAndLeaving) {
+  start("Media");
+  tap("Play");
+  seconds(1.2);
+  const VideoPlayer& video = component<VideoPlayer>("Screen");
+  EXPECT_TRUE(video.is_playing());
+  EXPECT_EQ(component<RawImage>("Screen").texture, video.texture());
+  EXPECT_THAT(mixer().played(), testing::Contains("fanfare"));
+
+  tap("Listen");
+  frames(6);
+  const std::string& sung = component<Label>("Sung").text();
+  EXPECT_THAT(sung, testing::StartsWith("Rilo: <color=green> Bon"));
+  EXPECT_THAT(sung, testing::EndsWith("aujourd'hui ?")) << "the rest is not coloured yet";
+  wait_until("the whole line is green", [] {
+    return component<Label>("Sung").text() ==
+           "Rilo: <color=green> Bonjour, Bix ! Comment ça va aujourd'hui ?</color>";
+  });
+  screenshot("media");
+
+  const Quat upright = object("Picture").local_rotation();
+  drag_by("Picture", {0, 160});
+  EXPECT_EQ(object("Picture").local_rotation(), upright) << "no drag reaches it";
+
+  tap("Modules");
+  wait_for_scene("Modules_Menu");
+}
+
+TEST_F(OlderPieces, TheDevelopmentFacePlayerSmilesFromItsFile) {
+  start("Performances");
+  const auto& face = component<SkinnedMeshRenderer>("Rilo/Model/Body");
+  frames(40);  // a line of the file each
+  EXPECT_GT(face.blend_shape_weight("smileMouth"), 60);
+  EXPECT_GT(face.blend_shape_weight("raiseBrows"), 35);
+  EXPECT_TRUE(logged.contains("Rilo : smileMouth"));
+  frames(60);
+  EXPECT_LT(face.blend_shape_weight("smileMouth"), 5) << "the file ends at ease";
 }
 
 }  // namespace
