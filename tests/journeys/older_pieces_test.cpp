@@ -140,6 +140,20 @@ TEST_F(OlderPieces, MediaPageVideoKaraokeAndLeaving) {
   wait_for_scene("Modules_Menu");
 }
 
+TEST_F(OlderPieces, TheDubbingSpeaksTheLearnersLanguageOrItsFirst) {
+  for (const auto& [learner, language, clip] :
+       {std::tuple("Zoé", "en-GB", "workshop_Rilo_dialogue1_bonjour_en"),
+        {"Inés", "es-ES", "workshop_Rilo_dialogue1_bonjour"}}) {
+    store_learner(learner, "Media", language);
+    start();
+    launch_learner(learner);
+    wait_for_scene("Media");
+    tap("Listen");
+    frames(2);
+    EXPECT_THAT(mixer().played(), testing::Contains(clip)) << language;
+  }
+}
+
 TEST_F(OlderPieces, TheDevelopmentFacePlayerSmilesFromItsFile) {
   start("Performances");
   const auto& face = component<SkinnedMeshRenderer>("Rilo/Model/Body");
