@@ -5,6 +5,7 @@
 #include "lesson_scene/face/blend_shape_controller.h"
 #include "lesson_scene/performance/body_player.h"
 #include "lesson_scene/performance/face_player.h"
+#include "lesson_scene/performance/recording_reader.h"
 #include "support/scene_fixture.h"
 
 namespace rilobix {
@@ -94,9 +95,11 @@ TEST_F(Performances, ABodyRecordingOutlivesBadLinesAndIgnoresASecondStart) {
 TEST_F(Performances, TheDevelopmentPlayerTakesOneLineAFrame) {
   constexpr const char* kScene =
       "objects: [{prefab: Models/Rilo, overrides: {Body: {BlendShapeFaceText: {playerIndex: 2}}}}]";
+  shared_recording_name() = "Absent";
   load(kScene);
   EXPECT_THAT(logged.take_errors(), HasSubstr("No file to play."));
 
+  shared_recording_name() = kDefaultRecording;
   content.write("Resources/face4_Rec_neutre.txt", "0|smileMouth\n1|0|-0.6\n\n2|0|1\n");
   load(kScene);
   frames(5);

@@ -28,6 +28,19 @@ def face_recording(seconds, swing, scores):
         )
 
 
+# The development face player's file: a header of blend-shape names, then one line of weights (0 to 1) a frame.
+# Its weights only ease towards the file's, so the file ends with a rest for the face to come back.
+_FACE_SHAPES = ("smileMouth", "raiseBrows", "closeEyes")
+
+
+def face_shapes_recording(frames):
+    yield "0|" + ",".join(_FACE_SHAPES)
+    for frame in range(frames):
+        strength = smoothstep(0, 12, frame) * smoothstep(frames - 30, frames - 42, frame)
+        blink = 1.0 if frame % 40 in (20, 21) else 0.0
+        yield f"{frame}|{0.8 * strength:.2f},{0.5 * strength:.2f},{blink:.2f}"
+
+
 def body_recording(motion, seconds):
     for phase in np.linspace(0, 1, seconds * motions.FRAMES_PER_SECOND):
         bones = [
@@ -43,5 +56,6 @@ def body_recording(motion, seconds):
 def build(job):
     recordings = {name: face_recording(*acting) for name, acting in FACES.items()}
     recordings["Body_Rec_neutre"] = body_recording(motions.hello, 4)
+    recordings["face4_Rec_neutre"] = face_shapes_recording(90)
     for name, lines in recordings.items():
         job.write_text(f"Resources/{name}.txt", "\n".join(lines) + "\n")
