@@ -33,6 +33,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::size_t kVocabularySize = 50;
 constexpr float kRoomNoise = 0.001f;
+constexpr double kLeadIn = 0.5;  // seconds of room before a recording
 constexpr const char* kNoRecordings = "skipped: install tuxpaint-stamps-default for the human recordings";
 
 // Settings are chosen on the first half, and only the second is reported.
@@ -88,9 +89,9 @@ std::vector<float> at_speech_rate(const Sound& sound) {
   return samples;
 }
 
-// Half a second before it and a second after, in a room that hisses a little.
+// With a second after it, in a room that hisses a little.
 std::vector<float> in_a_room(std::vector<float> samples) {
-  samples.insert(samples.begin(), kSpeechRate / 2, 0);
+  samples.insert(samples.begin(), static_cast<std::size_t>(kLeadIn * kSpeechRate), 0);
   samples.insert(samples.end(), kSpeechRate, 0);
   std::mt19937 dice(1);
   std::normal_distribution<float> hiss(0, kRoomNoise);
@@ -196,12 +197,20 @@ class ReplyProbe : public Component {
   bool replied = false;
 };
 
-// Seconds until the last sample that comes near the loudest.
-double end_of_speech(const std::vector<float>& samples) {
-  const float threshold = std::ranges::max(samples) / 20;
+// Seconds until the voice of a recording ends: the end of its last 10 ms that comes within 30 dB of its
+// loudest 10 ms. Voiceless endings, such as the "s" of "forteresse", lie 15 to 25 dB under the vowels, and
+// the background of the recordings 35 to 40 dB under them. A threshold on the loudest sample would cut such
+// endings short, since a hiss has no peaks.
+double end_of_voice(const std::vector<float>& recording) {
+  constexpr std::size_t kStep = kSpeechRate / 100;
+  constexpr float kUnderLoudest = 1e-3f;
+  std::vector<float> energies;
+  for (auto step = recording.begin(); recording.end() - step >= std::ptrdiff_t{kStep}; step += kStep)
+    energies.push_back(std::inner_product(step, step + kStep, step, 0.f));
+  const float threshold = std::ranges::max(energies) * kUnderLoudest;
   const auto last =
-      std::find_if(samples.rbegin(), samples.rend(), [&](float sample) { return sample > threshold; });
-  return static_cast<double>(samples.rend() - last) / kSpeechRate;
+      std::find_if(energies.rbegin(), energies.rend(), [&](float energy) { return energy > threshold; });
+  return static_cast<double>((energies.rend() - last) * kStep) / kSpeechRate;
 }
 
 // In real time through the whole app, from a recogniser that has not been loaded yet.
@@ -222,7 +231,8 @@ void SpeechLatency(benchmark::State& state) {
   double longest_frame = 0;
   for (auto _ : state) {
     for (const Recording& said : std::span(all).first(kClips)) {
-      const std::vector<float> samples = in_a_room(at_speech_rate(read_sound(said.file)));
+      const std::vector<float> recording = at_speech_rate(read_sound(said.file));
+      const std::vector<float> samples = in_a_room(recording);
       service<SimulatedMicrophones>().say({samples, kSpeechRate});
       const auto start = SteadyClock::now();
       recognizer.start_listening();
@@ -236,7 +246,7 @@ void SpeechLatency(benchmark::State& state) {
         if (!probe.replied) replied_at = Seconds(now - start).count();
         app.frame(Seconds(now - std::exchange(previous, now)).count());
       }
-      delays.push_back(replied_at - end_of_speech(samples));
+      delays.push_back(replied_at - kLeadIn - end_of_voice(recording));
     }
   }
   std::ranges::sort(delays);

@@ -9,7 +9,10 @@
 namespace rilobix {
 namespace {
 
-// In the detector's steps.
+// In the detector's steps. Recognition starts before the pause has brought the whole margin after the words,
+// so that long utterances have the time to be decoded: chosen by measurement, as a shorter wait loses right
+// answers.
+constexpr int kFirstGuess = 11;
 constexpr int kFinalPause = 36;
 constexpr int kLongestUtterance = 600;
 constexpr int kLongestQuiet = 1000;
@@ -50,7 +53,7 @@ void Hearing::feed(std::span<const float> samples) {
   }
   const int pause = detector_.steps() - speech_->end;
   if (speech_->end > guessed_end_ + kNegligible) abandon_guess();
-  if (pause >= UtteranceDetector::kMargin) guess();
+  if (pause >= kFirstGuess) guess();
   if (pause >= kFinalPause || speech_->end - speech_->begin > kLongestUtterance) end();
 }
 
