@@ -33,7 +33,6 @@ void Input::feed_text(std::string utf8) {
 void Input::begin_frame() {
   events_.clear();
   events_.swap(pending_);
-  delta_ = fed_position_ - position_;
   position_ = fed_position_;
   for (const InputEvent& event : events_) {
     if (event.kind == Kind::kPointerDown) pointer_held_ = true;

@@ -64,7 +64,6 @@ class Input {
   const std::vector<InputEvent>& events() const { return events_; }
 
   Vec2 pointer_position() const { return position_; }
-  Vec2 pointer_delta() const { return delta_; }
   bool pointer_held() const { return pointer_held_; }
   bool pointer_pressed() const;
   bool pointer_released() const;
@@ -81,7 +80,6 @@ class Input {
   std::vector<Key> held_keys_;
   Vec2 fed_position_{-1};
   Vec2 position_{-1};  // outside the window until the pointer first moves
-  Vec2 delta_{0};
   bool pointer_held_ = false;
 };
 

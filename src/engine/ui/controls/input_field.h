@@ -26,7 +26,6 @@ class InputField : public Control, public ClickListener {
   void set_text(std::string text);
   void set_text_silently(std::string text);
 
-  bool is_editing() const { return editing_; }
   // Selects the field, with the caret at the end.
   void start_editing();
 
