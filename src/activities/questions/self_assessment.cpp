@@ -68,7 +68,8 @@ Routine Assessment::ask(int index) {
   if (question->isCorrect) show_lesson_button(index, true);
   if (question->clip) co_await real_seconds(question->clip->length());
   // Whatever has taken over the voice meanwhile still has the floor.
-  if (!question->clip || voice()->clip() == question->clip) show_answer_panel(true);
+  const Ref<AudioSource> source = voice();
+  if (!question->clip || !source || source->clip() == question->clip) show_answer_panel(true);
 }
 
 Routine Assessment::take_answer(bool yes) {
