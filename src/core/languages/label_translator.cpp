@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 #include "engine/ui/graphics/label.h"
 
@@ -85,10 +86,10 @@ void LabelsTranslotor::describe(Type<LabelsTranslotor>& type) {
       .operation("TranslateCurrentScene", &LabelsTranslotor::TranslateCurrentScene);
 }
 
-Ref<LabelsTranslotor> LabelsTranslotor::self() { return service<Ref<LabelsTranslotor>>(); }
+Ref<LabelsTranslotor> LabelsTranslotor::self() { return kept_instance<LabelsTranslotor>(); }
 
 void LabelsTranslotor::on_create() {
-  if (!self()) service<Ref<LabelsTranslotor>>() = this;
+  if (!self()) kept_instance<LabelsTranslotor>() = this;
 }
 
 std::string LabelsTranslotor::authored_text_in(std::string_view authored, const Language& target) const {
