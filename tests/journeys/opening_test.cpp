@@ -1,6 +1,7 @@
 #include "core/languages/language_asset.h"
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
+#include "core/save/stored_profiles.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "engine/render/texture.h"
@@ -15,6 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class Opening : public CourseJourney {
  protected:
@@ -59,6 +61,44 @@ TEST_F(Opening, RegistersInTheLanguageChosenOnThePage) {
   EXPECT_TRUE(learner.latestUser);
   EXPECT_TRUE(load_photo(learner.photo_de_Profil.c_str()));
   EXPECT_FALSE(exists(SaveSystem::ImageFileDestination()));
+}
+
+TEST_F(Opening, ALaunchRegistersTheSessionLeftOpenHoweverLateThePageStarted) {
+  UserData learner = store_learner("Zoé", "M50_L1");
+  moduleHistory module;
+  module.moduleName = "M1";
+  learner.currentSession.emplace().modulesPlayed.push_back(module);
+  SaveSystem::SaveUserData(learner);
+  load(R"(
+objects:
+  - prefab: prefabs/Bootstrap
+  - prefab: prefabs/ui/canvas
+    children:
+      - name: Page
+        active: false
+        newUserManager:
+          LaunchPlayerButton: $launch
+          registerNewUserButton: $register
+          secondPage_UserProfilePicButton: $back
+          userNameInputField: $name
+          warning: $warning
+          warningImage: $icon
+        children:
+          - {prefab: prefabs/ui/text_button, name: Launch, id: launch}
+          - {prefab: prefabs/ui/text_button, id: register, active: false}
+          - {prefab: prefabs/ui/text_button, id: back, active: false}
+          - {prefab: prefabs/ui/input_field, id: name, active: false}
+          - {prefab: prefabs/ui/text, id: warning}
+          - {prefab: prefabs/ui/icon, id: icon})",
+       "Opening Scene");
+  StoredProfiles::selectedUserData() = SaveSystem::LoadDataByName("Zoé");
+  seconds(2);
+  object("Page").set_active(true);
+  frames();
+  tap("Launch");
+  wait_for_scene("M50_L1");
+  EXPECT_THAT(saved("Zoé").sessions, SizeIs(1));
+  EXPECT_FALSE(saved("Zoé").currentSession);
 }
 
 TEST_F(Opening, RefusesNamesThatCannotBeANewProfiles) {
