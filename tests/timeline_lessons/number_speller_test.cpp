@@ -18,6 +18,8 @@ TEST(NumberSpeller, WritesSignsDecimalsAndAmounts) {
   const std::tuple<double, Devise, const char*> cases[] = {
       {-3, Devise::Aucune, "moins trois"},
       {-0.5, Devise::Aucune, "moins zéro et cinq cents millièmes"},
+      {-1e-12, Devise::Aucune, "zéro"},
+      {-0.004, Devise::Euro, "zéro €"},
       {1001, Devise::Aucune, "mille un"},
       {2'000'001, Devise::Aucune, "deux millions un"},
       {171, Devise::Aucune, "cent soixante et onze"},

@@ -108,7 +108,7 @@ std::string ToLettres(double Nombre, Pays LePays, Devise LaDevise) {
   const bool is_amount = LaDevise != Devise::Aucune;
   const Rounded number = round_to(std::abs(Nombre), is_amount ? 2 : 9);
   Words words;
-  if (Nombre < 0) words.emplace_back("moins");
+  if (Nombre < 0 && (number.whole != 0 || number.fraction != 0)) words.emplace_back("moins");
   add_whole(words, number.whole, LePays);
   if (is_amount) words.emplace_back(kCurrencies.at(static_cast<std::size_t>(LaDevise)));
   if (number.fraction != 0) {
