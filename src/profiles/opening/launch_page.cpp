@@ -131,7 +131,7 @@ void newUserManager::Next() {
   Player& player = *Player::self();
   become_new_learner(player, userNameInputField->text(), sceneName);
   apply_language(player);
-  player.photo_de_Profil = adopt_temporary_photo(player.playerName).string();
+  adopt_temporary_photo(player);
   SetAsTheLastUser(player);
   LoadingScreenBarSystem::self()->loadingScreen2(sceneName);
 }
