@@ -236,6 +236,30 @@ TEST_F(Opening, AProfileThatNoLongerLoadsIsNotLaunched) {
   EXPECT_THAT(SaveSystem::stored_names(), ElementsAre("Zoé"));
 }
 
+TEST_F(Opening, TheTestProfileTakesNoSecretOrUnsentSessionOfTheLearnerBefore) {
+  UserData first = store_learner("Zoé");
+  first.password = first.reponsePWD = "digest";
+  first.questionPWD = "Who is your favorite actor, musician or artist?";
+  first.modules.push_back(std::make_shared<Module>("M1"));
+  first.sessions.push_back(gamePlaySession::open());
+  first.currentSession = gamePlaySession::open();
+  SaveSystem::SaveUserData(first);
+  start();
+  launch_learner("Zoé");
+  tap("Back");
+  wait_for_scene("Opening Scene");
+  object("Test").set_active(true);
+  tap("Test");
+  wait_for_scene("Modules_Menu");
+
+  const UserData test = saved("test");
+  EXPECT_EQ(test.password + test.questionPWD + test.reponsePWD, "");
+  EXPECT_THAT(test.sessions, IsEmpty());
+  EXPECT_FALSE(test.currentSession || test.currentModule || test.currentLessonHist);
+  EXPECT_EQ(test.modules.size(), 1);
+  EXPECT_THAT(saved("Zoé").sessions, testing::Not(IsEmpty()));
+}
+
 TEST_F(Opening, TheTestButtonReplacesTheTestProfileOnlyWhenToldTo) {
   store_learner("test", "M1_MenuScene");
   for (const bool overwrite : {false, true}) {
