@@ -22,11 +22,6 @@ namespace {
 
 constexpr float kHeadWeightStep = 0.05f;
 
-std::optional<StagingRow> staging_row() {
-  const Ref<SetPosition> staging = SetPosition::self();
-  return staging ? staging->PositionInfo : std::nullopt;
-}
-
 const char* emptiness(const Track& track) { return track.empty() ? "True" : "False"; }
 
 }  // namespace
@@ -139,7 +134,7 @@ void AvatarAnimationsMapping::endOfTimeline() {
 }
 
 void AvatarAnimationsMapping::ActiveAvatar(bool active) {
-  const std::optional<StagingRow> row = staging_row();
+  const std::optional<StagingRow> row = SetPosition::current_row();
   if (row && !text::contains_ignoring_case(row->Animation_Tracks, name())) return object().set_active(false);
   object().set_active(active);
   ReturnToDefaultState();
@@ -148,7 +143,7 @@ void AvatarAnimationsMapping::ActiveAvatar(bool active) {
 void AvatarAnimationsMapping::AddBindingsToTimeline(Ref<Object> step) {
   const Ref<Director> director = prepare_director(step);
   if (!director) return;
-  const StagingRow row = staging_row().value_or(StagingRow());
+  const StagingRow row = SetPosition::current_row().value_or(StagingRow());
   for (const CastEntry& entry : cast_of(row)) {
     if (text::contains_ignoring_case(entry.name, name())) IdAnimationTrack = entry.track_id;
   }
