@@ -221,6 +221,27 @@ TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {
   screenshot("opening_launch_1024");
 }
 
+TEST_F(Opening, ATilesDeleteButtonIsItsOwnChildAndNotAPartOfItsPhoto) {
+  // The photo holds a button with the same tag, ahead of the delete button.
+  content.write("prefabs/menus/profile_tile.yaml", R"(
+rect: {size: [172, 212]}
+Image: {sprite: ui/menus/tile_selected}
+Button:
+children:
+  - prefab: prefabs/menus/avatar
+    rect: {anchor: top, position: [0, -16]}
+    children: [{prefab: prefabs/ui/icon_button, name: Badge, tag: deleteButton, rect: {size: 40}}]
+  - {prefab: prefabs/ui/text, name: Caption, rect: {anchor: fill_bottom, size: [0, 50]}}
+  - {prefab: prefabs/ui/icon_button, name: Delete, tag: deleteButton, active: false, rect: {anchor: top_right}})");
+  store_learner("Léo");
+  start();
+  tap("Edit");
+  EXPECT_TRUE(is_shown("Léo/Delete"));
+  EXPECT_TRUE(object("Badge").active_in_hierarchy());
+  tap("Léo/Delete");
+  EXPECT_TRUE(is_shown("Yes"));
+}
+
 TEST_F(Opening, DeletesAProfileOnlyAfterAYes) {
   store_learner("Léo", "Modules_Menu", "ar-AL");
   store_learner("Zoé");
