@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
+#include <cstring>
+
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
 #include "core/save/stored_profiles.h"
+#include "engine/base/text.h"
 #include "engine/net/net_limits.h"
 #include "engine/scene/lifecycle.h"
 #include "progress/scores/score_tree.h"
@@ -256,6 +259,70 @@ TEST_F(Sessions, OnlyChangedScoresAreSentAndAnIncompleteRunIsRepeated) {
   play("M1", "L1", {2});
   EXPECT_THAT(upload(),
               ElementsAre(StartsWith("setModule"), StartsWith("setLesson"), HasSubstr("activityName=P2")));
+}
+
+// "M1 L2 P1" for each score request, from the names that it sends.
+std::vector<std::string> score_nodes(const std::vector<std::string>& requests) {
+  std::vector<std::string> nodes;
+  for (const std::string& request : requests) {
+    std::vector<std::string> names;
+    for (const char* field : {"&moduleName=", "&lessonName=", "&activityName="}) {
+      const std::size_t start = request.find(field);
+      if (start == std::string::npos) continue;
+      const std::size_t from = start + std::strlen(field);
+      names.push_back(request.substr(from, request.find('&', from) - from));
+    }
+    nodes.push_back(text::join(names, " "));
+  }
+  return nodes;
+}
+
+TEST_F(Sessions, AFailedScoreRequestHoldsBackWhatDependsOnItAndTheLastSentTree) {
+  play("M1", "L1");
+  play("M1", "L2");
+  recorder().OnClickLessonStatsBtn();
+  play("M2", "L1");
+  recorder().OnClickLessonStatsBtn();
+  play("M10", "L1");
+  finish_session();
+  server.connect();
+  const auto run = [&] {
+    dataUploader::tryUploadGlobalInfo(Player::self(), false);
+    frames(2);
+    return score_nodes(server.take_accepted());
+  };
+  const std::vector<std::string> everything = {"M1",    "M1 L1",    "M1 L1 P1", "M1 L2",  "M1 L2 P1", "M2",
+                                               "M2 L1", "M2 L1 P1", "M10",      "M10 L1", "M10 L1 P1"};
+  struct Case {
+    int failing;  // the nth request of the run
+    Reply reply;
+    std::vector<std::string> accepted;
+  };
+  const Case cases[] = {
+      // A module's own failure ends the run: M10 is not tried.
+      {6, Reply::text("02"), {"M1", "M1 L1", "M1 L1 P1", "M1 L2", "M1 L2 P1"}},
+      // A lesson's holds back the rest of its module only.
+      {2, Reply::text("03"), {"M1", "M2", "M2 L1", "M2 L1 P1", "M10", "M10 L1", "M10 L1 P1"}},
+      // An activity's, the rest of its lesson only.
+      {3,
+       Reply::text("01"),
+       {"M1", "M1 L1", "M1 L2", "M1 L2 P1", "M2", "M2 L1", "M2 L1 P1", "M10", "M10 L1", "M10 L1 P1"}},
+      // A reply without the user id that the activities need.
+      {7,
+       Reply::text("00"),
+       {"M1", "M1 L1", "M1 L1 P1", "M1 L2", "M1 L2 P1", "M2", "M10", "M10 L1", "M10 L1 P1"}},
+      // A failure in transport ends the run wherever it comes.
+      {2, Reply::dropped_connection(), {"M1"}},
+      {6, Reply::text("", 500), {"M1", "M1 L1", "M1 L1 P1", "M1 L2", "M1 L2 P1"}},
+  };
+  for (const auto& [failing, reply, accepted] : cases) {
+    SCOPED_TRACE(testing::Message() << failing << " " << reply.bytes);
+    player().oldPlayerModulesAndLessonsAndQuestionsScores = {};
+    server.fail(failing, reply);
+    EXPECT_THAT(run(), testing::ContainerEq(accepted));
+    EXPECT_THAT(run(), testing::ContainerEq(everything)) << "the tree was taken as sent";
+    EXPECT_THAT(run(), IsEmpty());
+  }
 }
 
 TEST_F(Sessions, QuittingWaitsForTheScoresEvenInAPauseAndIsPromptWithoutAServer) {
