@@ -31,6 +31,7 @@ class Sessions : public SceneTest {
     content.write("BuildSettings.txt", "Modules_Menu\nM1_MenuScene\nM1_L1\nM1_L2\nM2_L1\nM10_L1\n");
     start_app();
     player().playerName = "Zoé & co";
+    player().oldSessionsElements = {};  // as for a learner who registered
     SaveSystem::SavePlayer();
   }
 
@@ -142,6 +143,28 @@ TEST_F(Sessions, TheScoreTreeHoldsRecordedLessonsInNumericOrder) {
   EXPECT_EQ(session.score, 80);
   EXPECT_FLOAT_EQ(session.sessionProgress, 21);
   EXPECT_EQ(ScoreTree::getlessonProgress({.questions = {"1"}, .totalNbreOfActivities = 1}), 0);
+}
+
+TEST_F(Sessions, AnAbsentSessionScoreListStaysAbsentAndTheLogThenGoesWithoutScores) {
+  server.connect();
+  for (const bool absent : {true, false}) {
+    SCOPED_TRACE(absent ? "absent" : "empty");
+    player().oldSessionsElements =
+        absent ? StoredList<sessionElement>(kAbsent) : StoredList<sessionElement>();
+    play("M1", "L1");
+    SessionScores::refresh();
+    finish_session();
+    EXPECT_EQ(stored()->oldSessionsElements.absent(), absent);
+    EXPECT_THAT(stored()->oldSessionsElements, SizeIs(absent ? 0 : 1));
+
+    dataUploader::tryUpload(player().playerName);
+    frames(2);
+    std::vector<std::string> sessions;
+    for (const std::string& request : server.take_accepted()) {
+      if (request.starts_with("saveSession")) sessions.push_back(request.substr(0, request.find('?')));
+    }
+    EXPECT_THAT(sessions, ElementsAre(absent ? "saveSession.php" : "saveSession_Tallyo.php"));
+  }
 }
 
 TEST_F(Sessions, TheSessionLogGoesOutInTheServersForm) {
