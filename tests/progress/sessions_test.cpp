@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
 #include "core/save/stored_profiles.h"
+#include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "engine/net/net_limits.h"
 #include "engine/scene/lifecycle.h"
@@ -18,6 +20,7 @@
 namespace rilobix {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -360,6 +363,51 @@ TEST_F(Sessions, QuittingWaitsForTheScoresEvenInAPauseAndIsPromptWithoutAServer)
     EXPECT_TRUE(lifecycle().has_quit());
     EXPECT_THAT(server.take_accepted(), SizeIs(online ? 3 : 0));
     EXPECT_THAT(stored()->sessions, SizeIs(online ? 1 : 2));
+    restart();
+    start_app();
+    player().LoadPlayerByName("Zoé & co");
+  }
+}
+
+// The connectivity test of the quitting run gets no answer, so only a new cycle can end the wait: the one
+// that a second request starts at once, or the one that the request 7 s after the first starts.
+TEST_F(Sessions, AQuitThatTheServerLeavesWaitingIsAskedAgainAfterSevenSecondsOrAtTheNextRequest) {
+  for (const bool asked_again : {false, true}) {
+    SCOPED_TRACE(asked_again ? "asked again after 2 s" : "asked once");
+    std::atomic<int> pings = 0;
+    HttpServer ping_page;
+    // The first comes from the upload that closing the records starts; the second is the quitting run's.
+    ping_page.answer(
+        [&](const HttpServer::Request&) { return ++pings == 2 ? Reply::silence() : Reply::text(""); });
+    server.connect();
+    override_setting("RILOBIX_PING_URL", ping_page.url());
+    play("M1", "L1");
+    const auto since_now = [&](const char* line) {
+      return [&, line, before = logged.count(line)] { return logged.count(line) - before; };
+    };
+    const auto re_asks = since_now("quit is called");
+    const auto refusals = since_now("do not exit until we send data");
+    const auto at = [&, start = app_clock().real_time()](double time) {
+      seconds(start + time - app_clock().real_time());
+    };
+
+    lifecycle().request_quit();
+    at(2);
+    EXPECT_FALSE(lifecycle().has_quit());
+    if (asked_again) {
+      lifecycle().request_quit();
+      at(2.6);
+    } else {
+      at(6.9);
+      EXPECT_EQ(re_asks(), 0);
+      at(7.1);
+      EXPECT_EQ(re_asks(), 1);
+      EXPECT_FALSE(lifecycle().has_quit());
+      at(7.6);
+    }
+    EXPECT_TRUE(lifecycle().has_quit());
+    EXPECT_EQ(refusals(), 2);
+
     restart();
     start_app();
     player().LoadPlayerByName("Zoé & co");
