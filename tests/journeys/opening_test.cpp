@@ -8,6 +8,7 @@
 #include "profiles/opening/launch_page.h"
 #include "profiles/photo/photo_files.h"
 #include "support/course_journey.h"
+#include "support/scripted_device.h"
 
 namespace rilobix {
 namespace {
@@ -59,6 +60,26 @@ TEST_F(Opening, RegistersInTheLanguageChosenOnThePage) {
   EXPECT_TRUE(learner.latestUser);
   EXPECT_TRUE(load_photo(learner.photo_de_Profil.c_str()));
   EXPECT_FALSE(exists(SaveSystem::ImageFileDestination()));
+}
+
+TEST_F(Opening, TheSignUpPhotoReplacesNoPhotoThatAnotherProfileNames) {
+  const ScriptedDevice& device = scripted_device();
+  UserData other = store_learner("Léo");
+  other.photo_de_Profil = SaveSystem::photo_file("Mia").string();
+  SaveSystem::SaveUserData(other);
+  write_photo(SaveSystem::photo_file("Mia"));
+  const std::string his = files::read(SaveSystem::photo_file("Mia"));
+  start();
+  tap("Add");
+  choose_language("en-GB");
+  files::write(SaveSystem::ImageFileDestination(), encode_png(Bitmap(600, 600, {200, 40, 40, 255})));
+  fill_in("Name", "Mia");
+  tap("Register");
+  wait_for_scene("M50_L1");
+
+  EXPECT_THAT(device.toasts, ElementsAre("This picture is another learner's photo."));
+  EXPECT_TRUE(files::read(SaveSystem::photo_file("Mia")) == his);
+  EXPECT_TRUE(saved("Mia").photo_de_Profil.empty());
 }
 
 TEST_F(Opening, RefusesNamesThatCannotBeANewProfiles) {
@@ -144,8 +165,8 @@ TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {
   for (const char* name : {"Amine", "Jean-Baptiste Emmanuel", "Léo", "Mia", "<b>Noé"}) store_learner(name);
   UserData last = store_learner("Zoé");
   last.latestUser = true;
-  last.photo_de_Profil = photo_file("Zoé").string();
-  write_photo(photo_file("Zoé"));
+  last.photo_de_Profil = SaveSystem::photo_file("Zoé").string();
+  write_photo(SaveSystem::photo_file("Zoé"));
   SaveSystem::SaveUserData(last);
   start();
 
@@ -213,6 +234,30 @@ TEST_F(Opening, AProfileThatNoLongerLoadsIsNotLaunched) {
   EXPECT_TRUE(can_tap("Launch"));
   EXPECT_TRUE(shows_text("This profile cannot be opened."));
   EXPECT_THAT(SaveSystem::stored_names(), ElementsAre("Zoé"));
+}
+
+TEST_F(Opening, TheTestProfileTakesNoSecretOrUnsentSessionOfTheLearnerBefore) {
+  UserData first = store_learner("Zoé");
+  first.password = first.reponsePWD = "digest";
+  first.questionPWD = "Who is your favorite actor, musician or artist?";
+  first.modules.push_back(std::make_shared<Module>("M1"));
+  first.sessions.push_back(gamePlaySession::open());
+  first.currentSession = gamePlaySession::open();
+  SaveSystem::SaveUserData(first);
+  start();
+  launch_learner("Zoé");
+  tap("Back");
+  wait_for_scene("Opening Scene");
+  object("Test").set_active(true);
+  tap("Test");
+  wait_for_scene("Modules_Menu");
+
+  const UserData test = saved("test");
+  EXPECT_EQ(test.password + test.questionPWD + test.reponsePWD, "");
+  EXPECT_THAT(test.sessions, IsEmpty());
+  EXPECT_FALSE(test.currentSession || test.currentModule || test.currentLessonHist);
+  EXPECT_EQ(test.modules.size(), 1);
+  EXPECT_THAT(saved("Zoé").sessions, testing::Not(IsEmpty()));
 }
 
 TEST_F(Opening, TheTestButtonReplacesTheTestProfileOnlyWhenToldTo) {

@@ -42,7 +42,10 @@ class SetPosition : public Component {
   void LoadCSV();
   void FindPosition(const std::string& module, const std::string& lesson);
   void replace_environments(const std::string& environments);
-  void add_environment(const std::string& environment);
+  // Missing when there is no such environment.
+  Ref<Object> add_environment(const std::string& environment);
+
+  Ref<Object> fallback_;
 };
 
 // A list of scenery, as an asset.
