@@ -1,6 +1,7 @@
 #include "core/languages/language_asset.h"
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
+#include "core/save/stored_profiles.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "engine/render/texture.h"
@@ -16,6 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class Opening : public CourseJourney {
  protected:
@@ -60,6 +62,44 @@ TEST_F(Opening, RegistersInTheLanguageChosenOnThePage) {
   EXPECT_TRUE(learner.latestUser);
   EXPECT_TRUE(load_photo(learner.photo_de_Profil.c_str()));
   EXPECT_FALSE(exists(SaveSystem::ImageFileDestination()));
+}
+
+TEST_F(Opening, ALaunchRegistersTheSessionLeftOpenHoweverLateThePageStarted) {
+  UserData learner = store_learner("Zoé", "M50_L1");
+  moduleHistory module;
+  module.moduleName = "M1";
+  learner.currentSession.emplace().modulesPlayed.push_back(module);
+  SaveSystem::SaveUserData(learner);
+  load(R"(
+objects:
+  - prefab: prefabs/Bootstrap
+  - prefab: prefabs/ui/canvas
+    children:
+      - name: Page
+        active: false
+        newUserManager:
+          LaunchPlayerButton: $launch
+          registerNewUserButton: $register
+          secondPage_UserProfilePicButton: $back
+          userNameInputField: $name
+          warning: $warning
+          warningImage: $icon
+        children:
+          - {prefab: prefabs/ui/text_button, name: Launch, id: launch}
+          - {prefab: prefabs/ui/text_button, id: register, active: false}
+          - {prefab: prefabs/ui/text_button, id: back, active: false}
+          - {prefab: prefabs/ui/input_field, id: name, active: false}
+          - {prefab: prefabs/ui/text, id: warning}
+          - {prefab: prefabs/ui/icon, id: icon})",
+       "Opening Scene");
+  StoredProfiles::selectedUserData() = SaveSystem::LoadDataByName("Zoé");
+  seconds(2);
+  object("Page").set_active(true);
+  frames();
+  tap("Launch");
+  wait_for_scene("M50_L1");
+  EXPECT_THAT(saved("Zoé").sessions, SizeIs(1));
+  EXPECT_FALSE(saved("Zoé").currentSession);
 }
 
 TEST_F(Opening, TheSignUpPhotoReplacesNoPhotoThatAnotherProfileNames) {
@@ -179,6 +219,27 @@ TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {
   screenshot("opening_profiles_1024");
   tap("Continue");
   screenshot("opening_launch_1024");
+}
+
+TEST_F(Opening, ATilesDeleteButtonIsItsOwnChildAndNotAPartOfItsPhoto) {
+  // The photo holds a button with the same tag, ahead of the delete button.
+  content.write("prefabs/menus/profile_tile.yaml", R"(
+rect: {size: [172, 212]}
+Image: {sprite: ui/menus/tile_selected}
+Button:
+children:
+  - prefab: prefabs/menus/avatar
+    rect: {anchor: top, position: [0, -16]}
+    children: [{prefab: prefabs/ui/icon_button, name: Badge, tag: deleteButton, rect: {size: 40}}]
+  - {prefab: prefabs/ui/text, name: Caption, rect: {anchor: fill_bottom, size: [0, 50]}}
+  - {prefab: prefabs/ui/icon_button, name: Delete, tag: deleteButton, active: false, rect: {anchor: top_right}})");
+  store_learner("Léo");
+  start();
+  tap("Edit");
+  EXPECT_TRUE(is_shown("Léo/Delete"));
+  EXPECT_TRUE(object("Badge").active_in_hierarchy());
+  tap("Léo/Delete");
+  EXPECT_TRUE(is_shown("Yes"));
 }
 
 TEST_F(Opening, DeletesAProfileOnlyAfterAYes) {

@@ -29,6 +29,11 @@ void SetPosition::describe(Type<SetPosition>& type) {
 
 Ref<SetPosition> SetPosition::self() { return service<Ref<SetPosition>>(); }
 
+std::optional<StagingRow> SetPosition::current_row() {
+  const Ref<SetPosition> stage = self();
+  return stage ? stage->PositionInfo : std::nullopt;
+}
+
 void SetPosition::on_create() {
   scenes().scene_loaded.add(*this, [this](const Scene&) { Init(); });
   LoadCSV();

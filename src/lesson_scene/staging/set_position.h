@@ -23,6 +23,8 @@ class SetPosition : public Component {
   static void describe(Type<SetPosition>& type);
   // The instance that last ran Init.
   static Ref<SetPosition> self();
+  // The row that the stage was set by; none without a stage, or for a lesson that has no row.
+  static std::optional<Context> current_row();
 
   std::shared_ptr<const TextAsset> pathToCsvFile;
   Ref<Object> envsContainer;

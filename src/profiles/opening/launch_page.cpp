@@ -94,6 +94,8 @@ void newUserManager::on_start() {
   registerNewUserButton->clicked.set(*this, [this] { registerNewUser(); });
   LaunchPlayerButton->clicked.set(*this, [this] { start_task(LaunchPlayerFunction()); });
   LaunchPlayerButton->clicked.add(SaveSystem::deleteTheTemporaryImage);
+  // Those who listen to the launch rather than to the button come last, whenever they subscribed.
+  LaunchPlayerButton->clicked.add(*this, [] { StoredProfiles::launch_tapped().raise(); });
   secondPage_UserProfilePicButton->clicked.add(*this, [this] { return_to_main_page(); });
   if (testPlayerBtn) testPlayerBtn->clicked.add(*this, [this] { launchTestingPlayer(); });
   userNameInputField->limit = kLongestName;
@@ -159,7 +161,7 @@ Task newUserManager::LaunchPlayerFunction() {
   SetAsTheLastUser(*player);
 
   LoadingScreenBarSystem::self()->Show();
-  // The click's other listeners run meanwhile, and find the learner loaded.
+  // The click's other listeners and those of the launch run meanwhile, and find the learner loaded.
   co_await Extensions::Delay(0.001);
   LoadingScreenBarSystem::self()->loadingScreen2(player->currentLecon);
 }
