@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
 #include "engine/base/clock.h"
@@ -83,6 +85,28 @@ TEST_F(Stepper, SavesItsStepsButNotItsJumps) {
   EXPECT_EQ(saved("").currentTimeline, 2);
   stepper().subOnOff(false);
   EXPECT_TRUE(saved("").subOn);
+}
+
+// A new attempt at the step's question, without a dated copy of the last one: the exercises file their own.
+TEST_F(Stepper, EnteringAStepZeroesItsAttemptButKeepsTheTotals) {
+  for (const bool forwards : {true, false}) {
+    restart();
+    open(forwards ? 0 : 3);
+    Player& learner = *Player::self();
+    for (const bool right : {true, true, false}) learner.reponse(right, learner, "M7", "L1", "B");
+    forwards ? stepper().NextTimeline() : stepper().PreviousTimeline();
+    const UserData stored = saved("");
+    for (const Profile* profile :
+         {static_cast<const Profile*>(&learner), static_cast<const Profile*>(&stored)}) {
+      const auto question = profile->find_eval("M7", "L1", "B");
+      ASSERT_TRUE(question) << (forwards ? "next" : "previous");
+      EXPECT_EQ(std::tuple(question->reponseCorrect, question->reponseFausse,
+                           question->totalNumberOfCorrectAnswers, question->totalNumberOfWrongAnswers),
+                std::tuple(0, 0, 2, 1))
+          << (forwards ? "next" : "previous");
+      EXPECT_TRUE(profile->find_lesson("M7", "L1")->historiqueEval.empty());
+    }
+  }
 }
 
 TEST_F(Stepper, BlinksNextOnceTheTimelineIsOver) {
