@@ -131,7 +131,6 @@ class ActivitiesManager : public LessonDriver {
   void show_title(const std::string& name);
   void colour_dot(int index, Color colour);
   void record_entry(const Activity& activity);
-  void undo_unanswered_attempt();
   void step_by(int direction);
 
   Task praise(Ref<Activity> activity, bool moves_on, std::function<void()> callback);
