@@ -66,9 +66,8 @@ class ActivitiesManager : public LessonDriver {
 
   // On the activities' canvas only.
   void allow_input(bool allowed);
-  // Flips the image's object `number` times and leaves it as it was, or as it is once `cancelled` holds.
-  void Wink(Ref<Image> image, double start_delay, double period, int number,
-            std::function<bool(Image&)> cancelled = {});
+  // Flips the image's object `number` times, `period` seconds apart, and leaves it as it was.
+  void Wink(Ref<Image> image, double start_delay, double period, int number);
   // Leaves the image shown.
   void StopWink(const Ref<Image>& image);
   // The first image on or below a button, which is what blinks. Missing for a missing button.
@@ -141,8 +140,7 @@ class ActivitiesManager : public LessonDriver {
   Task AnimateBorder(Color colour);
   Running start_feedback(Task task);
   void drop_feedback();
-  Task flip(Ref<Image> image, double start_delay, double period, int number,
-            std::function<bool(Image&)> cancelled);
+  Task flip(Ref<Image> image, double start_delay, double period, int number);
   void end_wink(const Ref<Image>& image);
 
   std::vector<Running> feedback_;
