@@ -122,13 +122,18 @@ TEST_F(Stepper, BlinksNextOnceTheTimelineIsOver) {
 
 // Past the last step, or skipping ahead to a step that is behind.
 TEST_F(Stepper, GoesOnOnlyToALessonOfItsOwnModule) {
-  for (const auto& [following, opened] : {std::pair{"M7_L2", "M7_L2"}, {"M70_L1", "M7_MenuScene"}}) {
-    content.write("BuildSettings.txt", fmt::format("M7_L1\n{}\n", following));
-    for (const char* scene : {following, "M7_MenuScene"})
+  const struct {
+    const char *lesson, *following, *menu, *opened;
+  } cases[] = {{"M7_L1", "M7_L2", "M7_MenuScene", "M7_L2"},
+               {"M7_L1", "M70_L1", "M7_MenuScene", "M7_MenuScene"},
+               {"M70_L1", "M7_L2", "M70_MenuScene", "M70_MenuScene"}};
+  for (const auto& [lesson, following, menu, opened] : cases) {
+    content.write("BuildSettings.txt", fmt::format("{}\n{}\n", lesson, following));
+    for (const char* scene : {following, menu})
       content.write(fmt::format("scenes/{}.yaml", scene), "objects: []");
     for (const bool skipping : {false, true}) {
       restart();
-      open(3);
+      open(3, lesson);
       if (skipping) {
         Proposition::self()->ArrayReponsesSuivante = {"A"};
         Proposition::self()->nextPart();
@@ -139,7 +144,7 @@ TEST_F(Stepper, GoesOnOnlyToALessonOfItsOwnModule) {
       wait_for_scene(opened, 1);
       EXPECT_EQ(saved("").currentTimeline, 0);
       if (!skipping) {
-        EXPECT_EQ(saved("").currentLecon, "M7_MenuScene");
+        EXPECT_EQ(saved("").currentLecon, menu);
       }
     }
   }
