@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -31,8 +32,8 @@ bool all_opaque(const Bitmap& bitmap) {
   return std::ranges::all_of(bitmap.pixels(), [](Pixel pixel) { return pixel.a == 255; });
 }
 
-// Sends the rows [begin, end) to the bound texture.
-void upload_rows(const Bitmap& bitmap, int begin, int end, bool opaque) {
+// Sends the rows [begin, end) to a level of the bound texture.
+void upload_rows(const Bitmap& bitmap, int begin, int end, bool opaque, int level = 0) {
   auto rows = bitmap.pixels().subspan(begin * bitmap.width(), (end - begin) * bitmap.width());
   std::vector<Pixel> multiplied;
   if (!opaque) {
@@ -40,11 +41,16 @@ void upload_rows(const Bitmap& bitmap, int begin, int end, bool opaque) {
     std::ranges::transform(rows, multiplied.begin(), &Pixel::multiplied_by_alpha);
     rows = multiplied;
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, bitmap.width(), end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, begin, bitmap.width(), end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
                   rows.data());
 }
 
 int halved(int side, int halvings) { return std::max(1, side >> halvings); }
+
+// Down to one pixel, as GL counts them.
+int level_count(int width, int height) {
+  return std::bit_width(static_cast<unsigned>(std::max(width, height)));
+}
 
 }  // namespace
 
@@ -142,8 +148,12 @@ void Texture::bind(int unit, Use use) const {
 
 void Texture::allocate(Upload& upload, Use use) const {
   glBindTexture(GL_TEXTURE_2D, upload.handle.id());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, halved(width_, upload.halvings), halved(height_, upload.halvings),
-               0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  const int width = halved(width_, upload.halvings), height = halved(height_, upload.halvings);
+  const int levels = mipmaps_ == Mipmaps::kYes ? level_count(width, height) : 1;
+  for (int level = 0; level < levels; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, halved(width, level), halved(height, level), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+  }
   const GLint wrap = use == Use::kMaterial ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -154,13 +164,22 @@ void Texture::allocate(Upload& upload, Use use) const {
 
 void Texture::refresh(Upload& upload) const {
   const Bitmap& pixels = bitmap();
+  Bitmap smaller;
+  const Bitmap* level = &pixels;
   if (upload.halvings == 0) {
     upload_rows(pixels, upload.stale_begin, upload.stale_end, opaque_);
   } else {
-    const Bitmap small = pixels.resized(halved(width_, upload.halvings), halved(height_, upload.halvings));
-    upload_rows(small, 0, small.height(), opaque_);
+    smaller = pixels.resized(halved(width_, upload.halvings), halved(height_, upload.halvings));
+    level = &smaller;
+    upload_rows(smaller, 0, smaller.height(), opaque_);
   }
-  if (mipmaps_ == Mipmaps::kYes) glGenerateMipmap(GL_TEXTURE_2D);
+  // Not glGenerateMipmap: a software driver compiles a shader for it at every start, which took longer than
+  // all the rest of the first frame.
+  for (int index = 1; mipmaps_ == Mipmaps::kYes && (level->width() > 1 || level->height() > 1); ++index) {
+    smaller = level->resized(halved(level->width(), 1), halved(level->height(), 1));
+    level = &smaller;
+    upload_rows(smaller, 0, smaller.height(), opaque_, index);
+  }
   upload.stale_begin = upload.stale_end = 0;
   if (!svg_.empty()) bitmap_ = {};
 }
