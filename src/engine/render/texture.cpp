@@ -32,20 +32,61 @@ bool all_opaque(const Bitmap& bitmap) {
   return std::ranges::all_of(bitmap.pixels(), [](Pixel pixel) { return pixel.a == 255; });
 }
 
-// Sends the rows [begin, end) to a level of the bound texture.
-void upload_rows(const Bitmap& bitmap, int begin, int end, bool opaque, int level = 0) {
-  auto rows = bitmap.pixels().subspan(begin * bitmap.width(), (end - begin) * bitmap.width());
-  std::vector<Pixel> multiplied;
-  if (!opaque) {
-    multiplied.resize(rows.size());
-    std::ranges::transform(rows, multiplied.begin(), &Pixel::multiplied_by_alpha);
-    rows = multiplied;
-  }
-  glTexSubImage2D(GL_TEXTURE_2D, level, 0, begin, bitmap.width(), end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
-                  rows.data());
+int halved(int side, int halvings) { return std::max(1, side >> halvings); }
+
+// Colours multiplied by their alpha, the form that GL works in.
+std::vector<Pixel> in_gl_form(std::span<const Pixel> pixels) {
+  std::vector<Pixel> multiplied(pixels.size());
+  std::ranges::transform(pixels, multiplied.begin(), &Pixel::multiplied_by_alpha);
+  return multiplied;
 }
 
-int halved(int side, int halvings) { return std::max(1, side >> halvings); }
+// Sends rows in GL's form to the rows [begin, begin + count) of a level of the bound texture.
+void send_rows(const Pixel* rows, int width, int begin, int count, int level = 0) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, begin, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+}
+
+// Sends the rows [begin, end) to the bound texture.
+void upload_rows(const Bitmap& bitmap, int begin, int end, bool opaque) {
+  const auto rows = bitmap.pixels().subspan(begin * bitmap.width(), (end - begin) * bitmap.width());
+  send_rows(opaque ? rows.data() : in_gl_form(rows).data(), bitmap.width(), begin, end - begin);
+}
+
+// Each pixel is the mean of the four that it covers, which is how colours in GL's form mix. An odd last row
+// or column is left out, as GL's size of the level leaves it out.
+std::vector<Pixel> next_level(std::span<const Pixel> level, int width, int height) {
+  const int half_width = halved(width, 1), half_height = halved(height, 1);
+  std::vector<Pixel> half(static_cast<std::size_t>(half_width) * half_height);
+  for (int y = 0; y < half_height; ++y) {
+    const Pixel* top = &level[std::min(2 * y, height - 1) * width];
+    const Pixel* bottom = &level[std::min(2 * y + 1, height - 1) * width];
+    for (int x = 0; x < half_width; ++x) {
+      const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+      const auto mean = [&](std::uint8_t Pixel::*channel) {
+        return static_cast<std::uint8_t>(
+            (top[left].*channel + top[right].*channel + bottom[left].*channel + bottom[right].*channel + 2) /
+            4);
+      };
+      half[y * half_width + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+// Not glGenerateMipmap: under software GL it cost 140 ms at every start, whether the driver's cache was kept
+// or not.
+void send_smaller_levels(const Bitmap& top, bool opaque) {
+  const std::vector<Pixel> multiplied = opaque ? std::vector<Pixel>() : in_gl_form(top.pixels());
+  std::span<const Pixel> level = opaque ? top.pixels() : multiplied;
+  std::vector<Pixel> smaller;
+  for (int index = 1, width = top.width(), height = top.height(); width > 1 || height > 1; ++index) {
+    smaller = next_level(level, width, height);
+    level = smaller;
+    width = halved(width, 1);
+    height = halved(height, 1);
+    send_rows(smaller.data(), width, 0, height, index);
+  }
+}
 
 // Down to one pixel, as GL counts them.
 int level_count(int width, int height) {
@@ -165,21 +206,13 @@ void Texture::allocate(Upload& upload, Use use) const {
 void Texture::refresh(Upload& upload) const {
   const Bitmap& pixels = bitmap();
   Bitmap smaller;
-  const Bitmap* level = &pixels;
   if (upload.halvings == 0) {
     upload_rows(pixels, upload.stale_begin, upload.stale_end, opaque_);
   } else {
     smaller = pixels.resized(halved(width_, upload.halvings), halved(height_, upload.halvings));
-    level = &smaller;
     upload_rows(smaller, 0, smaller.height(), opaque_);
   }
-  // Not glGenerateMipmap: a software driver compiles a shader for it at every start, which took longer than
-  // all the rest of the first frame.
-  for (int index = 1; mipmaps_ == Mipmaps::kYes && (level->width() > 1 || level->height() > 1); ++index) {
-    smaller = level->resized(halved(level->width(), 1), halved(level->height(), 1));
-    level = &smaller;
-    upload_rows(smaller, 0, smaller.height(), opaque_, index);
-  }
+  if (mipmaps_ == Mipmaps::kYes) send_smaller_levels(smaller.empty() ? pixels : smaller, opaque_);
   upload.stale_begin = upload.stale_end = 0;
   if (!svg_.empty()) bitmap_ = {};
 }

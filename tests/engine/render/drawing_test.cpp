@@ -96,9 +96,9 @@ TEST_F(Drawing, ChangesToATextureShow) {
 }
 
 TEST_F(Drawing, APictureShownSmallMixesItsPixelsAndFollowsItsChanges) {
-  Bitmap stripes(64, 64, kRedPixel);  // Red and clear columns by turns.
+  Bitmap stripes(64, 64, kRedPixel);  // Red and clear columns by turns, whose colour must not bleed.
   for (int y = 0; y < 64; ++y) {
-    for (int x = 1; x < 64; x += 2) stripes.at(x, y) = {};
+    for (int x = 1; x < 64; x += 2) stripes.at(x, y) = {0, 0, 255, 0};
   }
   const auto texture = std::make_shared<Texture>(stripes);
   list.add_rect({{0, 0}, {8, 8}}, {texture});
