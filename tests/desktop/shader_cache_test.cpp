@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "app/app.h"
 #include "engine/base/service.h"
@@ -38,6 +39,7 @@ struct StartCase {
   const char* cache;                   // where the shaders go, within the listing
   const char* profiles;
 };
+void PrintTo(const StartCase& start, std::ostream* out) { *out << start.name; }
 
 class WhereTheShadersAreKept : public testing::TestWithParam<StartCase> {};
 
@@ -111,6 +113,7 @@ struct BrokenCache {
   const char* name;
   void (*prepare)(const fs::path& home);
 };
+void PrintTo(const BrokenCache& cache, std::ostream* out) { *out << cache.name; }
 
 class ABrokenShaderCache : public testing::TestWithParam<BrokenCache> {};
 
