@@ -3,6 +3,7 @@
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
 #include "core/save/stored_profiles.h"
+#include "engine/base/settings.h"
 #include "engine/net/net_limits.h"
 #include "engine/scene/lifecycle.h"
 #include "progress/scores/score_tree.h"
@@ -18,8 +19,10 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::SizeIs;
 using testing::StartsWith;
+using testing::UnorderedElementsAreArray;
 using Reply = HttpServer::Reply;
 
 class Sessions : public SceneTest {
@@ -258,8 +261,41 @@ TEST_F(Sessions, OnlyChangedScoresAreSentAndAnIncompleteRunIsRepeated) {
               ElementsAre(StartsWith("setModule"), StartsWith("setLesson"), HasSubstr("activityName=P2")));
 }
 
-TEST_F(Sessions, QuittingWaitsForTheScoresEvenInAPauseAndIsPromptWithoutAServer) {
-  for (const bool online : {true, false}) {
+TEST_F(Sessions, TheBackgroundRegistersTheSessionSendsItsLogOutsideTheOpeningSceneAndCanQuit) {
+  const std::vector<std::string> scores = {"setModuleScore", "setLessonScore", "setActivityScore"};
+  std::vector<std::string> both = scores;
+  both.insert(both.end(), {"saveSession_Tallyo", "saveModule", "saveLesson"});
+  const struct {
+    std::string scene;
+    std::vector<std::string> sent;
+    std::size_t sessions_left;
+  } cases[] = {{"Opening Scene", scores, 1}, {"Test", both, 0}};
+  for (const auto& [scene, sent, sessions_left] : cases) {
+    SaveSystem::DeleteUser(*stored());
+    restart();
+    server.connect();
+    load("objects: [{name: Player, dataCollector: {dataUploaderInstance: .}, dataUploader: , Player: }]",
+         scene);
+    player().playerName = "Zoé & co";
+    SaveSystem::SavePlayer();
+    play("M1", "L1");
+    lifecycle().set_in_background(true);
+    frames(3);
+    std::vector<std::string> scripts;
+    for (const std::string& request : server.take_accepted())
+      scripts.push_back(request.substr(0, request.find('.')));
+    EXPECT_THAT(scripts, UnorderedElementsAreArray(sent)) << scene;
+    EXPECT_THAT(stored()->sessions, SizeIs(sessions_left)) << scene;
+    EXPECT_THAT(stored()->oldSessionsElements, SizeIs(1)) << scene;
+    EXPECT_FALSE(stored()->currentSession) << scene;
+    lifecycle().request_quit();
+    for (int left = 40; left > 0 && !lifecycle().has_quit(); --left) frames();
+    EXPECT_TRUE(lifecycle().has_quit()) << scene;
+  }
+}
+
+TEST_F(Sessions, QuittingSendsTheScoresAndEveryUnsentSessionAfterOneConnectivityTest) {
+  for (const bool online : {false, true}) {
     if (online) server.connect();
     play("M1", "L1");
     app_clock().time_scale = 0;
@@ -268,12 +304,33 @@ TEST_F(Sessions, QuittingWaitsForTheScoresEvenInAPauseAndIsPromptWithoutAServer)
     EXPECT_FALSE(lifecycle().has_quit());
     for (int left = online ? 40 : 1; left > 0 && !lifecycle().has_quit(); --left) frames();
     EXPECT_TRUE(lifecycle().has_quit());
-    EXPECT_THAT(server.take_accepted(), SizeIs(online ? 3 : 0));
-    EXPECT_THAT(stored()->sessions, SizeIs(online ? 1 : 2));
     restart();
     start_app();
     player().LoadPlayerByName("Zoé & co");
   }
+  std::map<std::string, int> sent;
+  for (const std::string& request : server.take_accepted()) ++sent[request.substr(0, request.find('?'))];
+  EXPECT_THAT(sent, ElementsAre(Pair("saveLesson.php", 2), Pair("saveModule.php", 2),
+                                Pair("saveSession_Tallyo.php", 2), Pair("setActivityScore.php", 1),
+                                Pair("setLessonScore.php", 1), Pair("setModuleScore.php", 1)));
+  EXPECT_EQ(logged.count("webRequest: "), 1);
+  EXPECT_THAT(stored()->sessions, IsEmpty());
+}
+
+TEST_F(Sessions, AQuitWaitsNoLongerThanSevenSecondsAndKeepsWhatWasNotSent) {
+  HttpServer silent;
+  silent.answer(Reply::silence());
+  server.connect();
+  override_setting("RILOBIX_PING_URL", silent.url());
+  play("M1", "L1");
+  lifecycle().request_quit();
+  seconds(6.9);
+  EXPECT_FALSE(lifecycle().has_quit());
+  seconds(0.2);
+  EXPECT_TRUE(lifecycle().has_quit());
+  EXPECT_THAT(server.take_accepted(), IsEmpty());
+  ASSERT_THAT(stored()->sessions, SizeIs(1));
+  EXPECT_FALSE(stored()->sessions[0].isSent);
 }
 
 }  // namespace
