@@ -2,6 +2,7 @@
 
 #include "core/languages/label_translator.h"
 #include "core/languages/language_registry.h"
+#include "core/languages/translated_label.h"
 #include "core/lesson/scorable.h"
 #include "core/save/save_system.h"
 #include "engine/scene/registry.h"
@@ -124,7 +125,10 @@ objects:
   - name: Translator
     LabelsTranslotor:
       defaultLanguage: languages/French
-      dictionnary: [{French: Suivant, English: Next, Spanish: Siguiente}, {French: Fin, Spanish: Final}]
+      dictionnary:
+        - {French: Suivant, English: Next, Spanish: Siguiente}
+        - {French: Fin, Spanish: Final}
+        - {key: name_taken, French: Déjà pris, English: Taken}
   - {name: Player, Player: }
   - {name: ByTitle, Label: , LocalizedText: {txtToParse: greeting_fr, lineToRead: intro}}
   - {name: ByNumber, active: false, Label: , LocalizedText: {txtToParse: greeting_fr, lineToRead: 1}}
@@ -135,7 +139,10 @@ objects:
       lineToRead: 0
       language: [{language: languages/French, thisString: oui}, {language: languages/English, thisString: "yes"}]
   - {name: Next, Label: {text: Suivant}}
-  - {name: End, active: false, Label: {text: Fin}})");
+  - {name: End, active: false, Label: {text: Fin}}
+  - {name: Title, Label: {text: Suivant}, TranslatedLabel: }
+  - {name: Warning, Label: , TranslatedLabel: }
+  - {name: Later, active: false, Label: {text: Fin}, TranslatedLabel: })");
   }
 
   static std::string shown(std::string_view name) { return component<Label>(name).text(); }
@@ -168,6 +175,24 @@ TEST_F(Languages, LabelsAreTranslatedFromTheirAuthoredTextOnly) {
   }
   EXPECT_EQ(shown("Next"), "Next");
   EXPECT_EQ(shown("End"), "Final");
+}
+
+TEST_F(Languages, TranslatedLabelsFollowThePageFromTheirAuthoredTextOrKey) {
+  choose("English");
+  LabelsTranslotor::self()->Init();
+  TranslatedLabel::write(component<Label>("Warning"), "name_taken");
+  EXPECT_THAT((std::array{shown("Title"), shown("Warning")}), ElementsAre("Next", "Taken"));
+
+  // A page that browses another learner's language leaves the translator's own language alone.
+  TranslatedLabel::show_all_in(LanguageRegistry::named("Spanish"));
+  object("Later").set_active(true);
+  EXPECT_THAT((std::array{shown("Title"), shown("Warning"), shown("Later")}),
+              ElementsAre("Siguiente", "Déjà pris", "Final"));
+  EXPECT_EQ(LabelsTranslotor::self()->actualLanguage->identifier, "en-GB");
+
+  choose("French");
+  EXPECT_THAT((std::array{shown("Title"), shown("Warning"), shown("Later")}),
+              ElementsAre("Suivant", "Déjà pris", "Fin"));
 }
 
 }  // namespace

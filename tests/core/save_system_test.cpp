@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "core/learner/player.h"
+#include "core/save/photo_owner.h"
 #include "core/save/stored_profiles.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
@@ -27,6 +28,14 @@ class Saves : public SceneTest {
   static Player& player() { return *Player::self(); }
   static void store_sample_as(const std::string& name) {
     fs::copy(repository_path("tests/data/profiles/Zoé.rilobix"), save_file(name));
+  }
+  // Léo's record names a picture that is not the one his name gives.
+  void store_zoe_and_leo() {
+    store_sample_as("Zoé");
+    UserData leo = *LoadDataByName("Zoé");
+    leo.playerName = "Léo";
+    leo.photo_de_Profil = home.write("profiles/chat.png", "x").string();
+    SaveUserData(leo);
   }
   static std::vector<std::string> files_in_data_folder() {
     std::vector<std::string> names;
@@ -182,19 +191,60 @@ TEST_F(Saves, DeletingTakesTheProfilesFilesAndItCannotComeBack) {
 }
 
 TEST_F(Saves, ACraftedRecordDeletesNothingElse) {
-  store_sample_as("Zoé");
+  store_zoe_and_leo();
   const fs::path outside = home.write("outside/keep.png", "x");
   fs::create_directory_symlink(outside.parent_path(), folders().data() / "link");
-  for (const fs::path& photo : {outside, folders().data() / "../outside/keep.png",
-                                folders().data() / "link/keep.png", save_file("Zoé")}) {
+  const std::vector<fs::path> others = {outside, save_file("Zoé"), folders().data() / "chat.png",
+                                        home.write("profiles/Léo.png", "x"),
+                                        home.write("profiles/Temporarry101.png", "x")};
+  const auto all_there = [&] {
+    return std::ranges::all_of(others, [](const auto& file) { return fs::exists(file); });
+  };
+  for (const fs::path& photo :
+       {outside, folders().data() / "../outside/keep.png", folders().data() / "link/keep.png",
+        save_file("Zoé"), folders().data() / "./chat.png", photo_file("Léo"), ImageFileDestination()}) {
     UserData crafted;
     crafted.playerName = "Zoé.rilobix";
     crafted.photo_de_Profil = photo.string();
     DeleteUser(crafted);
-    EXPECT_TRUE(fs::exists(outside) && is_taken("Zoé")) << photo;
+    EXPECT_TRUE(all_there()) << photo;
   }
   DeletePlayerByName("link");
-  EXPECT_TRUE(fs::exists(outside));
+  player().LoadPlayerByName("Zoé");
+  player().photo_de_Profil = photo_file("Léo").string();
+  DeletePlayerByName("Zoé");
+  EXPECT_FALSE(is_taken("Zoé"));
+  EXPECT_TRUE(fs::exists(photo_file("Léo")) && fs::exists(outside));
+}
+
+TEST_F(Saves, APictureIsAProfilesOwnOnlyInTheDataFolderAndWhenNoOtherProfileClaimsIt) {
+  store_zoe_and_leo();
+  home.write("profiles/Bent.rilobix", "not a profile");
+  const fs::path data = folders().data();
+  fs::create_hard_link(data / "chat.png", data / "copy.png");
+  fs::create_directory_symlink(home.write("outside/keep.png", "x").parent_path(), data / "link");
+  fs::create_directory(data / "folder.png");
+  home.write("profiles/Zoé/frame.png", "x");
+
+  const std::tuple<const char*, fs::path, PhotoOwner> cases[] = {
+      {"Zoé", data / "Zoé.png", PhotoOwner::profile},
+      {"Zoé", data / "mine.JPG", PhotoOwner::profile},
+      {"Léo", data / "chat.png", PhotoOwner::profile},
+      {"Zoé", data / "Léo.png", PhotoOwner::other},
+      {"Zoé", data / "chat.png", PhotoOwner::other},
+      {"Zoé", data / "copy.png", PhotoOwner::other},
+      {"Zoé", data / "Bent.png", PhotoOwner::other},
+      {"", data / "Zoé.png", PhotoOwner::other},
+      {"Zoé", ImageFileDestination(), PhotoOwner::other},
+      {"Zoé", save_file("Zoé"), PhotoOwner::other},
+      {"Zoé", data / "folder.png", PhotoOwner::other},
+      {"Zoé", data / "Zoé/frame.png", PhotoOwner::other},
+      {"Zoé", home.path() / "outside/keep.png", PhotoOwner::elsewhere},
+      {"Zoé", data / "link/keep.png", PhotoOwner::elsewhere},
+      {"Zoé", data / "../outside/keep.png", PhotoOwner::elsewhere},
+  };
+  for (const auto& [profile, file, owner] : cases)
+    EXPECT_EQ(photo_owner(profile, file), owner) << profile << " " << file;
 }
 
 TEST_F(Saves, TheResumeButtonIsOfferedOnlyWhenTheDefaultProfileExists) {

@@ -2,28 +2,34 @@
 #include "core/save/save_system.h"
 #include "engine/ui/graphics/image.h"
 #include "support/course_journey.h"
+#include "support/scored_module.h"
 
 namespace rilobix {
 namespace {
 
+using testing::ElementsAreArray;
 using testing::FloatNear;
 using testing::Pointwise;
 
 class Menus : public CourseJourney {
  protected:
-  // A learner with one question to each lesson of M1, answered right so many times out of four.
-  void launch_with_scores(const std::vector<int>& right_answers, const std::string& language = "en-GB") {
+  // Right answers out of all answers, to the one question of a lesson.
+  using Answers = std::pair<int, int>;
+
+  // A learner with these modules.
+  void launch_with_modules(const std::vector<std::pair<std::string, std::vector<Answers>>>& modules,
+                           const std::string& language = "en-GB") {
     UserData learner = store_learner("Zoé", "Modules_Menu", language);
-    const auto module = learner.modules.emplace_back(std::make_shared<Module>("M1"));
-    for (const int right : right_answers) {
-      const auto lesson = std::make_shared<Lesson>(fmt::format("L{}", module->lessons.size() + 1));
-      lesson->NbEvals = 1;
-      lesson->evals.push_back(std::make_shared<Eval>("P1", right, 4 - right));
-      module->lessons.push_back(lesson);
-    }
+    for (const auto& [id, lessons] : modules) learner.modules.push_back(scored_module(id, lessons));
     SaveSystem::SaveUserData(learner);
     start();
     launch_learner("Zoé");
+  }
+  // One module, M1, with a lesson for each count of right answers out of four.
+  void launch_with_scores(const std::vector<int>& right_answers, const std::string& language = "en-GB") {
+    std::vector<Answers> lessons;
+    for (const int right : right_answers) lessons.emplace_back(right, 4);
+    launch_with_modules({{"M1", lessons}}, language);
   }
 
   // How much gold each star of a button shows.
@@ -61,6 +67,38 @@ TEST_F(Menus, ShowTheStarsOfModulesAndLessons) {
   EXPECT_EQ(component<Image>("L3/Score").color.a, 1);
   EXPECT_TRUE(can_tap("L3"));
   screenshot("module_menu");
+}
+
+// Whole stars are compared exactly: one filled a rounding short of full is not a whole star.
+TEST_F(Menus, AModuleHasAWholeStarFromEachLimitAndNotJustUnderIt) {
+  const auto about = [](float fill) { return FloatNear(fill, 1e-4f); };
+  const struct {
+    const char* module;
+    std::vector<Answers> lessons;
+    std::vector<testing::Matcher<float>> gold;
+  } kCases[] = {
+      {"M1", {{4, 4}}, {1, 1, 1}},
+      {"M2", {{99, 100}}, {1, 1, about(0.97f)}},
+      {"M3", {{33, 50}}, {1, 1, 0}},
+      {"M4", {{2, 3}}, {1, 1, 0}},
+      // 0.66 and 0.33 as means, which floats work out a rounding below the limit.
+      {"M5", {{1, 1}, {8, 25}}, {1, 1, 0}},
+      {"M6", {{1, 2}, {4, 25}}, {1, 0, 0}},
+      {"M7", {{13, 20}}, {1, about(0.95f), 0}},
+      {"M8", {{33, 100}}, {1, 0, 0}},
+      {"M9", {{8, 25}}, {about(0.96f), 0, 0}},
+  };
+  std::vector<std::pair<std::string, std::vector<Answers>>> modules;
+  for (const auto& row : kCases) modules.emplace_back(row.module, row.lessons);
+  launch_with_modules(modules);
+  Object& list = object("Shelf/Modules");
+  list.set_active(false);
+  for (const auto& row : kCases) list.child(1).clone(list).set_name(fmt::format("{} Module", row.module));
+  list.set_active(true);
+  frames();
+
+  for (const auto& [module, lessons, gold] : kCases)
+    EXPECT_THAT(gold_of(fmt::format("{} Module", module)), ElementsAreArray(gold)) << module;
 }
 
 TEST_F(Menus, ThePopUpFollowsTheChosenModuleAndOpensOnlyThatOne) {

@@ -19,7 +19,7 @@ TEST_F(Numbers, AreTypedDrawnHeardAndAskedForAcrossARestart) {
   start_lesson();
   go_on_to("P2");
   for (const auto& [typed, words] : {std::pair("douze", ""),
-                                     {"2,5", "deux et cinq cent millièmes"},
+                                     {"2,5", "deux et cinq cents millièmes"},
                                      {"1 975", "mille neuf cent soixante-quinze"}}) {
     fill_in("Card/Number", typed);
     EXPECT_EQ(text_of("Card/Words"), words);

@@ -1,6 +1,7 @@
 #include "core/languages/language_asset.h"
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
+#include "core/save/stored_profiles.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "engine/render/texture.h"
@@ -8,6 +9,7 @@
 #include "profiles/opening/launch_page.h"
 #include "profiles/photo/photo_files.h"
 #include "support/course_journey.h"
+#include "support/scripted_device.h"
 
 namespace rilobix {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class Opening : public CourseJourney {
  protected:
@@ -59,6 +62,64 @@ TEST_F(Opening, RegistersInTheLanguageChosenOnThePage) {
   EXPECT_TRUE(learner.latestUser);
   EXPECT_TRUE(load_photo(learner.photo_de_Profil.c_str()));
   EXPECT_FALSE(exists(SaveSystem::ImageFileDestination()));
+}
+
+TEST_F(Opening, ALaunchRegistersTheSessionLeftOpenHoweverLateThePageStarted) {
+  UserData learner = store_learner("Zoé", "M50_L1");
+  moduleHistory module;
+  module.moduleName = "M1";
+  learner.currentSession.emplace().modulesPlayed.push_back(module);
+  SaveSystem::SaveUserData(learner);
+  load(R"(
+objects:
+  - prefab: prefabs/Bootstrap
+  - prefab: prefabs/ui/canvas
+    children:
+      - name: Page
+        active: false
+        newUserManager:
+          LaunchPlayerButton: $launch
+          registerNewUserButton: $register
+          secondPage_UserProfilePicButton: $back
+          userNameInputField: $name
+          warning: $warning
+          warningImage: $icon
+        children:
+          - {prefab: prefabs/ui/text_button, name: Launch, id: launch}
+          - {prefab: prefabs/ui/text_button, id: register, active: false}
+          - {prefab: prefabs/ui/text_button, id: back, active: false}
+          - {prefab: prefabs/ui/input_field, id: name, active: false}
+          - {prefab: prefabs/ui/text, id: warning}
+          - {prefab: prefabs/ui/icon, id: icon})",
+       "Opening Scene");
+  StoredProfiles::selectedUserData() = SaveSystem::LoadDataByName("Zoé");
+  seconds(2);
+  object("Page").set_active(true);
+  frames();
+  tap("Launch");
+  wait_for_scene("M50_L1");
+  EXPECT_THAT(saved("Zoé").sessions, SizeIs(1));
+  EXPECT_FALSE(saved("Zoé").currentSession);
+}
+
+TEST_F(Opening, TheSignUpPhotoReplacesNoPhotoThatAnotherProfileNames) {
+  const ScriptedDevice& device = scripted_device();
+  UserData other = store_learner("Léo");
+  other.photo_de_Profil = SaveSystem::photo_file("Mia").string();
+  SaveSystem::SaveUserData(other);
+  write_photo(SaveSystem::photo_file("Mia"));
+  const std::string his = files::read(SaveSystem::photo_file("Mia"));
+  start();
+  tap("Add");
+  choose_language("en-GB");
+  files::write(SaveSystem::ImageFileDestination(), encode_png(Bitmap(600, 600, {200, 40, 40, 255})));
+  fill_in("Name", "Mia");
+  tap("Register");
+  wait_for_scene("M50_L1");
+
+  EXPECT_THAT(device.toasts, ElementsAre("This picture is another learner's photo."));
+  EXPECT_TRUE(files::read(SaveSystem::photo_file("Mia")) == his);
+  EXPECT_TRUE(saved("Mia").photo_de_Profil.empty());
 }
 
 TEST_F(Opening, RefusesNamesThatCannotBeANewProfiles) {
@@ -144,8 +205,8 @@ TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {
   for (const char* name : {"Amine", "Jean-Baptiste Emmanuel", "Léo", "Mia", "<b>Noé"}) store_learner(name);
   UserData last = store_learner("Zoé");
   last.latestUser = true;
-  last.photo_de_Profil = photo_file("Zoé").string();
-  write_photo(photo_file("Zoé"));
+  last.photo_de_Profil = SaveSystem::photo_file("Zoé").string();
+  write_photo(SaveSystem::photo_file("Zoé"));
   SaveSystem::SaveUserData(last);
   start();
 
@@ -158,6 +219,27 @@ TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {
   screenshot("opening_profiles_1024");
   tap("Continue");
   screenshot("opening_launch_1024");
+}
+
+TEST_F(Opening, ATilesDeleteButtonIsItsOwnChildAndNotAPartOfItsPhoto) {
+  // The photo holds a button with the same tag, ahead of the delete button.
+  content.write("prefabs/menus/profile_tile.yaml", R"(
+rect: {size: [172, 212]}
+Image: {sprite: ui/menus/tile_selected}
+Button:
+children:
+  - prefab: prefabs/menus/avatar
+    rect: {anchor: top, position: [0, -16]}
+    children: [{prefab: prefabs/ui/icon_button, name: Badge, tag: deleteButton, rect: {size: 40}}]
+  - {prefab: prefabs/ui/text, name: Caption, rect: {anchor: fill_bottom, size: [0, 50]}}
+  - {prefab: prefabs/ui/icon_button, name: Delete, tag: deleteButton, active: false, rect: {anchor: top_right}})");
+  store_learner("Léo");
+  start();
+  tap("Edit");
+  EXPECT_TRUE(is_shown("Léo/Delete"));
+  EXPECT_TRUE(object("Badge").active_in_hierarchy());
+  tap("Léo/Delete");
+  EXPECT_TRUE(is_shown("Yes"));
 }
 
 TEST_F(Opening, DeletesAProfileOnlyAfterAYes) {
@@ -213,6 +295,30 @@ TEST_F(Opening, AProfileThatNoLongerLoadsIsNotLaunched) {
   EXPECT_TRUE(can_tap("Launch"));
   EXPECT_TRUE(shows_text("This profile cannot be opened."));
   EXPECT_THAT(SaveSystem::stored_names(), ElementsAre("Zoé"));
+}
+
+TEST_F(Opening, TheTestProfileTakesNoSecretOrUnsentSessionOfTheLearnerBefore) {
+  UserData first = store_learner("Zoé");
+  first.password = first.reponsePWD = "digest";
+  first.questionPWD = "Who is your favorite actor, musician or artist?";
+  first.modules.push_back(std::make_shared<Module>("M1"));
+  first.sessions.push_back(gamePlaySession::open());
+  first.currentSession = gamePlaySession::open();
+  SaveSystem::SaveUserData(first);
+  start();
+  launch_learner("Zoé");
+  tap("Back");
+  wait_for_scene("Opening Scene");
+  object("Test").set_active(true);
+  tap("Test");
+  wait_for_scene("Modules_Menu");
+
+  const UserData test = saved("test");
+  EXPECT_EQ(test.password + test.questionPWD + test.reponsePWD, "");
+  EXPECT_THAT(test.sessions, IsEmpty());
+  EXPECT_FALSE(test.currentSession || test.currentModule || test.currentLessonHist);
+  EXPECT_EQ(test.modules.size(), 1);
+  EXPECT_THAT(saved("Zoé").sessions, testing::Not(IsEmpty()));
 }
 
 TEST_F(Opening, TheTestButtonReplacesTheTestProfileOnlyWhenToldTo) {

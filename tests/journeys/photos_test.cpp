@@ -18,6 +18,7 @@ namespace rilobix {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr Pixel kRedPixel{220, 30, 30, 255}, kBluePixel{30, 30, 220, 255};
@@ -109,7 +110,7 @@ TEST_F(Photos, ACameraPictureIsCroppedAndOnTheTileAfterARestart) {
 
   restart();
   start();
-  EXPECT_EQ(load_bitmap(photo_file("Zoé")), halves(600, 600));
+  EXPECT_EQ(load_bitmap(SaveSystem::photo_file("Zoé")), halves(600, 600));
   EXPECT_THAT(photo_on("Content/Zoé").at(0, 0), looks_like(kRedPixel));
   EXPECT_EQ(saved("Zoé").currentTimeline, 7);
 }
@@ -145,7 +146,7 @@ TEST_F(Photos, ThePanelNeedsPermissionStartsAtTheFrontAndFallsBackToTheGallery) 
   media.chosen_file = picture;
   tap_and_wait("Camera");
   EXPECT_TRUE(logged.contains("device doesn't have any cameras"));
-  EXPECT_EQ(saved("Zoé").photo_de_Profil, photo_file("Zoé").string());
+  EXPECT_EQ(saved("Zoé").photo_de_Profil, SaveSystem::photo_file("Zoé").string());
   tap("Close Camera");
 }
 
@@ -154,7 +155,7 @@ TEST_F(Photos, WhateverGoesWrongTheOldPhotoStays) {
   open_page_of("Zoé");
   tap_and_wait("Camera");
   tap_and_wait("Take Photo");
-  const Bitmap old = load_bitmap(photo_file("Zoé"));
+  const Bitmap old = load_bitmap(SaveSystem::photo_file("Zoé"));
 
   std::string absurd = files::read(picture);
   absurd[16] = 0x7F;  // the width's highest byte
@@ -174,7 +175,7 @@ TEST_F(Photos, WhateverGoesWrongTheOldPhotoStays) {
   tap_and_wait("Gallery");
   files::system_calls().create = create;
   EXPECT_THAT(logged.take_errors(), HasSubstr("cannot write"));
-  EXPECT_EQ(load_bitmap(photo_file("Zoé")), old);
+  EXPECT_EQ(load_bitmap(SaveSystem::photo_file("Zoé")), old);
   EXPECT_EQ(photo_on("Second Page/Card/Avatar"), old);
 }
 
@@ -202,6 +203,42 @@ TEST_F(Photos, TheOlderPanelWantsANameAndSavesTheUprightPicture) {
   media.chosen_file = picture;
   tap_and_wait("Gallery");
   EXPECT_EQ(saved("player").photo_de_Profil, picture.string());
+}
+
+TEST_F(Photos, AGalleryPickOfAnotherLearnersPhotoIsRefusedAndOutlivesADeletion) {
+  ScriptedMedia& media = scripted_device().media();
+  store_learner("Léo");
+  const fs::path his = home.write("profiles/Léo.png", files::read(picture));
+  start("OlderPhotos");
+  media.chosen_file = his;
+  tap_and_wait("Gallery");
+  EXPECT_THAT(scripted_device().toasts, ElementsAre("This picture is another learner's photo."));
+  EXPECT_EQ(Player::self()->photo_de_Profil, "");
+  EXPECT_FALSE(SaveSystem::is_taken("player"));
+  SaveSystem::DeletePlayerByName("player");
+  EXPECT_TRUE(fs::exists(his));
+
+  // A picture outside the data folder may be shown, and is nobody's to delete.
+  media.chosen_file = picture;
+  tap_and_wait("Gallery");
+  EXPECT_EQ(saved("player").photo_de_Profil, picture.string());
+  SaveSystem::DeletePlayerByName("player");
+  EXPECT_FALSE(SaveSystem::is_taken("player"));
+  EXPECT_TRUE(fs::exists(picture));
+}
+
+TEST_F(Photos, TheSecondPageWritesOverNoPhotoThatAnotherProfileNames) {
+  UserData other = store_learner("Léo");
+  other.photo_de_Profil = SaveSystem::photo_file("Zoé").string();
+  SaveSystem::SaveUserData(other);
+  const std::string his = encode_png(halves(40, 40));
+  files::write(SaveSystem::photo_file("Zoé"), his);
+  scripted_device().media().chosen_file = picture;
+  open_page_of("Zoé");
+  tap_and_wait("Gallery");
+  EXPECT_THAT(scripted_device().toasts, ElementsAre("This picture is another learner's photo."));
+  EXPECT_TRUE(files::read(SaveSystem::photo_file("Zoé")) == his);
+  EXPECT_TRUE(saved("Zoé").photo_de_Profil.empty());
 }
 
 TEST_F(Photos, TheWebcamKeepsWhatItTookWithoutSaving) {

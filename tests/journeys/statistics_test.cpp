@@ -2,15 +2,18 @@
 #include "engine/base/text.h"
 #include "engine/ui/graphics/image.h"
 #include "progress/statistics/bar_graph.h"
+#include "progress/statistics/module_titles.h"
 #include "progress/statistics/session_history.h"
 #include "progress/statistics/statistics_list.h"
 #include "support/journey.h"
 #include "support/large_profile.h"
+#include "support/scored_module.h"
 
 namespace rilobix {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::FloatNear;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -168,6 +171,38 @@ TEST_F(Statistics, TheHistoryOpensOnTheNewestSessionsAndKeepsItsBubbleInside) {
   EXPECT_EQ(lines.child_count(), 6) << "a last segment leads on from the score of 0";
   EXPECT_EQ(history.XelementsObjs.back()->get<Image>()->color, history.graphElementsColor);
   EXPECT_FALSE(is_shown("Bubble"));
+}
+
+// The fills as they are set, above 1 too, and whole stars compared exactly.
+TEST_F(Statistics, TheListHasAWholeStarFromEachLimitAndNotJustUnderIt) {
+  const auto about = [](float fill) { return FloatNear(fill, 1e-4f); };
+  const struct {
+    const char* module;
+    std::vector<std::pair<int, int>> lessons;
+    std::vector<testing::Matcher<float>> fills;
+  } kCases[] = {
+      {"M1", {{4, 4}}, {1, 1, 1}},
+      {"M2", {{99, 100}}, {1, 1, about(0.99f)}},
+      {"M3", {{33, 50}}, {1, 1, 0}},
+      {"M4", {{2, 3}}, {1, 1, about(0.02f)}},
+      // 0.66 and 0.33 as means, which floats work out a rounding below the limit.
+      {"M5", {{1, 1}, {8, 25}}, {1, 1, 0}},
+      {"M6", {{1, 2}, {4, 25}}, {1, 0, 0}},
+      {"M7", {{13, 20}}, {1, about(0.96f), 0}},
+      {"M8", {{33, 100}}, {1, 0, 0}},
+      {"M9", {{8, 25}}, {about(0.96f), 0, 0}},
+  };
+  UserData profile;
+  profile.playerName = "Zoé";
+  for (const auto& [id, lessons, fills] : kCases) profile.modules.push_back(scored_module(id, lessons));
+  open_with(profile, "ProfileStats");
+
+  for (const auto& [id, lessons, fills] : kCases) {
+    std::vector<float> shown;
+    for (const Ref<Object>& star : object(listed_module_title(id) + "/Header/Stars").children())
+      shown.push_back(star->child(0).get<Image>()->fill_amount);
+    EXPECT_THAT(shown, ElementsAreArray(fills)) << id;
+  }
 }
 
 TEST_F(Statistics, TheListShowsStarsAndOnePointPerCompletion) {

@@ -67,6 +67,17 @@ TEST_F(Dictionary, ImportsWordsWithTheirMediaAndSkipsBadRows) {
   EXPECT_THAT(record.FindWord("mange[r]")->variants[0].alternativeTexts, ElementsAre("mange", "mangeons"));
 }
 
+TEST_F(Dictionary, ATableWithoutHeadingsKeepsThePositionsThatTheTableBeforeGave) {
+  content.write("bare.csv",
+                "-,-,-,-,-,-,-,-,-,-,-,-\r\n"
+                "bêtes,animals,chien,dog,le,male,n,1,,pictures/chat,,the\r\n");
+  const std::vector<Theme> themes = import_dictionary(*assets().load<TextAsset>("bare"), nullptr, nullptr);
+  ASSERT_EQ(themes.size(), 1u);
+  const wordVariant& dog = themes[0].words.at(0).variants.at(0);
+  EXPECT_EQ(std::tuple(themes[0].themeEn, dog.textFr, dog.textEn, dog.articleEN, dog.gender),
+            std::tuple("animals", "chien", "dog", "the", Gender::Male));
+}
+
 TEST_F(Dictionary, SearchesBothLanguagesWhateverTheCaseAndBlanks) {
   const Language english = screen().record().language;
   for (const auto& [query, found] : {std::pair("CHAT", "cha[t]|cha[ts]"),

@@ -102,7 +102,7 @@ TEST_F(LessonStage, TheLessonsRowPlacesTheSetInItsEnvironments) {
 
   open("M9_L2");
   EXPECT_FALSE(SetPosition::self()->PositionInfo);
-  EXPECT_THAT(environments(), testing::Contains("new_ville(Clone)"));
+  EXPECT_THAT(environments(), ElementsAre("new_ville(Clone)"));
   open("Opening Scene");
   EXPECT_THAT(environments(), ElementsAre());
 }

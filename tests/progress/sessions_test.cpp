@@ -1,9 +1,13 @@
 #include <fmt/core.h>
 
+#include <atomic>
+#include <cstring>
+
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
 #include "core/save/stored_profiles.h"
 #include "engine/base/settings.h"
+#include "engine/base/text.h"
 #include "engine/net/net_limits.h"
 #include "engine/scene/lifecycle.h"
 #include "progress/scores/score_tree.h"
@@ -16,6 +20,7 @@
 namespace rilobix {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -29,13 +34,18 @@ class Sessions : public SceneTest {
  protected:
   Sessions() {
     content.write("BuildSettings.txt", "Modules_Menu\nM1_MenuScene\nM1_L1\nM1_L2\nM2_L1\nM10_L1\n");
-    start_app();
-    player().playerName = "Zoé & co";
-    SaveSystem::SavePlayer();
+    start_as_learner();
   }
 
-  void start_app() {
-    load("objects: [{name: Player, dataCollector: {dataUploaderInstance: .}, dataUploader: , Player: }]");
+  void start_app(const std::string& scene = "Test") {
+    load("objects: [{name: Player, dataCollector: {dataUploaderInstance: .}, dataUploader: , Player: }]",
+         scene);
+  }
+  void start_as_learner(const std::string& scene = "Test") {
+    start_app(scene);
+    player().playerName = "Zoé & co";
+    player().oldSessionsElements = {};  // as for a learner who registered
+    SaveSystem::SavePlayer();
   }
   static Player& player() { return *Player::self(); }
   static dataCollector& recorder() { return component<dataCollector>("Player"); }
@@ -142,6 +152,28 @@ TEST_F(Sessions, TheScoreTreeHoldsRecordedLessonsInNumericOrder) {
   EXPECT_EQ(session.score, 80);
   EXPECT_FLOAT_EQ(session.sessionProgress, 21);
   EXPECT_EQ(ScoreTree::getlessonProgress({.questions = {"1"}, .totalNbreOfActivities = 1}), 0);
+}
+
+TEST_F(Sessions, AnAbsentSessionScoreListStaysAbsentAndTheLogThenGoesWithoutScores) {
+  server.connect();
+  for (const bool absent : {true, false}) {
+    SCOPED_TRACE(absent ? "absent" : "empty");
+    player().oldSessionsElements =
+        absent ? StoredList<sessionElement>(kAbsent) : StoredList<sessionElement>();
+    play("M1", "L1");
+    SessionScores::refresh();
+    finish_session();
+    EXPECT_EQ(stored()->oldSessionsElements.absent(), absent);
+    EXPECT_THAT(stored()->oldSessionsElements, SizeIs(absent ? 0 : 1));
+
+    dataUploader::tryUpload(player().playerName);
+    frames(2);
+    std::vector<std::string> sessions;
+    for (const std::string& request : server.take_accepted()) {
+      if (request.starts_with("saveSession")) sessions.push_back(request.substr(0, request.find('?')));
+    }
+    EXPECT_THAT(sessions, ElementsAre(absent ? "saveSession.php" : "saveSession_Tallyo.php"));
+  }
 }
 
 TEST_F(Sessions, TheSessionLogGoesOutInTheServersForm) {
@@ -274,10 +306,7 @@ TEST_F(Sessions, TheBackgroundRegistersTheSessionSendsItsLogOutsideTheOpeningSce
     SaveSystem::DeleteUser(*stored());
     restart();
     server.connect();
-    load("objects: [{name: Player, dataCollector: {dataUploaderInstance: .}, dataUploader: , Player: }]",
-         scene);
-    player().playerName = "Zoé & co";
-    SaveSystem::SavePlayer();
+    start_as_learner(scene);
     play("M1", "L1");
     lifecycle().set_in_background(true);
     frames(3);
@@ -291,6 +320,70 @@ TEST_F(Sessions, TheBackgroundRegistersTheSessionSendsItsLogOutsideTheOpeningSce
     lifecycle().request_quit();
     for (int left = 40; left > 0 && !lifecycle().has_quit(); --left) frames();
     EXPECT_TRUE(lifecycle().has_quit()) << scene;
+  }
+}
+
+// "M1 L2 P1" for each score request, from the names that it sends.
+std::vector<std::string> score_nodes(const std::vector<std::string>& requests) {
+  std::vector<std::string> nodes;
+  for (const std::string& request : requests) {
+    std::vector<std::string> names;
+    for (const char* field : {"&moduleName=", "&lessonName=", "&activityName="}) {
+      const std::size_t start = request.find(field);
+      if (start == std::string::npos) continue;
+      const std::size_t from = start + std::strlen(field);
+      names.push_back(request.substr(from, request.find('&', from) - from));
+    }
+    nodes.push_back(text::join(names, " "));
+  }
+  return nodes;
+}
+
+TEST_F(Sessions, AFailedScoreRequestHoldsBackWhatDependsOnItAndTheLastSentTree) {
+  play("M1", "L1");
+  play("M1", "L2");
+  recorder().OnClickLessonStatsBtn();
+  play("M2", "L1");
+  recorder().OnClickLessonStatsBtn();
+  play("M10", "L1");
+  finish_session();
+  server.connect();
+  const auto run = [&] {
+    dataUploader::tryUploadGlobalInfo(Player::self(), false);
+    frames(2);
+    return score_nodes(server.take_accepted());
+  };
+  const std::vector<std::string> everything = {"M1",    "M1 L1",    "M1 L1 P1", "M1 L2",  "M1 L2 P1", "M2",
+                                               "M2 L1", "M2 L1 P1", "M10",      "M10 L1", "M10 L1 P1"};
+  struct Case {
+    int failing;  // the nth request of the run
+    Reply reply;
+    std::vector<std::string> accepted;
+  };
+  const Case cases[] = {
+      // A module's own failure ends the run: M10 is not tried.
+      {6, Reply::text("02"), {"M1", "M1 L1", "M1 L1 P1", "M1 L2", "M1 L2 P1"}},
+      // A lesson's holds back the rest of its module only.
+      {2, Reply::text("03"), {"M1", "M2", "M2 L1", "M2 L1 P1", "M10", "M10 L1", "M10 L1 P1"}},
+      // An activity's, the rest of its lesson only.
+      {3,
+       Reply::text("01"),
+       {"M1", "M1 L1", "M1 L2", "M1 L2 P1", "M2", "M2 L1", "M2 L1 P1", "M10", "M10 L1", "M10 L1 P1"}},
+      // A reply without the user id that the activities need.
+      {7,
+       Reply::text("00"),
+       {"M1", "M1 L1", "M1 L1 P1", "M1 L2", "M1 L2 P1", "M2", "M10", "M10 L1", "M10 L1 P1"}},
+      // A failure in transport ends the run wherever it comes.
+      {2, Reply::dropped_connection(), {"M1"}},
+      {6, Reply::text("", 500), {"M1", "M1 L1", "M1 L1 P1", "M1 L2", "M1 L2 P1"}},
+  };
+  for (const auto& [failing, reply, accepted] : cases) {
+    SCOPED_TRACE(testing::Message() << failing << " " << reply.bytes);
+    player().oldPlayerModulesAndLessonsAndQuestionsScores = {};
+    server.fail(failing, reply);
+    EXPECT_THAT(run(), testing::ContainerEq(accepted));
+    EXPECT_THAT(run(), testing::ContainerEq(everything)) << "the tree was taken as sent";
+    EXPECT_THAT(run(), IsEmpty());
   }
 }
 
@@ -317,20 +410,49 @@ TEST_F(Sessions, QuittingSendsTheScoresAndEveryUnsentSessionAfterOneConnectivity
   EXPECT_THAT(stored()->sessions, IsEmpty());
 }
 
-TEST_F(Sessions, AQuitWaitsNoLongerThanSevenSecondsAndKeepsWhatWasNotSent) {
-  HttpServer silent;
-  silent.answer(Reply::silence());
-  server.connect();
-  override_setting("RILOBIX_PING_URL", silent.url());
-  play("M1", "L1");
-  lifecycle().request_quit();
-  seconds(6.9);
-  EXPECT_FALSE(lifecycle().has_quit());
-  seconds(0.2);
-  EXPECT_TRUE(lifecycle().has_quit());
-  EXPECT_THAT(server.take_accepted(), IsEmpty());
-  ASSERT_THAT(stored()->sessions, SizeIs(1));
-  EXPECT_FALSE(stored()->sessions[0].isSent);
+// The connectivity test of the first quitting run gets no answer. The wait ends 7 s after the request all the
+// same, or sooner when a second request starts a run that the server answers.
+TEST_F(Sessions, AQuitThatTheServerLeavesWaitingEndsAfterSevenSecondsOrWithTheRunOfTheNextRequest) {
+  for (const bool asked_again : {false, true}) {
+    SCOPED_TRACE(asked_again ? "asked again after 2 s" : "asked once");
+    std::atomic<int> pings = 0;
+    HttpServer ping_page;
+    ping_page.answer(
+        [&](const HttpServer::Request&) { return ++pings == 1 ? Reply::silence() : Reply::text(""); });
+    server.connect();
+    override_setting("RILOBIX_PING_URL", ping_page.url());
+    play("M1", "L1");
+    const auto since_now = [&](const char* line) {
+      return [&, line, before = logged.count(line)] { return logged.count(line) - before; };
+    };
+    const auto refusals = since_now("do not exit until we send data");
+    const auto at = [&, start = app_clock().real_time()](double time) {
+      seconds(start + time - app_clock().real_time());
+    };
+
+    lifecycle().request_quit();
+    at(2);
+    EXPECT_FALSE(lifecycle().has_quit());
+    if (asked_again) {
+      lifecycle().request_quit();
+      at(2.6);
+      EXPECT_TRUE(lifecycle().has_quit());
+      EXPECT_EQ(refusals(), 2);
+      EXPECT_THAT(stored()->sessions, IsEmpty());
+    } else {
+      at(6.9);
+      EXPECT_FALSE(lifecycle().has_quit());
+      at(7.1);
+      EXPECT_TRUE(lifecycle().has_quit());
+      EXPECT_EQ(refusals(), 1);
+      EXPECT_THAT(server.take_accepted(), IsEmpty());
+      ASSERT_THAT(stored()->sessions, SizeIs(1));
+      EXPECT_FALSE(stored()->sessions[0].isSent);
+    }
+    restart();
+    start_app();
+    player().LoadPlayerByName("Zoé & co");
+  }
 }
 
 }  // namespace

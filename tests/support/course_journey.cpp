@@ -54,6 +54,9 @@ UserData CourseJourney::store_learner(const std::string& name, const std::string
   learner.currentLecon = resume_scene;
   learner.languageApp = language;
   learner.fileName = "_2026-03-01_09-00-01";
+  learner.sessions = {};
+  learner.oldSessionsElements = {};
+  learner.oldPlayerModulesAndLessonsAndQuestionsScores = {};
   SaveSystem::SaveUserData(learner);
   return learner;
 }

@@ -26,6 +26,13 @@ TEST(PhraseMatching, AcceptsWhatContainsAForm) {
       {"", "Merci", false},
       {"autre chose", "Merci;", false},
       {"autre chose", "Bix !", false},
+      {"", "Merci;", false},
+      {"Bix", "Bix", true},
+      {"quilmo", "Quilmo !", true},
+      {"kilmo", "Quilmo !", true},
+      {"", "Bix", true},
+      {"Rilo", "Bix", false},
+      {"bix bonjour", "Bix", false},
   };
   for (const auto& [heard, forms, right] : cases)
     EXPECT_EQ(says_a_form(heard, forms, misheard), right) << heard << " / " << forms;
@@ -65,6 +72,17 @@ TEST_F(TimelineSpeech, ARandomSeriesAsksThreeWordsOrAllItHasAlsoAfterAReplay) {
     EXPECT_EQ(asked.size(), std::min<std::size_t>(count, 3));
     EXPECT_FALSE(can_tap("MicButton"));
   }
+}
+
+TEST_F(TimelineSpeech, AWordThatIsOnlyANameIsRightWhenTheLearnerSaysIt) {
+  ToPronounce& series = open_series();
+  series.words = {"Bix", "Quilmo !"};
+  series.clipsAudio.resize(2);
+  tap("RedoButton");
+  seconds(8);
+  say("Bix");
+  say("Quilmo");
+  EXPECT_TRUE(shows_text("Well done"));
 }
 
 TEST_F(TimelineSpeech, APoorSeriesOffersAWayBackEvenWithoutReactionClips) {

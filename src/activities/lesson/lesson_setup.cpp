@@ -13,6 +13,7 @@
 #include "engine/base/text.h"
 #include "engine/dialogue/dubbing.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -58,9 +59,7 @@ void ActivitiesManager::describe(Type<ActivitiesManager>& type) {
 }
 
 Ref<ActivitiesManager> ActivitiesManager::self() {
-  Ref<ActivitiesManager>& instance = service<Ref<ActivitiesManager>>();
-  if (!instance) instance = find_component<ActivitiesManager>(Inactive::include);
-  return instance;
+  return kept_or_first<ActivitiesManager>(Inactive::include);
 }
 
 void ActivitiesManager::on_create() {

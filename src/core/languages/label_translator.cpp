@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 #include "engine/ui/graphics/label.h"
 
@@ -55,13 +56,27 @@ std::optional<std::string> Translation::FindExpression(const Language& language)
   return std::nullopt;
 }
 
+namespace {
+
+enum class Keys { ignored, count };
+
+// The entry that a label reading `text` takes: the first that has that text in `language` (or, where keys
+// count, as its authored text), when that entry is in use.
+const Translation* entry_for(std::span<const Translation> dictionary, std::string_view text,
+                             const Language& language, Keys keys) {
+  const auto names = [&](const Translation& entry) {
+    return entry.HasExpression(text, language) || (keys == Keys::count && entry.orgExpression == text);
+  };
+  const auto entry = std::ranges::find_if(dictionary, names);
+  return entry == dictionary.end() || entry->orgExpression.empty() ? nullptr : &*entry;
+}
+
+}  // namespace
+
 std::string Extensions::FindTranslationForAnyLanguage(std::span<const Translation> dictionary,
                                                       const Expression& expression, const Language& target) {
-  for (const Translation& entry : dictionary) {
-    if (!entry.HasExpression(expression.expression, expression.lang)) continue;
-    return entry.orgExpression.empty() ? "" : entry.FindExpression(target).value_or("");
-  }
-  return "";
+  const Translation* entry = entry_for(dictionary, expression.expression, expression.lang, Keys::ignored);
+  return entry ? entry->FindExpression(target).value_or("") : "";
 }
 
 void LabelsTranslotor::describe(Type<LabelsTranslotor>& type) {
@@ -71,10 +86,17 @@ void LabelsTranslotor::describe(Type<LabelsTranslotor>& type) {
       .operation("TranslateCurrentScene", &LabelsTranslotor::TranslateCurrentScene);
 }
 
-Ref<LabelsTranslotor> LabelsTranslotor::self() { return service<Ref<LabelsTranslotor>>(); }
+Ref<LabelsTranslotor> LabelsTranslotor::self() { return kept_instance<LabelsTranslotor>(); }
 
 void LabelsTranslotor::on_create() {
-  if (!self()) service<Ref<LabelsTranslotor>>() = this;
+  if (!self()) kept_instance<LabelsTranslotor>() = this;
+}
+
+std::string LabelsTranslotor::authored_text_in(std::string_view authored, const Language& target) const {
+  const Translation* entry = entry_for(dictionnary, authored, defaultLanguage, Keys::count);
+  if (!entry) return std::string(authored);
+  return entry->FindExpression(target).value_or(
+      entry->FindExpression(defaultLanguage).value_or(std::string(authored)));
 }
 
 void LabelsTranslotor::Init() { TranslateCurrentScene(LanguageSettings::actualLanguage()); }

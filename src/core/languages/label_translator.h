@@ -34,8 +34,9 @@ std::string FindTranslationForAnyLanguage(std::span<const Translation> dictionar
 
 }  // namespace Extensions
 
-// Rewrites the labels of the loaded scenes. A label is found by its authored text only, so one that was
-// translated stays in that language.
+// Rewrites the labels of the loaded scenes. A label is found by its text in the default language only, so one
+// that was translated stays in that language. A TranslatedLabel remembers its authored text and asks
+// `authored_text_in` instead.
 class LabelsTranslotor : public Component {
  public:
   // The first one that was created.
@@ -43,9 +44,12 @@ class LabelsTranslotor : public Component {
 
   void Init();
   void TranslateCurrentScene(Language target);
+  // A text authored in the default language, or an entry's key, as it reads in `target`; in the default
+  // language where the entry lacks `target`, and as it was authored where no entry has it.
+  std::string authored_text_in(std::string_view authored, const Language& target) const;
 
   Language defaultLanguage;  // in which the labels are authored
-  Language actualLanguage;
+  Language actualLanguage;   // the last target of TranslateCurrentScene
   std::vector<Translation> dictionnary;
 
   static void describe(Type<LabelsTranslotor>& type);

@@ -1,27 +1,27 @@
 #include "core/languages/translated_label.h"
 
-#include <algorithm>
-
 #include "core/languages/label_translator.h"
+#include "engine/base/service.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/label.h"
 
 namespace rilobix {
 namespace {
 
-std::string translated(const std::string& authored) {
-  const auto translator = LabelsTranslotor::self();
-  if (!translator) return authored;
-  const auto entry = std::ranges::find(translator->dictionnary, authored, &Translation::orgExpression);
-  if (entry == translator->dictionnary.end()) return authored;
-  return entry->FindExpression(translator->actualLanguage)
-      .value_or(entry->FindExpression(translator->defaultLanguage).value_or(authored));
+// The language that the page is shown in: the learner's, or the one that a page browses in.
+struct ShownLanguage {
+  Language language;
+};
+
+Language shown_language() {
+  const Language& shown = service<ShownLanguage>().language;
+  return shown ? shown : LanguageSettings::actualLanguage();
 }
 
 }  // namespace
 
 void TranslatedLabel::show_all_in(const Language& language) {
-  if (const auto translator = LabelsTranslotor::self()) translator->actualLanguage = language;
+  service<ShownLanguage>().language = language;
   for (const auto& each : find_components<TranslatedLabel>(Inactive::include)) each->refresh();
 }
 
@@ -35,7 +35,8 @@ void TranslatedLabel::write(Label& label, std::string authored) {
 void TranslatedLabel::refresh() {
   Label& label = *object().get<Label>();
   if (!authored_) authored_ = label.text();
-  label.set_text(translated(*authored_));
+  const auto translator = LabelsTranslotor::self();
+  label.set_text(translator ? translator->authored_text_in(*authored_, shown_language()) : *authored_);
 }
 
 }  // namespace rilobix

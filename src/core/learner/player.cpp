@@ -4,7 +4,7 @@
 #include "core/languages/language_registry.h"
 #include "core/save/save_system.h"
 #include "engine/base/log.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 
 namespace rilobix {
@@ -18,11 +18,7 @@ void Player::describe(Type<Player>& type) {
       .operation("changeLangue", &Player::changeLangue);
 }
 
-Ref<Player> Player::self() {
-  Ref<Player>& instance = service<Ref<Player>>();
-  if (!instance) instance = find_component<Player>();
-  return instance;
-}
+Ref<Player> Player::self() { return kept_or_first<Player>(Inactive::skip); }
 
 void Player::on_create() {
   if (!collector) collector = object().get_or_add<SessionRecorder>();

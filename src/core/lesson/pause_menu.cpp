@@ -8,6 +8,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
@@ -42,16 +43,12 @@ void PauseMenuScript::describe(Type<PauseMenuScript>& type) {
       .operation("ToggleSubtitles", &PauseMenuScript::ToggleSubtitles);
 }
 
-Ref<PauseMenuScript> PauseMenuScript::self() {
-  Ref<PauseMenuScript>& instance = service<Ref<PauseMenuScript>>();
-  if (!instance) instance = find_component<PauseMenuScript>(Inactive::include);
-  return instance;
-}
+Ref<PauseMenuScript> PauseMenuScript::self() { return kept_or_first<PauseMenuScript>(Inactive::include); }
 
 bool PauseMenuScript::isPaused() { return self() && self()->paused_; }
 
 void PauseMenuScript::on_create() {
-  const auto older = std::exchange(service<Ref<PauseMenuScript>>(), this);
+  const auto older = std::exchange(kept_instance<PauseMenuScript>(), this);
   if (older && older != this) older->destroy_now();
 }
 

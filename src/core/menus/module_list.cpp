@@ -6,6 +6,7 @@
 #include "core/learner/player.h"
 #include "core/lesson/scene_name.h"
 #include "core/navigation/load_scene.h"
+#include "core/records/progress_tree.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
@@ -41,7 +42,7 @@ std::size_t lessons_with_a_record(const Profile& learner, std::string_view id) {
 }  // namespace
 
 float module_star_fill(float score, int index, int parts) {
-  const int full = score >= 1 ? 3 : score >= 0.66f ? 2 : score >= 0.33f ? 1 : 0;
+  const int full = whole_stars(score);
   if (index < full) return 1;
   const auto share = [parts](int count) { return static_cast<float>(count) / static_cast<float>(parts); };
   if (full >= parts || score <= share(index) || score > share(index + 1)) return 0;

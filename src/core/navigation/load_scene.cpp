@@ -16,10 +16,6 @@
 namespace rilobix {
 namespace {
 
-bool mentions(std::string_view name, std::string_view lower_case_word) {
-  return text::contains(text::lower(name), lower_case_word);
-}
-
 bool has_passed(const Ref<Player>& learner, int position) {
   return learner && position < std::ssize(learner->modules) && learner->modules[position] &&
          learner->modules[position]->score > 0;
@@ -32,9 +28,10 @@ Destination destination_of(const ButtonPlace& place) {
   const bool in_welcome = here.module == kWelcomeModule;
   if (place.target.empty()) {
     if (place.button == "Menu") return {kModulesMenuScene};
-    if (mentions(place.scene, "menuscene")) return {place.parent};
-  } else if (mentions(place.button, "menubutton")) {
-    if (!is_lesson_scene(place.scene) && !mentions(place.scene, "alphbet")) return {place.target};
+    if (text::contains_ignoring_case(place.scene, "menuscene")) return {place.parent};
+  } else if (text::contains_ignoring_case(place.button, "menubutton")) {
+    if (!is_lesson_scene(place.scene) && !text::contains_ignoring_case(place.scene, "alphbet"))
+      return {place.target};
     return {in_welcome ? place.scene : here.module_menu(), true};
   } else if (!text::contains(place.target, "_MenuScene")) {
     return {place.target};

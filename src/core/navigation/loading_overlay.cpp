@@ -6,6 +6,7 @@
 #include "core/lesson/scene_name.h"
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 #include "engine/ui/graphics/label.h"
 
@@ -36,9 +37,7 @@ void LoadingScreenBarSystem::describe(Type<LoadingScreenBarSystem>& type) {
 }
 
 Ref<LoadingScreenBarSystem> LoadingScreenBarSystem::self() {
-  auto& instance = service<Ref<LoadingScreenBarSystem>>();
-  if (!instance) instance = find_component<LoadingScreenBarSystem>(Inactive::include);
-  return instance;
+  return kept_or_first<LoadingScreenBarSystem>(Inactive::include);
 }
 
 void LoadingScreenBarSystem::on_create() {

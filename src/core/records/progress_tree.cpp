@@ -27,6 +27,13 @@ int saturating_add(int a, int b) {
   return static_cast<int>(std::clamp<long long>(0LL + a + b, INT_MIN, INT_MAX));
 }
 
+int whole_stars(float score) {
+  // Far above the rounding of a few float operations, far below any gap that answer counts can make.
+  constexpr float kRounding = 1e-5f;
+  const float reached = score + kRounding;
+  return reached >= 1 ? 3 : reached >= 0.66f ? 2 : reached >= 0.33f ? 1 : 0;
+}
+
 float Eval::ScoreQuestion() const { return share_right(reponseCorrect, reponseFausse); }
 
 float Eval::getGlobalQuestionScore() const {

@@ -112,4 +112,8 @@ struct Module {
 // Counts come from files, so sums stop at the limits of an int instead of overflowing.
 int saturating_add(int a, int b);
 
+// The whole stars of a score: 3 from 1, 2 from 0.66 and 1 from 0.33. A score that is exactly a limit may come
+// out of float arithmetic a rounding below it (the mean of 1 and 0.32 does), and still reaches it.
+int whole_stars(float score);
+
 }  // namespace rilobix

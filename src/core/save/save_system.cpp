@@ -1,6 +1,7 @@
 #include "core/save/save_system.h"
 
 #include "core/learner/player.h"
+#include "core/save/photo_owner.h"
 #include "core/save/profile_codec.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -19,18 +20,6 @@ Error bad_name(std::string_view name) {
   return Error("\"{}\" cannot be the name of a profile", text::replace(name, {"\0", 1}, "?"));
 }
 
-bool is_picture_in_data_folder(const std::string& stored_path) {
-  const fs::path photo = stored_path;
-  const std::string extension = text::lower(photo.extension().string());
-  if (stored_path.find('\0') != std::string::npos) return false;
-  if (extension != ".png" && extension != ".jpg" && extension != ".jpeg") return false;
-  std::error_code failure;
-  const fs::path folder = fs::canonical(photo.parent_path(), failure);
-  if (failure || fs::is_directory(fs::symlink_status(photo, failure))) return false;
-  const fs::path inside = folder.lexically_relative(fs::canonical(folders().data()));
-  return !inside.empty() && *inside.begin() != "..";
-}
-
 // By value: both may be members of the learner that is reset here.
 void delete_profile(std::string name, std::string photo) {
   if (!is_valid_name(name)) return log::error("{}", bad_name(name).what());
@@ -39,7 +28,7 @@ void delete_profile(std::string name, std::string photo) {
       player && (player->playerName == name || player->stored_as == name)) {
     player->reset();
   }
-  if (is_picture_in_data_folder(photo)) fs::remove(photo);
+  if (photo_owner(name, photo) == PhotoOwner::profile) fs::remove(photo);
   // The folder of "Zoé.rilobix" has the path of Zoé's save file, hence only a real folder.
   if (fs::is_directory(recordings_folder(name))) DeleteDirectory(recordings_folder(name));
 }
@@ -57,6 +46,8 @@ fs::path recordings_folder(std::string_view name) {
 }
 
 fs::path save_file(std::string_view name) { return recordings_folder(name) += kExtension; }
+
+fs::path photo_file(std::string_view name) { return recordings_folder(name) += ".png"; }
 
 fs::path ImageFileDestination() { return folders().data() / "Temporarry101.png"; }
 

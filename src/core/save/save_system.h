@@ -13,9 +13,11 @@ namespace rilobix::SaveSystem {
 
 // Whether a profile's files can carry this name and stay inside the data folder.
 bool is_valid_name(std::string_view name);
-// These two throw for a name that is not valid.
+// These throw for a name that is not valid.
 std::filesystem::path save_file(std::string_view name);
 std::filesystem::path recordings_folder(std::string_view name);
+// Where the camera puts the photo of that profile.
+std::filesystem::path photo_file(std::string_view name);
 // The photo of a learner who is still signing up.
 std::filesystem::path ImageFileDestination();
 
@@ -36,7 +38,7 @@ bool overwrite_with(Player& player);
 bool SaveUserData(const UserData& data);
 
 // These remove the file, the photo and the recordings, and throw when one of them stays. A learner who was
-// loaded from that file is reset.
+// loaded from that file is reset. The photo goes only when it is the profile's own (photo_owner.h).
 void DeleteUser(const UserData& data);
 // The photo is the live learner's, provided that is the named one.
 void DeletePlayerByName(std::string name);

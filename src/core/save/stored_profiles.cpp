@@ -33,4 +33,11 @@ std::shared_ptr<UserData>& selectedUserData() {
   return service<Selection>().user;
 }
 
+Event<>& launch_tapped() {
+  struct Launch {
+    Event<> tapped;
+  };
+  return service<Launch>().tapped;
+}
+
 }  // namespace rilobix::StoredProfiles

@@ -120,6 +120,10 @@ std::string lower(std::string_view text) { return mapped(text, u_tolower); }
 std::string upper(std::string_view text) { return mapped(text, u_toupper); }
 bool equal_ignoring_case(std::string_view a, std::string_view b) { return lower(a) == lower(b); }
 
+bool contains_ignoring_case(std::string_view text, std::string_view part) {
+  return contains(lower(text), lower(part));
+}
+
 int collate(std::string_view a, std::string_view b) {
   UErrorCode status = U_ZERO_ERROR;
   static const std::unique_ptr<icu::Collator> french(

@@ -25,6 +25,7 @@ int index_of(std::string_view text, std::string_view part, std::size_t from = 0)
 std::string lower(std::string_view text);
 std::string upper(std::string_view text);
 bool equal_ignoring_case(std::string_view a, std::string_view b);
+bool contains_ignoring_case(std::string_view text, std::string_view part);
 // Negative, zero or positive, in the order of a French dictionary.
 int collate(std::string_view a, std::string_view b);
 

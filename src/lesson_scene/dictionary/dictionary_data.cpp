@@ -46,8 +46,7 @@ void DicoMenuScript::ReadDataFromCsv() {
   const auto table = assets().load<TextAsset>(record().csvFile);
   if (!table) return;
   const auto imported = std::make_shared<LangDic>(record());
-  imported->themes = import_themes(*table, media ? *media : DicoMedia(), service<Columns>());
-  if (const auto verbs = assets().load<TextAsset>(verbsList)) attach_verb_forms(imported->themes, *verbs);
+  imported->themes = import_dictionary(*table, assets().load<TextAsset>(verbsList).get(), media.get());
   dictionaryTextFiles[currentLangIndex] = imported;
   indexes_.erase(currentLangIndex);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
+#include "engine/base/service.h"
 #include "engine/base/text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/assets.h"
@@ -135,6 +136,8 @@ bool Columns::isLineEmpty(const std::vector<std::string>& row) {
   return text::trim(text::join(row, "")).empty();
 }
 
+namespace {
+
 std::vector<Theme> import_themes(const TextAsset& table, const DicoMedia& media, Columns& columns) {
   const std::vector<CsvRow> lines = read_csv(table.text, CsvQuotes::grouping);
   if (lines.empty()) return {};
@@ -175,6 +178,14 @@ void attach_verb_forms(std::vector<Theme>& themes, const TextAsset& verbs) {
       for (const Cells& row : found->second) verb.alternativeTexts.push_back(row[kForm]);
     }
   }
+}
+
+}  // namespace
+
+std::vector<Theme> import_dictionary(const TextAsset& table, const TextAsset* verbs, const DicoMedia* media) {
+  std::vector<Theme> themes = import_themes(table, media ? *media : DicoMedia(), service<Columns>());
+  if (verbs) attach_verb_forms(themes, *verbs);
+  return themes;
 }
 
 }  // namespace rilobix::Pictionary

@@ -31,11 +31,11 @@ struct Columns {
   std::size_t audioFileIndex = 0;
 };
 
-// The themes of a dictionary table, with the pictures and sounds that exist among the assets. A variant
-// without a picture is left out, and a short row is logged and skipped.
-std::vector<Theme> import_themes(const TextAsset& table, const DicoMedia& media, Columns& columns);
-
-// Gives each verb its forms, from a table without a header: form, anything, infinitive.
-void attach_verb_forms(std::vector<Theme>& themes, const TextAsset& verbs);
+// The themes of a dictionary table, with the forms of its verbs and the pictures and sounds that exist among
+// the assets, or else that `media` gives. A variant without a picture is left out, and a short row is logged
+// and skipped. The column positions that a header gives stay in force for the tables imported after it.
+//
+// The verb table has no header: form, anything, infinitive.
+std::vector<Theme> import_dictionary(const TextAsset& table, const TextAsset* verbs, const DicoMedia* media);
 
 }  // namespace rilobix::Pictionary

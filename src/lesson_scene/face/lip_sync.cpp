@@ -68,7 +68,9 @@ bool ancestor_is_active(Ref<Object> object, int levels) {
   return object->active_in_hierarchy();
 }
 
-void find_mascot(Ref<Object>& mascot, Self::Face& face, std::string_view tag) {
+// Fills in whichever of a mascot and its face the scene left unset: the mascot by its tag, the face as
+// the first skinned mesh under it.
+void fill_in_mascot_and_face(Ref<Object>& mascot, Self::Face& face, std::string_view tag) {
   if (!mascot) mascot = find_tagged(tag);
   if (!face && mascot) face = mascot->in_children<SkinnedMeshRenderer>(Inactive::include);
 }
@@ -97,8 +99,8 @@ void Self::on_enable() {
 }
 
 void Self::on_start() {
-  find_mascot(Rilo, RiloSkinnedMeshRenderer, "Rilo");
-  find_mascot(Bix, BixSkinnedMeshRenderer, "Bix");
+  fill_in_mascot_and_face(Rilo, RiloSkinnedMeshRenderer, "Rilo");
+  fill_in_mascot_and_face(Bix, BixSkinnedMeshRenderer, "Bix");
   if (const auto director = pathToCsvFile ? nullptr : find_component<AnimationsMapping>())
     pathToCsvFile = director->pathToCsvFile;
   if (!pathToCsvFile)

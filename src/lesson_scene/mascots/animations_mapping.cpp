@@ -13,7 +13,7 @@ namespace rilobix {
 namespace {
 
 void attach_mascot(Performer& performer, Ref<Object>& mascot, const std::string& name) {
-  if (!mascot) mascot = find_mascot(name);
+  if (!mascot) mascot = find_mascot_by_name(name);
   if (mascot) performer.attach(*mascot);
 }
 

@@ -22,15 +22,6 @@ namespace {
 
 constexpr float kHeadWeightStep = 0.05f;
 
-std::optional<StagingRow> staging_row() {
-  const Ref<SetPosition> staging = SetPosition::self();
-  return staging ? staging->PositionInfo : std::nullopt;
-}
-
-bool mentions(std::string_view names, std::string_view name) {
-  return text::contains(text::lower(names), text::lower(name));
-}
-
 const char* emptiness(const Track& track) { return track.empty() ? "True" : "False"; }
 
 }  // namespace
@@ -143,8 +134,8 @@ void AvatarAnimationsMapping::endOfTimeline() {
 }
 
 void AvatarAnimationsMapping::ActiveAvatar(bool active) {
-  const std::optional<StagingRow> row = staging_row();
-  if (row && !mentions(row->Animation_Tracks, name())) return object().set_active(false);
+  const std::optional<StagingRow> row = SetPosition::current_row();
+  if (row && !text::contains_ignoring_case(row->Animation_Tracks, name())) return object().set_active(false);
   object().set_active(active);
   ReturnToDefaultState();
 }
@@ -152,9 +143,9 @@ void AvatarAnimationsMapping::ActiveAvatar(bool active) {
 void AvatarAnimationsMapping::AddBindingsToTimeline(Ref<Object> step) {
   const Ref<Director> director = prepare_director(step);
   if (!director) return;
-  const StagingRow row = staging_row().value_or(StagingRow());
+  const StagingRow row = SetPosition::current_row().value_or(StagingRow());
   for (const CastEntry& entry : cast_of(row)) {
-    if (mentions(entry.name, name())) IdAnimationTrack = entry.track_id;
+    if (text::contains_ignoring_case(entry.name, name())) IdAnimationTrack = entry.track_id;
   }
   if (AnimationTrack* track = find_own_track(*director->timeline)) {
     log::info("track[{}]: {} : {}", IdAnimationTrack, name(), track->name);
@@ -184,9 +175,10 @@ void AvatarAnimationsMapping::hand_face_to_lip_sync() {
   const auto lip_sync = parent ? parent->get<AudioSourceGetSpectrumData>() : nullptr;
   if (!lip_sync) return;
   for (const Ref<SkinnedMeshRenderer>& mesh : object().all_in_children<SkinnedMeshRenderer>()) {
-    if (mentions(mesh->name(), "body") || mentions(mesh->name(), "new") || mentions(mesh->name(), "head")) {
-      lip_sync->Second_Mesh = mesh;
-    }
+    const auto in_name = [&](std::string_view part) {
+      return text::contains_ignoring_case(mesh->name(), part);
+    };
+    if (in_name("body") || in_name("new") || in_name("head")) lip_sync->Second_Mesh = mesh;
   }
 }
 

@@ -52,7 +52,7 @@ bool is_dialogue_step(const Object& step) {
   return text::contains(name, "dialogue") && !text::contains(name, "rearrangedialogue");
 }
 
-Ref<Object> find_mascot(const std::string& name) {
+Ref<Object> find_mascot_by_name(const std::string& name) {
   const Ref<Object> mascot = find_object(name);
   return mascot ? mascot : find_object(name + "_AnimRig");
 }

@@ -50,7 +50,7 @@ class ListeningChoice {
 
 bool is_dialogue_step(const Object& step);
 // "Rilo" or "Bix", by either of the names that scenes give them.
-Ref<Object> find_mascot(const std::string& name);
+Ref<Object> find_mascot_by_name(const std::string& name);
 // The last active child of `tasks`, which may be missing.
 Ref<Object> last_active_step(const Ref<Object>& tasks);
 // The audio source of "Tasks".

@@ -29,6 +29,11 @@ void SetPosition::describe(Type<SetPosition>& type) {
 
 Ref<SetPosition> SetPosition::self() { return service<Ref<SetPosition>>(); }
 
+std::optional<StagingRow> SetPosition::current_row() {
+  const Ref<SetPosition> stage = self();
+  return stage ? stage->PositionInfo : std::nullopt;
+}
+
 void SetPosition::on_create() {
   scenes().scene_loaded.add(*this, [this](const Scene&) { Init(); });
   LoadCSV();
@@ -52,7 +57,8 @@ void SetPosition::FindPosition(const std::string& module, const std::string& les
       AvatarsPosition, [&](const Context& each) { return each.module == module && each.lesson == lesson; });
   if (row == AvatarsPosition.end()) {
     PositionInfo.reset();
-    add_environment(kDefaultEnvironment);
+    // Init runs again once the scene has loaded, and the fallback is added to what the set holds.
+    if (!fallback_) fallback_ = add_environment(kDefaultEnvironment);
     object().set_local_position({});
     object().set_rotation({});
     return;
@@ -81,9 +87,9 @@ void SetPosition::replace_environments(const std::string& environments) {
   for (const std::string& environment : text::split(environments, ";")) add_environment(environment);
 }
 
-void SetPosition::add_environment(const std::string& environment) {
+Ref<Object> SetPosition::add_environment(const std::string& environment) {
   const auto prefab = assets().find<Prefab>("Environment Prefabs/" + text::lower(text::trim(environment)));
-  if (prefab) prefab->instantiate(envsContainer);
+  return prefab ? Ref(prefab->instantiate(envsContainer)) : nullptr;
 }
 
 void Environments::describe(Type<Environments>& type) {

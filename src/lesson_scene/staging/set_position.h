@@ -23,6 +23,8 @@ class SetPosition : public Component {
   static void describe(Type<SetPosition>& type);
   // The instance that last ran Init.
   static Ref<SetPosition> self();
+  // The row that the stage was set by; none without a stage, or for a lesson that has no row.
+  static std::optional<Context> current_row();
 
   std::shared_ptr<const TextAsset> pathToCsvFile;
   Ref<Object> envsContainer;
@@ -42,7 +44,10 @@ class SetPosition : public Component {
   void LoadCSV();
   void FindPosition(const std::string& module, const std::string& lesson);
   void replace_environments(const std::string& environments);
-  void add_environment(const std::string& environment);
+  // Missing when there is no such environment.
+  Ref<Object> add_environment(const std::string& environment);
+
+  Ref<Object> fallback_;
 };
 
 // A list of scenery, as an asset.

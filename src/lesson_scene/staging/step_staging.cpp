@@ -19,22 +19,14 @@
 namespace rilobix {
 namespace {
 
-bool mentions(std::string_view name, std::string_view word) {
-  return text::contains(text::lower(name), word);
-}
-
 bool is_dialogue(const Ref<Object>& step) { return step && is_staged_dialogue(*step); }
 
 bool leads_to_dialogue(const Ref<Object>& step) {
-  return step && mentions(step->name(), "dialogue") && mentions(step->name(), "goto");
+  return step && text::contains_ignoring_case(step->name(), "dialogue") &&
+         text::contains_ignoring_case(step->name(), "goto");
 }
 
 bool is_character(Object& object) { return text::lower(text::trim(object.tag())) == "avatar"; }
-
-StagingRow staging_row() {
-  const auto stage = SetPosition::self();
-  return stage ? stage->PositionInfo.value_or(StagingRow()) : StagingRow();
-}
 
 bool timeline_moves_camera(const StagingRow& row) {
   return text::contains(row.Animation_Tracks, "MainCamera");
@@ -61,7 +53,7 @@ void film_dialogue(Object& step, const StagingRow& row) {
   if (!timeline_moves_camera(row)) return;
   for (const CastEntry& entry : cast_of(row)) {
     log::info("{}-{}*** for avatar {}", entry.name, entry.track_id, entry.name);
-    if (mentions(entry.name, "maincamera")) bind_camera(step, entry.track_id);
+    if (text::contains_ignoring_case(entry.name, "maincamera")) bind_camera(step, entry.track_id);
   }
 }
 
@@ -93,7 +85,7 @@ void spawn_characters(const Ref<Object>& set, const std::vector<Ref<Object>>& st
   const auto dialogue = std::ranges::find_if(steps, is_dialogue);
   if (dialogue == steps.end()) return;
   const auto approach = std::ranges::find_if(steps, leads_to_dialogue);
-  const StagingRow row = staging_row();
+  const StagingRow row = SetPosition::current_row().value_or(StagingRow());
   log::info("***SetPosition: {}", row.Animation_Tracks);
   film_dialogue(**dialogue, row);
   const auto characters = load_characters(row);
@@ -110,7 +102,7 @@ void spawn_characters(const Ref<Object>& set, const std::vector<Ref<Object>>& st
     if (!director) continue;
     director->endOfTimeline();
     director->ActiveAvatar(true);
-    if (!mentions(row.Animation_Tracks, text::lower(character.name()))) continue;
+    if (!text::contains_ignoring_case(row.Animation_Tracks, character.name())) continue;
     director->AddBindingsToTimeline(*dialogue);
     if (approach != steps.end()) director->AddBindingsToTimeline(*approach);
   }
@@ -120,7 +112,8 @@ void stage_step(const Ref<Object>& set, Object& step) {
   const bool dialogue = is_dialogue(step);
   Extensions::ApplyOnChildren(
       set, [dialogue](Object& character) { character.set_active(dialogue); }, is_character);
-  dialogue ? film_dialogue(step, staging_row()) : move_camera_closer(false);
+  dialogue ? film_dialogue(step, SetPosition::current_row().value_or(StagingRow()))
+           : move_camera_closer(false);
 }
 
 Ref<AnimationsMapping> mascot_director(const Object& canvas) {

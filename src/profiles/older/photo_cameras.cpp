@@ -5,6 +5,7 @@
 #include "core/helpers/delays.h"
 #include "core/helpers/find_object.h"
 #include "core/learner/player.h"
+#include "core/save/save_system.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
@@ -19,9 +20,10 @@
 namespace rilobix {
 namespace {
 
-void write_photo(const Player& learner, const std::filesystem::path& file, const Bitmap& photo) {
-  check_photo_is_free_for(learner, file);
+bool write_photo(const Player& learner, const std::filesystem::path& file, const Bitmap& photo) {
+  if (!may_become_photo(learner, file)) return false;
   files::write(file, encode_png(photo));
+  return true;
 }
 
 }  // namespace
@@ -51,9 +53,8 @@ Task MultiPlatformCamera::blink_name_field() {
 
 void MultiPlatformCamera::use_photo(Bitmap photo) {
   const Player& learner = *Player::self();
-  const std::filesystem::path file = photo_file(learner.playerName);
-  write_photo(learner, file, photo);
-  mediaImporter->adopt(file, load_photo(file));
+  const std::filesystem::path file = SaveSystem::photo_file(learner.playerName);
+  if (write_photo(learner, file, photo)) mediaImporter->adopt(file, load_photo(file));
 }
 
 void WebCam::describe(Type<WebCam>& type) {
@@ -116,7 +117,7 @@ void WebCam::on_frame() {
   display->texture = tex->texture();
 }
 
-Routine WebCam::TakePhoto2() { return write_picture(photo_file(learner_in(user).playerName)); }
+Routine WebCam::TakePhoto2() { return write_picture(SaveSystem::photo_file(learner_in(user).playerName)); }
 
 Routine WebCam::TakePhotoTemp() { return write_picture(folders().data() / "temp.png"); }
 
@@ -127,9 +128,10 @@ Routine WebCam::write_picture(std::filesystem::path file) {
 }
 
 void WebCam::SauverPhoto() {
-  const std::filesystem::path file = photo_file(learner_in(user).playerName);
+  const std::filesystem::path file = SaveSystem::photo_file(learner_in(user).playerName);
   auto photo = FileBrowserTest::LoadSprite(file);
   if (!photo) return log::info("photo screenShoot null");
+  if (!may_become_photo(*user, file)) return;
   photoProfil->set_local_scale({1.9f, 1.9f, 1.5f});
   SetRight(photoProfil->rect(), 30);
   SetTop(photoProfil->rect(), -10);

@@ -2,8 +2,6 @@
 
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
-#include "core/save/stored_profiles.h"
-#include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
@@ -17,18 +15,6 @@
 namespace rilobix {
 
 namespace fs = std::filesystem;
-
-void check_photo_is_free_for(const Player& learner, const fs::path& file) {
-  bool taken = file == SaveSystem::ImageFileDestination();
-  for (const std::string& name : SaveSystem::stored_names())
-    taken |= name != learner.stored_as && file == photo_file(name);
-  for (const auto& other : StoredProfiles::FindUsers()) {
-    std::error_code ignored;
-    taken |= other->playerName != learner.stored_as &&
-             fs::equivalent(file, other->photo_de_Profil.c_str(), ignored);
-  }
-  if (taken) throw Error("{} is another learner's photo", file.string());
-}
 
 void NativePictureImport::describe(Type<NativePictureImport>& type) {
   using Self = NativePictureImport;
@@ -48,9 +34,11 @@ void NativePictureImport::AssignImageToComponent(std::shared_ptr<Texture> pictur
 }
 
 void NativePictureImport::adopt(const fs::path& file, std::shared_ptr<Texture> picture) {
+  Player& learner = *Player::self();
+  if (!may_become_photo(learner, file)) return;
   AssignImageToComponent(std::move(picture));
-  Player::self()->photo_de_Profil = file.string();
-  SaveSystem::SavePlayerByName(*Player::self());
+  learner.photo_de_Profil = file.string();
+  SaveSystem::SavePlayerByName(learner);
 }
 
 void FileBrowserTest::describe(Type<FileBrowserTest>& type) {
@@ -82,7 +70,7 @@ void FileBrowserTest::copy_in(const fs::path& file) {
   if (!picture) return log::warning("Couldn't load texture from {}", file.string());
   Player& learner = *Player::self();
   const fs::path copy = folders().data() / file.filename();
-  check_photo_is_free_for(learner, copy);
+  if (!may_become_photo(learner, copy)) return;
   log::info("chemin : {}", folders().data().string());
   log::info("chemin 2: {}", copy.string());
   files::write(copy, files::read(file));

@@ -11,10 +11,8 @@ namespace rilobix {
 class Image;
 class Player;
 
-// Throws when the file is the photo of another learner, or would become it.
-void check_photo_is_free_for(const Player& learner, const std::filesystem::path& file);
-
-// Makes a picture of the gallery the live learner's photo, where it lies, and saves.
+// Makes a picture of the gallery the live learner's photo, where it lies, and saves, unless it is another
+// learner's.
 class NativePictureImport : public Component {
  public:
   void OnClickPickImage() { PickImage(kLongestPhotoSide); }

@@ -23,10 +23,14 @@
 namespace rilobix {
 namespace {
 
-Ref<Button> delete_button(const Object& tile) { return tile.child(0).in_children<Button>(Inactive::include); }
+// The first button below the tile's first child, which shows the photo.
+Ref<Button> delete_button_under_photo(const Object& tile) {
+  return tile.child(0).in_children<Button>(Inactive::include);
+}
 
 void show_on_delete_button(const Object& tile, std::shared_ptr<Texture> sprite) {
-  if (const auto button = delete_button(tile)) button->object().get<Image>()->sprite = std::move(sprite);
+  if (const auto button = delete_button_under_photo(tile))
+    button->object().get<Image>()->sprite = std::move(sprite);
 }
 
 bool is_add_tile(const Object& tile) { return tile.sibling_index() == tile.parent()->child_count() - 1; }
@@ -170,7 +174,7 @@ void UserSelectionMenu::OnClickLogin() {
 
 void UserSelectionMenu::OnClickEditButton() {
   for (const Ref<Object>& tile : usersContainer->children()) {
-    if (const auto button = delete_button(*tile)) ToggleObject(button->object());
+    if (const auto button = delete_button_under_photo(*tile)) ToggleObject(button->object());
   }
 }
 

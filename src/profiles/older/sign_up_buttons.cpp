@@ -187,7 +187,10 @@ void PlayNextSignUp::sign_up() {
   if (!create_learner(prenom->text())) return;
   Player& player = *Player::self();
   // The photo page moves the file itself.
-  if (!player.photo_de_Profil.empty()) player.photo_de_Profil = photo_file(player.playerName).string();
+  if (!player.photo_de_Profil.empty()) {
+    const std::filesystem::path photo = SaveSystem::photo_file(player.playerName);
+    player.photo_de_Profil = may_become_photo(player, photo) ? StoredText(photo.string()) : StoredText("");
+  }
   SaveSystem::SavePlayer();
   overlay().loadingScreen2(sceneName);
 }

@@ -38,9 +38,19 @@ void switch_log(bool on) {
 
 void become_test_profile(Player& player) {
   if (player.playerName != kTestProfile) {
-    // These stay the other learner's: deleting the test profile would take the photo along.
-    player.photo_de_Profil = kAbsent;
-    player.latestUser = false;
+    // These are the other learner's alone: deleting the test profile would take the photo along, its file
+    // would carry the other's password and recovery answer, and the sessions would reach the server again
+    // under the test name.
+    const Profile blank;
+    player.photo_de_Profil = blank.photo_de_Profil;
+    player.latestUser = blank.latestUser;
+    player.password = blank.password;
+    player.questionPWD = blank.questionPWD;
+    player.reponsePWD = blank.reponsePWD;
+    player.sessions = blank.sessions;
+    player.collector->currentSession.reset();
+    player.collector->currentModule.reset();
+    player.collector->currentLessonHist.reset();
   }
   player.playerName = kTestProfile;
   player.fileName = new_session_stamp();
@@ -84,6 +94,8 @@ void newUserManager::on_start() {
   registerNewUserButton->clicked.set(*this, [this] { registerNewUser(); });
   LaunchPlayerButton->clicked.set(*this, [this] { start_task(LaunchPlayerFunction()); });
   LaunchPlayerButton->clicked.add(SaveSystem::deleteTheTemporaryImage);
+  // Those who listen to the launch rather than to the button come last, whenever they subscribed.
+  LaunchPlayerButton->clicked.add(*this, [] { StoredProfiles::launch_tapped().raise(); });
   secondPage_UserProfilePicButton->clicked.add(*this, [this] { return_to_main_page(); });
   if (testPlayerBtn) testPlayerBtn->clicked.add(*this, [this] { launchTestingPlayer(); });
   userNameInputField->limit = kLongestName;
@@ -131,7 +143,7 @@ void newUserManager::Next() {
   Player& player = *Player::self();
   become_new_learner(player, userNameInputField->text(), sceneName);
   apply_language(player);
-  player.photo_de_Profil = adopt_temporary_photo(player.playerName).string();
+  adopt_temporary_photo(player);
   SetAsTheLastUser(player);
   LoadingScreenBarSystem::self()->loadingScreen2(sceneName);
 }
@@ -149,7 +161,7 @@ Task newUserManager::LaunchPlayerFunction() {
   SetAsTheLastUser(*player);
 
   LoadingScreenBarSystem::self()->Show();
-  // The click's other listeners run meanwhile, and find the learner loaded.
+  // The click's other listeners and those of the launch run meanwhile, and find the learner loaded.
   co_await Extensions::Delay(0.001);
   LoadingScreenBarSystem::self()->loadingScreen2(player->currentLecon);
 }

@@ -26,15 +26,30 @@ constexpr int kFillSteps = 10;
 constexpr double kFillStepSeconds = 0.1;
 
 template <class T>
-Ref<T> tagged_part(const Object& tile, std::string_view tag) {
-  for (const Ref<T>& part : tile.all_in_children<T>(Inactive::include)) {
-    if (part->object().tag() == tag) return part;
-  }
+Ref<T> missing_part(const Object& tile, std::string_view tag) {
   log::error("the tile {} has no part tagged \"{}\"", tile.name(), tag);
   return nullptr;
 }
 
-Ref<Button> delete_button(const Object& tile) { return tagged_part<Button>(tile, "deleteButton"); }
+// The first, depth first.
+template <class T>
+Ref<T> tagged_part(const Object& tile, std::string_view tag) {
+  for (const Ref<T>& part : tile.all_in_children<T>(Inactive::include)) {
+    if (part->object().tag() == tag) return part;
+  }
+  return missing_part<T>(tile, tag);
+}
+
+// The button of the last of the tile's own children that bears the tag.
+Ref<Button> delete_button(const Object& tile) {
+  constexpr std::string_view kTag = "deleteButton";
+  for (int index = tile.child_count(); index-- > 0;) {
+    if (tile.child(index).tag() != kTag) continue;
+    if (const auto button = tile.child(index).get<Button>()) return button;
+    break;
+  }
+  return missing_part<Button>(tile, kTag);
+}
 
 void paint_delete_button(const Object& tile, Color color) {
   if (const auto button = delete_button(tile)) button->object().get<Image>()->color = color;

@@ -7,7 +7,6 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "profiles/photo/photo_files.h"
 
 namespace rilobix {
 namespace {
@@ -38,7 +37,8 @@ bool same_color(Color a, Color b) {
 
 bool is_usable_profile_name(std::string_view name) {
   return !text::trim(name).empty() && SaveSystem::is_valid_name(name) &&
-         !text::equal_ignoring_case(photo_file(name).string(), SaveSystem::ImageFileDestination().string());
+         !text::equal_ignoring_case(SaveSystem::photo_file(name).string(),
+                                    SaveSystem::ImageFileDestination().string());
 }
 
 std::string new_session_stamp() { return app_clock().now().format(kSessionStampPattern); }

@@ -16,7 +16,8 @@ namespace {
 void store_for_selected_profile(const Bitmap& photo) {
   const std::shared_ptr<UserData> selected = StoredProfiles::selectedUserData();
   if (!selected) return;
-  const std::string file = photo_file(selected->playerName);
+  const std::string file = SaveSystem::photo_file(selected->playerName);
+  if (!may_become_photo(selected->playerName, file)) return;
   files::write(file, encode_png(photo));
   selected->photo_de_Profil = file;
   // An upload may have changed the profile since it was listed.

@@ -12,7 +12,8 @@ void SessionScores::refresh() {
                    ScoreTree::getCurrentGlobalSessionE(player->collector->currentSession->startTime));
 }
 
-void SessionScores::addGlobalSession(std::vector<sessionElement>& list, sessionElement record) {
+void SessionScores::addGlobalSession(StoredList<sessionElement>& list, sessionElement record) {
+  if (list.absent()) return;
   if (!list.empty() && list.back().name == record.name) list.pop_back();
   list.push_back(std::move(record));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/records/score_records.h"
 
 namespace rilobix {
@@ -10,8 +8,8 @@ namespace rilobix {
 struct SessionScores {
   // Brings the record of the live learner's open session up to date, if there is such a session.
   static void refresh();
-  // Replaces the last record when it is of the same session.
-  static void addGlobalSession(std::vector<sessionElement>& list, sessionElement record);
+  // Replaces the last record when it is of the same session. An absent list stays absent.
+  static void addGlobalSession(StoredList<sessionElement>& list, sessionElement record);
 };
 
 }  // namespace rilobix

@@ -17,8 +17,6 @@
 namespace rilobix {
 namespace {
 
-// Long enough for the opening page to have bound the launch itself, which must run first.
-constexpr double kLaunchButtonDelay = 0.3;
 constexpr double kModuleCloseDelay = 0.2;
 constexpr float kLongestQuitWait = 7;
 constexpr float kQuitPollPeriod = 0.5;
@@ -46,9 +44,13 @@ void dataCollector::describe(Type<dataCollector>& type) {
 
 void dataCollector::on_enable() {
   scenes().scene_loaded.add(*this, [this](const Scene& scene) { on_scene_loaded(scene); });
+  StoredProfiles::launch_tapped().add(*this, [this] { registerPreviousallyUnsavedSessions(); });
 }
 
-void dataCollector::on_disable() { scenes().scene_loaded.remove(*this); }
+void dataCollector::on_disable() {
+  scenes().scene_loaded.remove(*this);
+  StoredProfiles::launch_tapped().remove(*this);
+}
 
 void dataCollector::on_start() {
   lifecycle().add_quit_handler(*this, [this] { return allows_quit(); });
@@ -59,10 +61,7 @@ void dataCollector::on_app_pause(bool paused) {
 }
 
 void dataCollector::on_scene_loaded(const Scene& scene) {
-  if (scene.name == Opening_Scene_Name) {
-    start_task(listen_to_button(tag_OpeningScene_userLaunchBtn, game_seconds(kLaunchButtonDelay),
-                                &dataCollector::registerPreviousallyUnsavedSessions));
-  } else if (scene.name == Modules_Menu_Scene_Name) {
+  if (scene.name == Modules_Menu_Scene_Name) {
     start_task(
         listen_to_button(tag_back_to_opening_scene_btn, next_frame(), &dataCollector::registerSession));
     addLessonHistoryToModuleHistory();

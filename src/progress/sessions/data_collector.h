@@ -23,7 +23,8 @@ class dataCollector : public SessionRecorder {
   void onClick_backTo_lessonsMenu_Btn();
   void OnClickLessonStatsBtn() { addAnyRemainingLessonOrModulesToSession(); }
 
-  // Registers the session that the profile just launched had left open.
+  // Registers the session that the profile just launched had left open. It follows the launch itself
+  // (StoredProfiles::launch_tapped).
   void registerPreviousallyUnsavedSessions();
   void registerSession();
   void addAnyRemainingLessonOrModulesToSession();
@@ -34,7 +35,8 @@ class dataCollector : public SessionRecorder {
 
   std::string Opening_Scene_Name = kOpeningScene;
   std::string Modules_Menu_Scene_Name = kModulesMenuScene;
-  // This component outlives the scenes, so it finds their buttons by tag each time they load.
+  // This component outlives the scenes, so it finds their buttons by tag each time they load. The launch
+  // button's tag is kept for the scenes that set it; the launch itself reaches the recorder.
   std::string tag_OpeningScene_userLaunchBtn = "user_launch_btn";
   std::string tag_back_to_opening_scene_btn = "back_to_opening_scene_btn";
   Ref<dataUploader> dataUploaderInstance;

@@ -1,5 +1,6 @@
 #include "progress/statistics/statistics_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/helpers/children.h"
@@ -8,6 +9,7 @@
 #include "core/helpers/text_cleaning.h"
 #include "core/learner/player.h"
 #include "core/lesson/scene_name.h"
+#include "core/records/progress_tree.h"
 #include "core/save/photo_loading.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -25,10 +27,11 @@ namespace rilobix {
 namespace {
 
 void set_stars(Object& holder, float score) {
-  const int full = score == 1 ? 3 : score >= 0.66f ? 2 : score >= 0.33f ? 1 : 0;
+  // Above full marks the third star is filled past 1, which shows it full.
+  const int full = score > 1 ? 2 : whole_stars(score);
   const Object& stars = *FindObj::FindChildByNameV2(holder, "stars");
   for (int i = 0; i < stars.child_count(); ++i) {
-    const float partly = (score - 0.33f * static_cast<float>(full)) * 3;
+    const float partly = std::max(0.f, (score - 0.33f * static_cast<float>(full)) * 3);
     stars.child(i).child(0).get<Image>()->fill_amount = i < full ? 1 : i == full ? partly : 0;
   }
 }

@@ -48,6 +48,8 @@ Rounded round_to(double number, std::size_t decimals) {
   return rounded;
 }
 
+// "mille" does not vary, and neither do the cent and quatre-vingt before it. "million" and the group words
+// after it are nouns, before which a round hundred keeps its s, as at the end of a number.
 void add_whole(Words& words, std::int64_t whole, Pays country) {
   constexpr std::array kGroups = {"", "mille", "million", "milliard", "billion", "billiard"};
   if (whole == 0) words.emplace_back(jusqueSeize[0]);
@@ -55,9 +57,8 @@ void add_whole(Words& words, std::int64_t whole, Pays country) {
   for (int group = std::ssize(kGroups) - 1; group >= 0; --group, unit /= 1000) {
     const int value = static_cast<int>(whole / unit % 1000);
     if (value == 0) continue;
-    if (value > 1 || group != 1) words.push_back(Ecrit3Chiffres(value, country, group == 0));
-    if (value == 1 || group > 0)
-      words.push_back(std::string(kGroups[group]) + (value > 1 && group > 1 ? "s" : ""));
+    if (value > 1 || group != 1) words.push_back(Ecrit3Chiffres(value, country, group != 1));
+    if (group > 0) words.push_back(std::string(kGroups[group]) + (value > 1 && group > 1 ? "s" : ""));
   }
 }
 
@@ -65,7 +66,7 @@ void add_billionths(Words& words, std::int64_t billionths, Pays country) {
   std::int64_t unit = 1'000'000;
   for (const std::string scale : {"millième", "millionième", "milliardième"}) {
     if (const int value = static_cast<int>(billionths / unit % 1000); value != 0) {
-      words.push_back(Ecrit3Chiffres(value, country, false));
+      words.push_back(Ecrit3Chiffres(value, country, true));
       words.push_back(value > 1 ? scale + "s" : scale);
     }
     unit /= 1000;
@@ -91,9 +92,11 @@ std::string Ecrire2Chiffres(int Nombre, Pays LePays) {
 std::string Ecrit3Chiffres(int Nombre, Pays LePays, bool RegleDuCent) {
   const int hundreds = Nombre / 100;
   const int rest = Nombre % 100;
-  if (hundreds == 0) return Ecrire2Chiffres(rest, LePays);
+  std::string tens = Ecrire2Chiffres(rest, LePays);
+  if (rest == 80 && !RegleDuCent && tens.ends_with('s')) tens.pop_back();
+  if (hundreds == 0) return tens;
   const std::string hundreds_word = hundreds == 1 ? "cent" : std::string(jusqueSeize.at(hundreds)) + " cent";
-  if (rest != 0) return hundreds_word + " " + Ecrire2Chiffres(rest, LePays);
+  if (rest != 0) return hundreds_word + " " + tens;
   return hundreds > 1 && RegleDuCent ? hundreds_word + "s" : hundreds_word;
 }
 
@@ -105,13 +108,14 @@ std::string ToLettres(double Nombre, Pays LePays, Devise LaDevise) {
   const bool is_amount = LaDevise != Devise::Aucune;
   const Rounded number = round_to(std::abs(Nombre), is_amount ? 2 : 9);
   Words words;
-  if (Nombre < 0) words.emplace_back("moins ");
+  if (Nombre < 0 && (number.whole != 0 || number.fraction != 0)) words.emplace_back("moins");
   add_whole(words, number.whole, LePays);
   if (is_amount) words.emplace_back(kCurrencies.at(static_cast<std::size_t>(LaDevise)));
   if (number.fraction != 0) {
     words.emplace_back("et");
     if (is_amount) {
-      words.push_back(Ecrire2Chiffres(static_cast<int>(number.fraction), LePays) + " centimes");
+      words.push_back(Ecrire2Chiffres(static_cast<int>(number.fraction), LePays));
+      words.emplace_back(number.fraction > 1 ? "centimes" : "centime");
     } else {
       add_billionths(words, number.fraction, LePays);
     }

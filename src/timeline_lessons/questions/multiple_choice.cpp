@@ -104,8 +104,8 @@ AudioByLanguage QcmScript::clips() const {
 }
 
 void QcmScript::on_create() {
-  if (!Rilo) Rilo = find_mascot("Rilo");
-  if (!Bix) Bix = find_mascot("Bix");
+  if (!Rilo) Rilo = find_mascot_by_name("Rilo");
+  if (!Bix) Bix = find_mascot_by_name("Bix");
   if (!validateGo && NextScript::self()) validateGo = NextScript::self()->validateButton;
   if (!validateGo) validateGo = FindObj::RecursiveFindChild(lesson_canvas(), "ValidateButton");
 }

@@ -45,8 +45,10 @@ bool says_a_form(std::string_view heard, std::string_view forms,
   said = text::replace(said, "bix", "");
   log::info("reco: {}", said);
   return std::ranges::any_of(text::split(forms, ";"), [&](const std::string& written) {
+    if (text::trim(written).empty()) return false;
     const std::string form = normalised_form(written);
-    if (text::trim(form).empty()) return false;
+    // Every text contains the empty one: a form that was only a name wants a heard text that was only names.
+    if (text::trim(form).empty()) return text::trim(normalised_form(said)).empty();
     const bool contained = text::contains(said, form);
     log::info("{} vs {} {}", said, form, contained ? "True" : "False");
     return contained || form == text::replace(said, "-", " ");

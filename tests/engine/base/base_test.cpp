@@ -15,6 +15,8 @@ TEST(Text, CountsCharactersNotBytes) {
   EXPECT_EQ(text::index_of("été déjà", "déjà"), 4);
   EXPECT_EQ(text::substring("été déjà", 4, 99), "déjà");
   EXPECT_EQ(text::lower("ÉCOLE Œ"), "école œ");
+  EXPECT_TRUE(text::contains_ignoring_case("Goto_Dialogue ÉTÉ", "dialogue été"));
+  EXPECT_FALSE(text::contains_ignoring_case("M1_MenuScene", "menuscène"));
   EXPECT_EQ(text::trim("\u00a0 où \n"), "où");
   EXPECT_EQ(text::decode("a\xC3"), U"a\uFFFD");
   EXPECT_LT(text::collate("école", "fête"), 0);

@@ -2,6 +2,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/single.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/world.h"
 #include "support/scene_fixture.h"
@@ -105,6 +106,17 @@ TEST_F(Runtime, CallbacksComeInTheDocumentedOrder) {
   EXPECT_THAT(notes(), ElementsAre("B disable", "B enable", "A disable", "B frame", "B late", "B disable",
                                    "A destroy", "B destroy"));
   EXPECT_ANY_THROW(a->name());
+}
+
+TEST_F(Runtime, ASelfAccessorKeepsTheFirstFoundUntilItIsDestroyed) {
+  load("objects: [{name: Hidden, active: false, Widget: }, {name: A, Widget: }, {name: B, Widget: }]");
+  const auto first = [](Inactive inactive) { return kept_or_first<Widget>(inactive)->object().name(); };
+  EXPECT_EQ(first(Inactive::skip), "A");
+  kept_instance<Widget>() = component<Widget>("B");
+  EXPECT_EQ(first(Inactive::include), "B");
+  object("B").destroy();
+  frames();
+  EXPECT_EQ(first(Inactive::include), "Hidden");
 }
 
 TEST_F(Runtime, PrefabsAreOverriddenByPathAndClonesKeepTheirReferencesInside) {

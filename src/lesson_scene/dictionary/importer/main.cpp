@@ -62,11 +62,9 @@ void import_all(const std::filesystem::path& output) {
   for (const Node& table : sources.at("tables").entries()) {
     const auto csv = assets().require<TextAsset>(table);
     if (!csv || !verbs) table.fail("the tables cannot be read");
-    Columns columns;
-    std::vector<Theme> themes = import_themes(*csv, media ? *media : DicoMedia(), columns);
-    attach_verb_forms(themes, *verbs);
-    const Json record = {
-        {"language", "languages/" + table.key()}, {"csvFile", table.as_text()}, {"themes", themes}};
+    const Json record = {{"language", "languages/" + table.key()},
+                         {"csvFile", table.as_text()},
+                         {"themes", import_dictionary(*csv, verbs.get(), media.get())}};
     // JSON is a subset of YAML.
     write_if_changed(output / "dictionary" / (table.key() + ".yaml"), record.dump(1) + '\n');
   }

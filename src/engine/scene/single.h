@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/service.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/scenes.h"
+
+namespace rilobix {
+
+// The T that the app keeps for a component's `self()` accessor. A component that gives way or takes over
+// sets it as it is created; it reads as missing once that component is destroyed.
+template <class T>
+Ref<T>& kept_instance() {
+  return service<Ref<T>>();
+}
+
+// A `self()` accessor for a component that need not set itself: while none is kept, the first T among the
+// loaded objects is kept.
+template <class T>
+Ref<T> kept_or_first(Inactive inactive) {
+  Ref<T>& instance = kept_instance<T>();
+  if (!instance) instance = find_component<T>(inactive);
+  return instance;
+}
+
+}  // namespace rilobix
