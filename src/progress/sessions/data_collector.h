@@ -48,7 +48,7 @@ class dataCollector : public SessionRecorder {
   void on_start() override;
   void on_disable() override;
   void on_app_pause(bool paused) override;
-  void on_app_quit() override { SyncData(); }
+  void on_app_quit() override;
 
   void on_scene_loaded(const Scene& scene);
   Task listen_to_button(std::string tag, Wait delay, void (dataCollector::*handler)());
@@ -57,6 +57,9 @@ class dataCollector : public SessionRecorder {
   void stamp_unless_paused();
   // False when the question did not count as played.
   bool close_question();
+  // These close the question, the lesson and the module, or only the module, without an upload.
+  void close_records();
+  void close_module();
   void addLessonHistoryToModuleHistory();
   void addModuleHistoryToSession();
 };
