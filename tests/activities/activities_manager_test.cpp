@@ -26,20 +26,22 @@ class LessonRun : public LessonJourney {
 
 TEST_F(LessonRun, EndsTowardsTheNextLessonOfTheSameModuleOnly) {
   const struct {
-    const char *follower, *button, *arrival;
+    const char *lesson, *follower, *button, *arrival;
     bool follower_loads;
   } cases[] = {
-      {"M7_L2", "Next", "M7_L2", true},
-      {"M70_L1", "Next", "M7_MenuScene", true},
-      {"M7_L2", "Previous", "M7_MenuScene", true},
-      {"M7_L3", "Next", "M7_MenuScene", false},
+      {"M7_L1", "M7_L2", "Next", "M7_L2", true},
+      {"M7_L1", "M70_L1", "Next", "M7_MenuScene", true},
+      {"M70_L1", "M7_L2", "Next", "M70_MenuScene", true},
+      {"M7_L1", "M7_L2", "Previous", "M7_MenuScene", true},
+      {"M7_L1", "M7_L3", "Next", "M7_MenuScene", false},
   };
-  content.write("scenes/M7_MenuScene.yaml", "objects: []");
-  for (const auto& [follower, button, arrival, follower_loads] : cases) {
-    content.write("BuildSettings.txt", fmt::format("M7_L1\n{}\n", follower));
+  for (const char* menu : {"M7_MenuScene", "M70_MenuScene"})
+    content.write(fmt::format("scenes/{}.yaml", menu), "objects: []");
+  for (const auto& [lesson, follower, button, arrival, follower_loads] : cases) {
+    content.write("BuildSettings.txt", fmt::format("{}\n{}\n", lesson, follower));
     if (follower_loads) content.write(fmt::format("scenes/{}.yaml", follower), "objects: []");
     restart();
-    begin(kOneQuestion, "M7_L1");
+    begin(kOneQuestion, lesson);
     tap(button);
     wait_for_scene(arrival, 1);
     EXPECT_EQ(Player::self()->currentLecon, arrival);

@@ -1,10 +1,13 @@
+#include "core/helpers/blink.h"
 #include "core/helpers/children.h"
 #include "core/helpers/delays.h"
 #include "core/helpers/find_object.h"
 #include "core/helpers/motion.h"
 #include "core/helpers/sequences.h"
 #include "core/helpers/text_cleaning.h"
+#include "core/lesson/lesson_driver.h"
 #include "engine/base/clock.h"
+#include "engine/ui/graphics/image.h"
 #include "support/scene_fixture.h"
 
 namespace rilobix {
@@ -42,6 +45,51 @@ objects:
       {FindChildByCondition(root, {}, true), "none"}};
   for (const auto& [found, expected] : cases) EXPECT_EQ(path_of(found), expected);
   EXPECT_EQ(path_of(GetAllChildren(root, true).at(1)), "Root/Panel/Button");
+}
+
+// The frames at which a blink switches, at 60 a second, and whether each switch shows.
+TEST_F(Helpers, ABlinkSwitchesAtItsPatternsTimesAndEndsInItsEndState) {
+  struct Case {
+    BlinkPattern pattern;
+    std::vector<std::pair<int, bool>> switches;
+    int last_frame;
+    bool ends_shown;
+  };
+  const Case cases[] = {
+      {kQuarterSecondBlink,
+       {{15, false}, {30, true}, {45, false}, {60, true}, {75, false}, {90, true}},
+       165,
+       true},
+      {BlinkPattern{.lead = 1.7, .period = 0.2, .hold = 6},
+       {{102, false}, {114, true}, {126, false}, {138, true}, {150, false}, {162, true}},
+       522,
+       true},
+      {BlinkPattern{.switches = 2, .period = 0.5, .hold = 0.5, .starts_shown = true, .ends_shown = false},
+       {{0, true}, {30, false}},
+       60,
+       false}};
+  for (const auto& [pattern, switches, last_frame, ends_shown] : cases) {
+    restart();
+    std::vector<std::pair<int, bool>> seen;
+    detach(blink(
+        [&](bool shown) {
+          seen.emplace_back(static_cast<int>(std::lround(app_clock().game_time() * 60)), shown);
+        },
+        pattern));
+    seconds(10);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), std::pair(last_frame, ends_shown));
+    seen.pop_back();
+    EXPECT_EQ(seen, switches);
+  }
+
+  restart();
+  load("objects: [{name: Button, Image: }]");
+  const Running cut = detach(LessonDriver::blink_button(object("Button")));
+  seconds(0.3);
+  EXPECT_FALSE(component<Image>("Button").enabled());
+  cut.stop();
+  EXPECT_TRUE(component<Image>("Button").enabled()) << "a button's blink that is cut short leaves it on";
 }
 
 TEST_F(Helpers, ListsGrowAndShrinkAroundTheirTemplate) {

@@ -84,6 +84,34 @@ TEST_F(Answers, EnteringAQuestionFilesItsAttemptOncePerSecondAndTheLatestComesBa
   EXPECT_FLOAT_EQ(lesson().find_eval(id(1))->getGlobalQuestionScore(), 2.0f / 3);
 }
 
+TEST_F(Answers, AQuestionLeftWithNothingRightTakesBackTheCountsFiledLast) {
+  struct Case {
+    std::vector<bool> attempt;
+    bool quit_in_it;  // and entered it again
+    std::string left_with;
+  };
+  int question = 10;
+  for (const Case& row : {Case{{}, false, "1/1"},
+                          {{}, true, "1/1"},
+                          {{false, false}, false, "1/1"},
+                          {{true, false, false}, false, "1/2"}}) {
+    ++question;
+    answer(question, true);
+    answer(question, false);
+    seconds(1);  // a filing of its own
+    enter(question);
+    for (const bool right : row.attempt) answer(question, right);
+    if (row.quit_in_it) {
+      seconds(1);
+      enter(question);
+    }
+    keep_earned_counts(player(), "M1", "L1", id(question));
+    const Eval& counts = *lesson().find_eval(id(question));
+    EXPECT_EQ(fmt::format("{}/{}", counts.reponseCorrect, counts.reponseFausse), row.left_with)
+        << row.attempt.size() << " answers" << (row.quit_in_it ? ", quit in" : "");
+  }
+}
+
 TEST_F(Answers, AQuestionCountsAsPlayedWhenAnsweredOrShownForFourSeconds) {
   enter(1);
   seconds(3.1);

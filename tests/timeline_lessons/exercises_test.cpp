@@ -1,6 +1,13 @@
 #include <array>
+#include <filesystem>
+#include <tuple>
 
 #include "core/learner/player.h"
+#include "core/save/save_system.h"
+#include "engine/timeline/director.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/events/ui_events.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/scrolling/scroll_view.h"
@@ -9,7 +16,10 @@
 #include "timeline_lessons/boards/falling_tiles.h"
 #include "timeline_lessons/boards/reels.h"
 #include "timeline_lessons/kit/switches.h"
+#include "timeline_lessons/questions/multiple_choice.h"
+#include "timeline_lessons/questions/true_or_false.h"
 #include "timeline_lessons/speech/pronunciation.h"
+#include "timeline_lessons/stepper/advisor.h"
 
 namespace rilobix {
 
@@ -23,7 +33,134 @@ class TimelineExercises : public TimelineJourney {
     stepper().RedoTimeline();
     EXPECT_TRUE(image->enabled()) << button->name();
   }
+
+  template <class Exercise>
+  static Exercise& exercise() {
+    return *stepper().current_step()->in_children<Exercise>();
+  }
+
+  // The dated copies of a question's counts, oldest first, as "right/wrong".
+  static std::vector<std::string> filed(const Profile& profile, std::string_view question) {
+    std::vector<std::string> copies;
+    for (const auto& [date, copy] : profile.find_lesson("M2", "L1")->historiqueEval) {
+      if (copy->QuestionId == question)
+        copies.push_back(fmt::format("{}/{}", copy->reponseCorrect, copy->reponseFausse));
+    }
+    return copies;
+  }
 };
+
+// The threshold is 3 s for a choice and 7 s for true or false; a replay of the step starts the count again.
+TEST_F(TimelineExercises, TheAdvisorTakesAnAnswerAsFastOnlyBelowTheThresholdOfItsExercise) {
+  struct Case {
+    int step_index;
+    double seconds;
+    bool replayed;
+    bool offers_to_skip;
+  };
+  for (const Case& row : {Case{2, 2.9, false, true},
+                          {2, 3.0, false, false},
+                          {3, 6.0, false, true},
+                          {3, 7.0, false, false},
+                          {2, 2.9, true, false}}) {
+    restart();
+    resume_at("M2_L1", row.step_index);
+    const std::string step = row.step_index == 2 ? "P3" : "P4";
+    wait_for_step(step);
+    Proposition::bonneReponseRapide() = 1;  // an earlier fast answer
+    if (row.replayed) {
+      stepper().RedoTimeline();
+      wait_for_step(step);
+    }
+    // The answer comes exactly that long after the attempt began.
+    if (row.step_index == 2) {
+      QcmScript& choice = exercise<QcmScript>();
+      choice.Begin();
+      seconds(row.seconds);
+      choice.goodToggle->set_on(true);
+      choice.validateQcm();
+    } else {
+      VoF_Script& statement = exercise<VoF_Script>();
+      statement.Begin();
+      seconds(row.seconds);
+      ui_events().select(statement.wrongButton->object());
+      statement.buttonClick();
+    }
+    EXPECT_EQ(object("NextPart").active(), row.offers_to_skip)
+        << step << " after " << row.seconds << " s" << (row.replayed ? ", replayed" : "");
+  }
+}
+
+TEST_F(TimelineExercises, ATrueOrFalseAnswerIsFiledAloneUnderItsDate) {
+  resume_at("M2_L1", 3);
+  tap_when_ready("Answers/Yes");
+  tap("RedoButton");
+  tap_when_ready("Answers/No");
+  const std::string question = "M2_L1_P4 VraiFaux";
+  EXPECT_THAT(filed(*Player::self(), question), testing::ElementsAre("0/1", "1/0"));
+  const UserData stored = saved("");
+  EXPECT_EQ(filed(stored, question), filed(*Player::self(), question));
+  const Eval& counts = *stored.find_eval("M2", "L1", question);
+  EXPECT_EQ(std::tuple(counts.reponseCorrect, counts.reponseFausse), std::tuple(1, 0));
+}
+
+// These counters last for the run, across replays.
+TEST_F(TimelineExercises, AChoiceCountsItsRightAndWrongAnswersForTheRun) {
+  resume_at("M2_L1", 2);
+  wait_for_step("P3");
+  for (const char* option : {"Ça va mal.", "Bonne nuit !", "Ça va très bien."}) {
+    tap_text(option);
+    tap("ValidateButton");
+  }
+  tap("RedoButton");
+  wait_for_step("P3");
+  tap_text("Ça va mal.");
+  tap("ValidateButton");
+  const auto& counters = Player::self()->eval;
+  EXPECT_EQ(std::pair(counters.at("M2_L1_P3 QCM_c"), counters.at("M2_L1_P3 QCM_w")), std::pair(1, 3));
+}
+
+// Each zone opens an attempt when the step is entered, but once the first has filed the counts the others
+// would file zeros over them.
+TEST_F(TimelineExercises, ABoardFilesItsLastAttemptOnceWhenItIsEnteredAgain) {
+  resume_at("M2_L1", 5);
+  wait_for_step("P6");
+  drag("Tile1", "Zone2");
+  drag("Tile2", "Zone2");
+  tap("NextButton");
+  tap("PreviousButton");
+  ASSERT_TRUE(is_at("P6"));
+  const std::vector<std::string> copies = filed(*Player::self(), "M2_L1_P6 DragDrop");
+  ASSERT_FALSE(copies.empty());
+  EXPECT_EQ(copies.back(), "1/1");
+}
+
+TEST_F(TimelineExercises, EveryLandingTileSavesTheProfile) {
+  resume_at("M2_L2", 6);
+  wait_for_step("P7");
+  const std::filesystem::path file = SaveSystem::save_file(Player::self()->playerName);
+  std::filesystem::remove(file);
+  const auto landed = [] {
+    const auto& counters = Player::self()->eval;
+    return counters.contains("M2_L2_P7 Tetris_c") &&
+           counters.at("M2_L2_P7 Tetris_c") + counters.at("M2_L2_P7 Tetris_w") > 0;
+  };
+  wait_until("a tile lands", landed);
+  EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST_F(TimelineExercises, OpenQuestionsHoldTheStepUntilTheLastIsAsked) {
+  resume_at("M2_L2", 10);
+  wait_for_text("Comment tu t'appelles ?");
+  const Director& timeline = *stepper().CurrentTask();
+  const double held_at = timeline.time();
+  seconds(5);
+  EXPECT_EQ(timeline.time(), held_at);
+  EXPECT_LT(held_at, timeline.duration());
+  for (int question = 0; question < 2; ++question) tap_when_ready("NextWord");
+  seconds(3);
+  EXPECT_EQ(timeline.time(), timeline.duration());
+}
 
 TEST_F(TimelineExercises, ABlinkThatIsCutShortLeavesItsButtonVisible) {
   resume_at("M2_L1", 2);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
 #include "engine/base/clock.h"
@@ -85,6 +87,28 @@ TEST_F(Stepper, SavesItsStepsButNotItsJumps) {
   EXPECT_TRUE(saved("").subOn);
 }
 
+// A new attempt at the step's question, without a dated copy of the last one: the exercises file their own.
+TEST_F(Stepper, EnteringAStepZeroesItsAttemptButKeepsTheTotals) {
+  for (const bool forwards : {true, false}) {
+    restart();
+    open(forwards ? 0 : 3);
+    Player& learner = *Player::self();
+    for (const bool right : {true, true, false}) learner.reponse(right, learner, "M7", "L1", "B");
+    forwards ? stepper().NextTimeline() : stepper().PreviousTimeline();
+    const UserData stored = saved("");
+    for (const Profile* profile :
+         {static_cast<const Profile*>(&learner), static_cast<const Profile*>(&stored)}) {
+      const auto question = profile->find_eval("M7", "L1", "B");
+      ASSERT_TRUE(question) << (forwards ? "next" : "previous");
+      EXPECT_EQ(std::tuple(question->reponseCorrect, question->reponseFausse,
+                           question->totalNumberOfCorrectAnswers, question->totalNumberOfWrongAnswers),
+                std::tuple(0, 0, 2, 1))
+          << (forwards ? "next" : "previous");
+      EXPECT_TRUE(profile->find_lesson("M7", "L1")->historiqueEval.empty());
+    }
+  }
+}
+
 TEST_F(Stepper, BlinksNextOnceTheTimelineIsOver) {
   open(0);
   const Image& arrow = component<Image>("Next/Image");
@@ -98,13 +122,18 @@ TEST_F(Stepper, BlinksNextOnceTheTimelineIsOver) {
 
 // Past the last step, or skipping ahead to a step that is behind.
 TEST_F(Stepper, GoesOnOnlyToALessonOfItsOwnModule) {
-  for (const auto& [following, opened] : {std::pair{"M7_L2", "M7_L2"}, {"M70_L1", "M7_MenuScene"}}) {
-    content.write("BuildSettings.txt", fmt::format("M7_L1\n{}\n", following));
-    for (const char* scene : {following, "M7_MenuScene"})
+  const struct {
+    const char *lesson, *following, *menu, *opened;
+  } cases[] = {{"M7_L1", "M7_L2", "M7_MenuScene", "M7_L2"},
+               {"M7_L1", "M70_L1", "M7_MenuScene", "M7_MenuScene"},
+               {"M70_L1", "M7_L2", "M70_MenuScene", "M70_MenuScene"}};
+  for (const auto& [lesson, following, menu, opened] : cases) {
+    content.write("BuildSettings.txt", fmt::format("{}\n{}\n", lesson, following));
+    for (const char* scene : {following, menu})
       content.write(fmt::format("scenes/{}.yaml", scene), "objects: []");
     for (const bool skipping : {false, true}) {
       restart();
-      open(3);
+      open(3, lesson);
       if (skipping) {
         Proposition::self()->ArrayReponsesSuivante = {"A"};
         Proposition::self()->nextPart();
@@ -115,7 +144,7 @@ TEST_F(Stepper, GoesOnOnlyToALessonOfItsOwnModule) {
       wait_for_scene(opened, 1);
       EXPECT_EQ(saved("").currentTimeline, 0);
       if (!skipping) {
-        EXPECT_EQ(saved("").currentLecon, "M7_MenuScene");
+        EXPECT_EQ(saved("").currentLecon, menu);
       }
     }
   }

@@ -60,7 +60,7 @@ void ActivitiesManager::StartActivity(int index) {
 
 void ActivitiesManager::leave_activity() {
   drop_feedback();
-  undo_unanswered_attempt();
+  if (const auto player = Player::self()) keep_earned_counts(*player, nomModule, nomLesson, nomQuestion);
   if (illustrationsHandle) illustrationsHandle->Toggle(false);
   if (const auto activity = current_activity()) {
     activities[currentActivityIndex].AddStats(
@@ -131,19 +131,10 @@ void ActivitiesManager::record_entry(const Activity& activity) {
   nomQuestion = activity.name();
   const auto player = Player::self();
   if (!player) return;
-  undo_unanswered_attempt();  // one that the learner quit in
   player->SaveAndResetScoreEval(*player, nomModule, nomLesson, nomQuestion, step_count());
   player->currentTimeline = currentActivityIndex;
   player->currentLessontotalNbreOfActivities = step_count();
   SaveSystem::SavePlayerByName(*player);
-}
-
-// Otherwise the empty attempt would be filed as the latest, and the score before it could never come back.
-void ActivitiesManager::undo_unanswered_attempt() {
-  const auto player = Player::self();
-  const auto question = player ? player->find_eval(nomModule, nomLesson, nomQuestion) : nullptr;
-  if (question && question->reponseCorrect == 0 && question->reponseFausse == 0)
-    player->GetLastEval(*player, nomModule, nomLesson, nomQuestion);
 }
 
 // A feedback that went on after these would press next a second time.
@@ -168,10 +159,6 @@ void ActivitiesManager::step_by(int direction) {
     director->stop();
     director->set_time(0);
   }
-  // Entering a question zeroes its counts; one that is passed over keeps what it had earned before.
-  const auto player = Player::self();
-  if (player && player->GetScore(*player, nomModule, nomLesson, nomQuestion) == 0)
-    player->GetLastEval(*player, nomModule, nomLesson, nomQuestion);
   StartActivity(currentActivityIndex + direction);
 }
 

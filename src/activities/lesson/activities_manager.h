@@ -66,9 +66,8 @@ class ActivitiesManager : public LessonDriver {
 
   // On the activities' canvas only.
   void allow_input(bool allowed);
-  // Flips the image's object `number` times and leaves it as it was, or as it is once `cancelled` holds.
-  void Wink(Ref<Image> image, double start_delay, double period, int number,
-            std::function<bool(Image&)> cancelled = {});
+  // Flips the image's object `number` times, `period` seconds apart, and leaves it as it was.
+  void Wink(Ref<Image> image, double start_delay, double period, int number);
   // Leaves the image shown.
   void StopWink(const Ref<Image>& image);
   // The first image on or below a button, which is what blinks. Missing for a missing button.
@@ -131,7 +130,6 @@ class ActivitiesManager : public LessonDriver {
   void show_title(const std::string& name);
   void colour_dot(int index, Color colour);
   void record_entry(const Activity& activity);
-  void undo_unanswered_attempt();
   void step_by(int direction);
 
   Task praise(Ref<Activity> activity, bool moves_on, std::function<void()> callback);
@@ -142,8 +140,7 @@ class ActivitiesManager : public LessonDriver {
   Task AnimateBorder(Color colour);
   Running start_feedback(Task task);
   void drop_feedback();
-  Task flip(Ref<Image> image, double start_delay, double period, int number,
-            std::function<bool(Image&)> cancelled);
+  Task flip(Ref<Image> image, double start_delay, double period, int number);
   void end_wink(const Ref<Image>& image);
 
   std::vector<Running> feedback_;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "activities/lesson/activities_manager.h"
+#include "core/helpers/blink.h"
 #include "core/helpers/children.h"
 #include "core/helpers/clip_sequence.h"
 #include "engine/base/clock.h"
@@ -13,7 +14,13 @@
 namespace rilobix {
 namespace {
 
-constexpr double kBorderSeconds = 0.3;
+// Shown 0.3 s after the answer, and hidden again 0.3 s later.
+constexpr BlinkPattern kBorderBlink{.lead = 0.3,
+                                    .switches = 2,
+                                    .period = 0.3,
+                                    .starts_shown = true,
+                                    .ends_shown = false,
+                                    .wait = real_seconds};
 
 // A voice after each of a quick run of items would be tiresome.
 bool only_beeps(const Activity& activity) {
@@ -93,10 +100,8 @@ void ActivitiesManager::BipEffect(Activity& activity, bool isCorrect) {
 
 Task ActivitiesManager::AnimateBorder(Color colour) {
   if (responseAnimationBorder) responseAnimationBorder->color = colour;
-  for (int flip = 0; flip < 2; ++flip) {
-    co_await real_seconds(kBorderSeconds);
-    Extensions::SetActive(responseAnimationBorder, flip == 0);
-  }
+  const Ref<Object> border = responseAnimationBorder ? Ref(responseAnimationBorder->object()) : nullptr;
+  co_await blink(border, kBorderBlink);
 }
 
 Running ActivitiesManager::start_feedback(Task task) {
@@ -120,27 +125,27 @@ Ref<Image> ActivitiesManager::face_of(const Ref<Button>& button) {
   return button ? button->object().in_children<Image>(Inactive::include) : nullptr;
 }
 
-void ActivitiesManager::Wink(Ref<Image> image, double start_delay, double period, int number,
-                             std::function<bool(Image&)> cancelled) {
+void ActivitiesManager::Wink(Ref<Image> image, double start_delay, double period, int number) {
   if (!image) return;
   // A blink that began while another had the image hidden would leave it hidden for good.
   end_wink(image);
   const bool was_shown = image->object().active();
-  const Running task = start_task(flip(image, start_delay, period, number, std::move(cancelled)));
+  const Running task = start_task(flip(image, start_delay, period, number));
   winks_.push_back({image, was_shown, task});
 }
 
-Task ActivitiesManager::flip(Ref<Image> image, double start_delay, double period, int number,
-                             std::function<bool(Image&)> cancelled) {
+// From the state that the image has once the delay is over, and back to it.
+Task ActivitiesManager::flip(Ref<Image> image, double start_delay, double period, int number) {
   co_await real_seconds(start_delay);
   const bool was_shown = image->object().active();
-  for (int i = 0; i < number; ++i) {
-    image->object().set_active(!image->object().active());
-    if (cancelled && cancelled(*image)) co_return;
-    co_await real_seconds(period);
-    if (cancelled && cancelled(*image)) co_return;
-  }
-  image->object().set_active(was_shown);
+  const BlinkPattern pattern{.switches = number,
+                             .period = period,
+                             .hold = period,
+                             .starts_shown = !was_shown,
+                             .ends_shown = was_shown,
+                             .wait = real_seconds};
+  const Ref<Object> target = image->object();
+  co_await blink(target, pattern);
 }
 
 void ActivitiesManager::end_wink(const Ref<Image>& image) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/learner/session_recorder.h"
 #include "core/records/user_data.h"
@@ -35,8 +36,8 @@ class Player : public Component, public Profile {
 
   Counts reponse(bool correct, Player& user, const std::string& nomModule, const std::string& nomLesson,
                  const std::string& questionId);
-  // On entering a question: files its counts under the present time and starts a new attempt. A negative
-  // number of activities stands for currentLessontotalNbreOfActivities.
+  // On entering a question: files its counts under the present time, unless it has none, and starts a new
+  // attempt. A negative number of activities stands for currentLessontotalNbreOfActivities.
   void SaveAndResetScoreEval(Player& user, const std::string& nomModule, const std::string& nomLesson,
                              const std::string& questionId, int totalNbreOfActivities);
   // The part of that which concerns the play session: its time now goes to this question.
@@ -73,5 +74,10 @@ class Player : public Component, public Profile {
  private:
   void on_create() override;
 };
+
+// For a question that is left: when its attempt holds nothing right, the counts filed last come back, so that
+// passing a question over, or looking at it again, never costs what it had earned.
+void keep_earned_counts(Player& learner, std::string_view module, std::string_view lesson,
+                        std::string_view question);
 
 }  // namespace rilobix

@@ -49,8 +49,10 @@ void Player::SaveAndResetScoreEval(Player& user, const std::string& nomModule, c
                                    const std::string& questionId, int totalNbreOfActivities) {
   time_question(nomModule, nomLesson, questionId, totalNbreOfActivities);
   if (const auto question = user.find_eval(nomModule, nomLesson, questionId)) {
-    SauverValeurScoreEval(user, nomModule, nomLesson, questionId,
-                          {question->reponseCorrect, question->reponseFausse});
+    // An attempt without answers, such as one that the learner quit in, would hide the one before it.
+    if (question->reponseCorrect != 0 || question->reponseFausse != 0)
+      SauverValeurScoreEval(user, nomModule, nomLesson, questionId,
+                            {question->reponseCorrect, question->reponseFausse});
     ResetReponse(user, nomModule, nomLesson, questionId);
   }
 }
@@ -121,6 +123,12 @@ void Player::SauverValeurScoreEval(Player& user, std::string_view nomModule, std
   user.find_lesson(nomModule, nomLesson)
       ->historiqueEval.set(history_key(),
                            std::make_shared<Eval>(std::string(questionId), counts[0], counts[1]));
+}
+
+void keep_earned_counts(Player& learner, std::string_view module, std::string_view lesson,
+                        std::string_view question) {
+  if (learner.GetScore(learner, module, lesson, question) == 0)
+    learner.GetLastEval(learner, module, lesson, question);
 }
 
 }  // namespace rilobix

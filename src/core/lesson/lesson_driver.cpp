@@ -1,11 +1,22 @@
 #include "core/lesson/lesson_driver.h"
 
-#include "core/helpers/blink.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics/image.h"
 
 namespace rilobix {
+
+namespace {
+
+struct ShownAtExit {
+  ~ShownAtExit() {
+    if (image) image->set_enabled(true);
+  }
+
+  Ref<Component> image;
+};
+
+}  // namespace
 
 Ref<LessonDriver> LessonDriver::current() {
   const auto drivers = enabled_components<LessonDriver>();
@@ -29,14 +40,12 @@ std::vector<Ref<Object>> LessonDriver::steps() const {
   return all;
 }
 
-Routine LessonDriver::blink_button(Ref<Object> button, double hold, double period) {
+Routine LessonDriver::blink_button(Ref<Object> button, BlinkPattern pattern) {
   log::info("Clignote at {}", step_name());
   const Ref<Component> image = button ? button->get<Image>() : nullptr;
   if (!image) co_return;
-  const Blink pattern{.period = period};
-  co_await game_seconds(period);
+  const ShownAtExit guard{image};
   co_await blink(image, pattern);
-  co_await game_seconds(hold);
 }
 
 }  // namespace rilobix

@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/helpers/blink.h"
 #include "engine/scene/component.h"
 
 namespace rilobix {
+
+// The step buttons' blink of the timeline lessons: off and on three times, a quarter of a second apart and a
+// quarter of a second after the start, then a second and a quarter more.
+inline constexpr BlinkPattern kQuarterSecondBlink{.lead = 0.25, .period = 0.25, .hold = 1.25};
 
 // What runs a lesson, of either generation, as the components that both generations share see it.
 class LessonDriver : public Component {
@@ -18,9 +23,9 @@ class LessonDriver : public Component {
   static Ref<LessonDriver> stepper();
   // Of the current driver's current step; empty without one.
   static std::string step_name();
-  // Blinks a button of a timeline lesson: after one period its image goes off and on three times, then `hold`
-  // seconds pass. A button that is missing or has no image is passed over.
-  static Routine blink_button(Ref<Object> button, double hold, double period);
+  // Blinks the image of a timeline lesson's button, and leaves it on, also when cut short. A button that is
+  // missing or has no image is passed over.
+  static Routine blink_button(Ref<Object> button, BlinkPattern pattern = kQuarterSecondBlink);
 
   virtual Generation generation() const = 0;
 

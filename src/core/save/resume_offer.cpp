@@ -21,13 +21,13 @@ void ShowIfExist::on_start() {
 }
 
 Routine ShowIfExist::offer_resume() {
-  static constexpr Blink kResumeBlink{
-      .switches = 6, .period = 0.5, .starts_shown = true, .wait = real_seconds};
+  static constexpr BlinkPattern kHalfSecondBlink{
+      .switches = 6, .period = 0.5, .hold = 0.5, .starts_shown = true, .wait = real_seconds};
   co_await real_seconds(PlayAfterSec);
   if (Resume) log::info("play: {}", Resume->name);
   object().get<AudioSource>()->play(Resume);
   co_await real_seconds(1.5);
-  co_await blink(ResumeBtn, kResumeBlink);
+  co_await blink(ResumeBtn, kHalfSecondBlink);
 }
 
 }  // namespace rilobix

@@ -73,7 +73,7 @@ void AcessButtons::ActiveWebCam(bool active) {
   if (const auto button = under_tagged("WebCam", "ValidateButton")) button->set_active(active);
 }
 
-void AcessButtons::blink(Ref<Object> button) { start_routine(LessonDriver::blink_button(button, 1, 0.25)); }
+void AcessButtons::blink(Ref<Object> button) { start_routine(LessonDriver::blink_button(button)); }
 
 void AcessButtons::ClignoteValidate() { blink(under_tagged("CanvasAll", "ValidateButton")); }
 

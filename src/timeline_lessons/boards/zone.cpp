@@ -156,7 +156,7 @@ void DropZone::judge(Object& tile) {
   if (right) accept(tile);
   set_shown(filled_mark, totalRep == 0);
   if (!find_component<DraggedTile>()) {
-    blink_next_button();
+    start_blink(stepper_next_button());
     say_in_turn({goodfeedbackAudio}, kClosingPraisePacing);
   }
   seek_advice();

@@ -63,12 +63,18 @@ std::shared_ptr<Eval> TimelineExercise::question_record() const {
   return learner() ? learner()->find_eval(scene.module, scene.lesson, lessonPart) : nullptr;
 }
 
-void TimelineExercise::blink_next_button() {
-  if (const auto stepper = NextScript::self()) start_routine(NextScript::Clignote(stepper->nextButton));
+Ref<Object> TimelineExercise::stepper_next_button() {
+  const auto stepper = NextScript::self();
+  return stepper ? stepper->nextButton : nullptr;
 }
 
-void TimelineExercise::blink_next_icon() {
-  if (const auto stepper = NextScript::self()) start_routine(NextScript::Clignote(stepper->next_icon()));
+Ref<Object> TimelineExercise::stepper_next_icon() {
+  const auto stepper = NextScript::self();
+  return stepper ? stepper->next_icon() : nullptr;
+}
+
+void TimelineExercise::start_blink(Ref<Object> button, BlinkPattern pattern) {
+  start_routine(LessonDriver::blink_button(std::move(button), pattern));
 }
 
 }  // namespace rilobix

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/learner/player.h"
+#include "core/lesson/lesson_driver.h"
 #include "engine/base/date_time.h"
 #include "timeline_lessons/kit/routines.h"
 
@@ -42,9 +43,11 @@ class TimelineExercise : public Component {
   // In the progress tree.
   void record_answer(bool right, const std::string& question) const;
 
-  // The stepper's blink, on its next button or only on that button's arrow.
-  void blink_next_button();
-  void blink_next_icon();
+  // The stepper's next button, and the arrow on it; missing without a stepper.
+  static Ref<Object> stepper_next_button();
+  static Ref<Object> stepper_next_icon();
+  // Runs on this exercise, so that it ends with the step.
+  void start_blink(Ref<Object> button, BlinkPattern pattern = kQuarterSecondBlink);
 
   DateTime date1;  // when the attempt began
 };

@@ -1,27 +1,6 @@
 #include "timeline_lessons/kit/routines.h"
 
-#include "core/helpers/blink.h"
-#include "timeline_lessons/kit/switches.h"
-
 namespace rilobix {
-
-namespace {
-
-struct ShowAtExit {
-  ~ShowAtExit() { show_image(button, true); }
-
-  Ref<Object> button;
-};
-
-Routine flicker(Ref<Object> button, double hold, double delay) {
-  constexpr Blink kPattern{.period = 0.2};
-  const std::function<void(bool)> show = [button](bool shown) { show_image(button, shown); };
-  co_await game_seconds(delay + kPattern.period);
-  co_await blink(show, kPattern);
-  co_await game_seconds(hold - kPattern.period);
-}
-
-}  // namespace
 
 Routine playSequentially(Ref<AudioSource> source, Clips clips, Pacing pacing,
                          std::function<void()> on_last_clip) {
@@ -39,15 +18,6 @@ Routine playSequentially(Ref<AudioSource> source, Clips clips, Pacing pacing,
 
 Wait silence_of(Ref<AudioSource> source) {
   return until([source] { return !source || !source->is_playing(); });
-}
-
-Routine leaving_shown(Ref<Object> button, Routine blinking) {
-  const ShowAtExit guard{button};
-  co_await std::move(blinking);
-}
-
-Routine blink_quickly(Ref<Object> button, double hold, double delay) {
-  return leaving_shown(button, flicker(button, hold, delay));
 }
 
 Clip Combine(const Clips& clips) {

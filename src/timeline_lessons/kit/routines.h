@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/helpers/blink.h"
 #include "engine/audio/audio_source.h"
 
 namespace rilobix {
@@ -29,12 +30,11 @@ Routine playSequentially(Ref<AudioSource> source, Clips clips, Pacing pacing = {
 // Until the source has nothing more to say.
 Wait silence_of(Ref<AudioSource> source);
 
-// Runs a blink of the button's image, and leaves that image on even when it is cut short.
-Routine leaving_shown(Ref<Object> button, Routine blinking);
-
-// The exercises' blink: after `delay` seconds the button's image goes off and on three times, faster than in
-// the stepper's, and then `hold` seconds pass.
-Routine blink_quickly(Ref<Object> button, double hold, double delay);
+// The exercises' blink of a button: after `delay` seconds its image goes off and on three times, a fifth of a
+// second apart and a fifth of a second after the delay, then `hold` seconds pass.
+constexpr BlinkPattern fifth_second_blink(double delay, double hold) {
+  return {.lead = delay + 0.2, .period = 0.2, .hold = hold};
+}
 
 // The samples of the clips one after another, taken as mono at 44100 Hz. Null when there are none.
 Clip Combine(const Clips& clips);

@@ -133,7 +133,7 @@ void QcmScript::reset_options() {
     if (const std::size_t index = options.size(); index < labels.size())
       set_first_text(option, arabic ? shape_arabic(labels[index], false, true) : labels[index]);
     if (const auto icon = FindObj::RecursiveFindChild(option, "ImageSon"))
-      start_routine(blink_quickly(icon, 3, 1.5));
+      start_blink(icon, fifth_second_blink(1.5, 3));
     options.emplace_back(option);
   }
   set_shown(options.at(0)->parent(), true);
@@ -236,7 +236,7 @@ void QcmScript::give_up() {
   if (set.GoodSound || !has_set) react(set.badAnswerAudio, kShakeHead);
   if (!ActionIfBadAnswer) return;
   ActionIfBadAnswer->set_active(true);
-  start_routine(blink_quickly(ActionIfBadAnswer, 0.5, 5.5));
+  start_blink(ActionIfBadAnswer, fifth_second_blink(5.5, 0.5));
 }
 
 void QcmScript::finish() {
@@ -248,7 +248,7 @@ void QcmScript::finish() {
   if (!stepper) return;
   set_shown(stepper->nextButton, true);
   stepper->show_next_button(true);
-  start_routine(blink_quickly(stepper->nextButton, 6, 1.5));
+  start_blink(stepper->nextButton, fifth_second_blink(1.5, 6));
 }
 
 void QcmScript::react(const Clip& clip, const std::string& gesture) const {

@@ -95,7 +95,7 @@ void VoF_Script::buttonClick() {
   timeline->set_time(timeline->duration());
   comment(right);
   if (learner()) record(right);
-  blink_next_button();
+  start_blink(stepper_next_button());
   SaveSystem::SavePlayer();
   set_shown(next, true);
 }

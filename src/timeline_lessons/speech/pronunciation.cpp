@@ -103,7 +103,7 @@ void ToPronounce::NextWord(int c) {
   } else if (rand && word_count() - std::ssize(numbers) > kRandomDraws) {
     log::info("End reco");
     set_shown(micro, false);
-    blink_next_icon();
+    start_blink(stepper_next_icon());
     show_count(kWellDone);
   } else {
     present(c, words, clipsAudio);

@@ -102,7 +102,7 @@ void WordSeries::close_series() {
   log::info("End words");
   presenting_.stop();
   set_first_text(object(), "");
-  blink_next_icon();
+  start_blink(stepper_next_icon());
   timeline->resume();
   set_shown(NextWordBtn, false);
   set_shown(micro, false);

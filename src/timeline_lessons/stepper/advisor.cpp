@@ -30,6 +30,7 @@ namespace rilobix {
 namespace {
 
 constexpr Pacing kAdvicePacing{.waits_for_silence = true, .between = 0.5, .wait = real_seconds};
+constexpr BlinkPattern kAdviceBlink = fifth_second_blink(1.5, 6);
 
 struct FastAnswers {
   int count = 0;
@@ -126,7 +127,7 @@ void Proposition::calculeTempsReponseCorrect(DateTime date1, const Player& user,
   if (!deserves_shortcut(user)) return;
   const auto button = advice_button("NextPart");
   set_shown(button, true);
-  runner.start_routine(blink_quickly(button, 6, 1.5));
+  runner.start_routine(LessonDriver::blink_button(button, kAdviceBlink));
 }
 
 void Proposition::calculeTempsReponseFaux(DateTime date1, double seuilFaux) {
@@ -168,7 +169,7 @@ void Proposition::suggest(const Lesson& lesson, bool is_failing, const Ref<Objec
   if (!is_failing) return;
   if (way_back) {
     set_shown(way_back, true);
-    start_routine(blink_quickly(way_back, 6, 1.5));
+    start_routine(LessonDriver::blink_button(way_back, kAdviceBlink));
     set_shown(other_way_back, false);
   }
   set_shown(NextPart, false);

@@ -19,7 +19,6 @@
 #include "lesson_scene/illustrations/illustrations_handler.h"
 #include "lesson_scene/mascots/direction.h"
 #include "lesson_scene/subtitles/subs_spawner.h"
-#include "timeline_lessons/kit/routines.h"
 #include "timeline_lessons/kit/switches.h"
 #include "timeline_lessons/props/scenery_mover.h"
 #include "timeline_lessons/stepper/advisor.h"
@@ -90,10 +89,6 @@ Ref<Object> NextScript::next_icon() const { return FindObj::RecursiveFindChild(n
 void NextScript::show_next_button(bool shown) const {
   show_image(nextButton, shown);
   show_image(next_icon(), shown);
-}
-
-Routine NextScript::Clignote(Ref<Object> btn, double f, double d) {
-  return leaving_shown(btn, blink_button(btn, f, d));
 }
 
 void NextScript::on_create() { service<Ref<NextScript>>() = this; }
@@ -299,15 +294,16 @@ void NextScript::reset_answers() const {
 void NextScript::watch_for_the_end() {
   watcher_.stop();
   if (active_and_enabled() && !is_multiple_choice(current_step()))
-    watcher_ = start_routine(ClignoteOnEndOfTimeline(CurrentTask()));
+    watcher_ = start_routine(blink_once_over(CurrentTask()));
 }
 
-Routine NextScript::ClignoteOnEndOfTimeline(Ref<Director> timeline) {
+Routine NextScript::blink_once_over(Ref<Director> timeline) {
   do {
     co_await game_seconds(1);
     if (!timeline || !timeline->active_and_enabled()) co_return;
   } while (timeline->time() != timeline->duration());
-  co_await Clignote(next_icon());
+  const Ref<Object> icon = next_icon();
+  co_await blink_button(icon);
 }
 
 void NextScript::Pause() {

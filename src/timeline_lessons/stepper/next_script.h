@@ -52,7 +52,6 @@ class NextScript : public LessonDriver {
 
   // Restarts the exercises of the current step, as far as they are showing.
   void extraRedoAction();
-  static Routine Clignote(Ref<Object> btn, double f = 1, double d = 0.25);
   static void activateToggles(const Object& qcm, int nbRep, bool b);
 
   // The arrow on the next button.
@@ -103,7 +102,7 @@ class NextScript : public LessonDriver {
   void reset_answers() const;
   void refresh_subtitles();
   void watch_for_the_end();
-  Routine ClignoteOnEndOfTimeline(Ref<Director> timeline);
+  Routine blink_once_over(Ref<Director> timeline);
   Routine play_soon(std::vector<Ref<Director>> directors);
 
   Ref<AudioSource> aud;
