@@ -21,6 +21,7 @@
 #include "engine/ui/events/ui_events.h"
 #include "engine/ui/graphics/image.h"
 #include "lesson_scene/mascots/direction.h"
+#include "timeline_lessons/kit/exercise.h"
 #include "timeline_lessons/kit/routines.h"
 #include "timeline_lessons/kit/switches.h"
 #include "timeline_lessons/stepper/next_script.h"
@@ -220,8 +221,7 @@ void Proposition::BackToPart() {
 void Proposition::OnBackButtonClick() {
   untick_options();
   ui_events().select(nullptr);
-  const SceneName scene = SceneName::active();
-  learner()->ResetReponse(*learner(), scene.module, scene.lesson, GetLessonPart());
+  clear_answers(learner(), GetLessonPart());
 }
 
 void Proposition::nextPart() {

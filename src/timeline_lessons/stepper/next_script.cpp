@@ -19,6 +19,7 @@
 #include "lesson_scene/illustrations/illustrations_handler.h"
 #include "lesson_scene/mascots/direction.h"
 #include "lesson_scene/subtitles/subs_spawner.h"
+#include "timeline_lessons/kit/exercise.h"
 #include "timeline_lessons/kit/switches.h"
 #include "timeline_lessons/props/scenery_mover.h"
 #include "timeline_lessons/stepper/advisor.h"
@@ -240,7 +241,7 @@ void NextScript::enter(int index) {
   currentTm = index;
   if (user) user->currentTimeline = index;
   current_step()->set_active(true);
-  reset_answers();
+  clear_answers(user, current_step()->name());
   CurrentTask()->play();
   reset_scenery();
   watch_for_the_end();
@@ -275,7 +276,7 @@ void NextScript::RedoTimeline() {
   const auto director = CurrentTask();
   // On the way out it would wipe out the score of the last step.
   if (!director || scenes().is_loading()) return;
-  reset_answers();
+  clear_answers(user, current_step()->name());
   Proposition::bonneReponseRapide() = 0;
   director->stop();
   actionOnReplayTimeline.raise();
@@ -284,11 +285,6 @@ void NextScript::RedoTimeline() {
   clear_step_texts(director->object());
   restart_first_board();
   step_began.raise();
-}
-
-void NextScript::reset_answers() const {
-  const SceneName scene = SceneName::active();
-  if (user) user->ResetReponse(*user, scene.module, scene.lesson, current_step()->name());
 }
 
 void NextScript::watch_for_the_end() {
