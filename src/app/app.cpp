@@ -25,6 +25,8 @@ namespace {
 
 void choose_folders(const AppOptions& options) {
   folders().home = std::filesystem::absolute(options.home);
+  folders().cache =
+      options.cache.empty() ? folders().home / "cache" : std::filesystem::absolute(options.cache);
   std::error_code failure;
   std::filesystem::create_directories(folders().data(), failure);
   if (failure) throw Error("cannot create {}: {}", folders().data().string(), failure.message());

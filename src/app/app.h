@@ -18,6 +18,8 @@ inline constexpr const char* kFirstFrameShown = "The first frame is shown";
 
 struct AppOptions {
   std::filesystem::path home;
+  // What can be made again. Empty: "cache" inside the home.
+  std::filesystem::path cache;
   // Searched before the built-in content.
   std::filesystem::path content;
   // Empty: no scene is loaded.

@@ -10,9 +10,11 @@
 namespace rilobix {
 namespace {
 
-std::filesystem::path default_home() {
-  const std::filesystem::path data = setting("XDG_DATA_HOME");
-  return (data.is_absolute() ? data : std::filesystem::path(setting("HOME")) / ".local/share") / "rilobix";
+// The app's folder in one of the user's XDG folders, such as XDG_DATA_HOME or else ~/.local/share.
+std::filesystem::path user_folder(const char* variable, const char* otherwise_in_home) {
+  const std::filesystem::path chosen = setting(variable);
+  return (chosen.is_absolute() ? chosen : std::filesystem::path(setting("HOME")) / otherwise_in_home) /
+         "rilobix";
 }
 
 void read_size(const std::string& size, AppOptions& options) {
@@ -28,7 +30,7 @@ void read_size(const std::string& size, AppOptions& options) {
 }
 
 int run(int argc, char** argv) {
-  AppOptions options{.home = default_home()};
+  AppOptions options{.home = user_folder("XDG_DATA_HOME", ".local/share")};
   CLI::App command_line("Rilo & Bix, a course of French as a foreign language");
   command_line.add_option("--home", options.home, "Where profiles and recordings are kept")->type_name("DIR");
   command_line.add_option("--content", options.content, "Content to search before the built-in course")
@@ -39,6 +41,8 @@ int run(int argc, char** argv) {
           "--size", [&](const std::string& size) { read_size(size, options); }, "The size of the window")
       ->type_name("WxH");
   CLI11_PARSE(command_line, argc, argv);
+  // A home that was chosen keeps everything, so that a trial run leaves the user's own folders alone.
+  if (command_line.count("--home") == 0) options.cache = user_folder("XDG_CACHE_HOME", ".cache");
   return App(options).run() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-
+#include "desktop/shader_cache.h"
 #include "engine/base/error.h"
 #include "engine/base/owned.h"
 #include "engine/base/service.h"
+#include "engine/base/settings.h"
 #include "engine/input/input.h"
 #include "engine/render/gl_handle.h"
 #include "engine/scene/lifecycle.h"
@@ -20,9 +20,7 @@ constexpr int kSmallestHeight = 180;
 
 // Keeps SDL's video subsystem running.
 struct Video {
-  explicit Video(Window::Display display) {
-    // The GL driver would keep its cache outside the app's home.
-    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+  explicit Video(Window::Display display) : shader_cache(folders().cache) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -33,6 +31,8 @@ struct Video {
   }
   Video(const Video&) = delete;
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+  ShaderCache shader_cache;  // Before the driver is loaded.
 };
 
 Key to_key(SDL_Keycode code) {

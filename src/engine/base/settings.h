@@ -10,6 +10,8 @@ namespace rilobix {
 // Where the app writes; nothing is written anywhere else. The app creates data() at start-up.
 struct Folders {
   std::filesystem::path home;
+  // Only what can be made again, such as the GL driver's compiled shaders. Empty: none is kept.
+  std::filesystem::path cache;
 
   std::filesystem::path data() const { return home / "profiles"; }
   std::filesystem::path gallery() const { return home / "DCIM" / "VideoRecorders"; }

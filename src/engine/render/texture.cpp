@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -31,20 +32,66 @@ bool all_opaque(const Bitmap& bitmap) {
   return std::ranges::all_of(bitmap.pixels(), [](Pixel pixel) { return pixel.a == 255; });
 }
 
-// Sends the rows [begin, end) to the bound texture.
-void upload_rows(const Bitmap& bitmap, int begin, int end, bool opaque) {
-  auto rows = bitmap.pixels().subspan(begin * bitmap.width(), (end - begin) * bitmap.width());
-  std::vector<Pixel> multiplied;
-  if (!opaque) {
-    multiplied.resize(rows.size());
-    std::ranges::transform(rows, multiplied.begin(), &Pixel::multiplied_by_alpha);
-    rows = multiplied;
-  }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, begin, bitmap.width(), end - begin, GL_RGBA, GL_UNSIGNED_BYTE,
-                  rows.data());
+int halved(int side, int halvings) { return std::max(1, side >> halvings); }
+
+// Colours multiplied by their alpha, the form that GL works in.
+std::vector<Pixel> in_gl_form(std::span<const Pixel> pixels) {
+  std::vector<Pixel> multiplied(pixels.size());
+  std::ranges::transform(pixels, multiplied.begin(), &Pixel::multiplied_by_alpha);
+  return multiplied;
 }
 
-int halved(int side, int halvings) { return std::max(1, side >> halvings); }
+// Sends rows in GL's form to the rows [begin, begin + count) of a level of the bound texture.
+void send_rows(const Pixel* rows, int width, int begin, int count, int level = 0) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, begin, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows);
+}
+
+// Sends the rows [begin, end) to the bound texture.
+void upload_rows(const Bitmap& bitmap, int begin, int end, bool opaque) {
+  const auto rows = bitmap.pixels().subspan(begin * bitmap.width(), (end - begin) * bitmap.width());
+  send_rows(opaque ? rows.data() : in_gl_form(rows).data(), bitmap.width(), begin, end - begin);
+}
+
+// Each pixel is the mean of the four that it covers, which is how colours in GL's form mix. An odd last row
+// or column is left out, as GL's size of the level leaves it out.
+std::vector<Pixel> next_level(std::span<const Pixel> level, int width, int height) {
+  const int half_width = halved(width, 1), half_height = halved(height, 1);
+  std::vector<Pixel> half(static_cast<std::size_t>(half_width) * half_height);
+  for (int y = 0; y < half_height; ++y) {
+    const Pixel* top = &level[std::min(2 * y, height - 1) * width];
+    const Pixel* bottom = &level[std::min(2 * y + 1, height - 1) * width];
+    for (int x = 0; x < half_width; ++x) {
+      const int left = std::min(2 * x, width - 1), right = std::min(2 * x + 1, width - 1);
+      const auto mean = [&](std::uint8_t Pixel::*channel) {
+        return static_cast<std::uint8_t>(
+            (top[left].*channel + top[right].*channel + bottom[left].*channel + bottom[right].*channel + 2) /
+            4);
+      };
+      half[y * half_width + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+// Not glGenerateMipmap: under software GL it cost 140 ms at every start, whether the driver's cache was kept
+// or not.
+void send_smaller_levels(const Bitmap& top, bool opaque) {
+  const std::vector<Pixel> multiplied = opaque ? std::vector<Pixel>() : in_gl_form(top.pixels());
+  std::span<const Pixel> level = opaque ? top.pixels() : multiplied;
+  std::vector<Pixel> smaller;
+  for (int index = 1, width = top.width(), height = top.height(); width > 1 || height > 1; ++index) {
+    smaller = next_level(level, width, height);
+    level = smaller;
+    width = halved(width, 1);
+    height = halved(height, 1);
+    send_rows(smaller.data(), width, 0, height, index);
+  }
+}
+
+// Down to one pixel, as GL counts them.
+int level_count(int width, int height) {
+  return std::bit_width(static_cast<unsigned>(std::max(width, height)));
+}
 
 }  // namespace
 
@@ -142,8 +189,12 @@ void Texture::bind(int unit, Use use) const {
 
 void Texture::allocate(Upload& upload, Use use) const {
   glBindTexture(GL_TEXTURE_2D, upload.handle.id());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, halved(width_, upload.halvings), halved(height_, upload.halvings),
-               0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  const int width = halved(width_, upload.halvings), height = halved(height_, upload.halvings);
+  const int levels = mipmaps_ == Mipmaps::kYes ? level_count(width, height) : 1;
+  for (int level = 0; level < levels; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, halved(width, level), halved(height, level), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+  }
   const GLint wrap = use == Use::kMaterial ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -154,13 +205,14 @@ void Texture::allocate(Upload& upload, Use use) const {
 
 void Texture::refresh(Upload& upload) const {
   const Bitmap& pixels = bitmap();
+  Bitmap smaller;
   if (upload.halvings == 0) {
     upload_rows(pixels, upload.stale_begin, upload.stale_end, opaque_);
   } else {
-    const Bitmap small = pixels.resized(halved(width_, upload.halvings), halved(height_, upload.halvings));
-    upload_rows(small, 0, small.height(), opaque_);
+    smaller = pixels.resized(halved(width_, upload.halvings), halved(height_, upload.halvings));
+    upload_rows(smaller, 0, smaller.height(), opaque_);
   }
-  if (mipmaps_ == Mipmaps::kYes) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmaps_ == Mipmaps::kYes) send_smaller_levels(smaller.empty() ? pixels : smaller, opaque_);
   upload.stale_begin = upload.stale_end = 0;
   if (!svg_.empty()) bitmap_ = {};
 }

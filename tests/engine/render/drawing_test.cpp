@@ -95,6 +95,21 @@ TEST_F(Drawing, ChangesToATextureShow) {
   EXPECT_EQ(shown_at(50, 95), kWhitePixel);
 }
 
+TEST_F(Drawing, APictureShownSmallMixesItsPixelsAndFollowsItsChanges) {
+  Bitmap stripes(64, 64, kRedPixel);  // Red and clear columns by turns, whose colour must not bleed.
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 1; x < 64; x += 2) stripes.at(x, y) = {0, 0, 255, 0};
+  }
+  const auto texture = std::make_shared<Texture>(stripes);
+  list.add_rect({{0, 0}, {8, 8}}, {texture});
+  EXPECT_THAT(shown_at(4, 2), looks_like({128, 0, 0, 255}));
+  EXPECT_THAT(shown_at(4, 6), looks_like({128, 0, 0, 255}));
+
+  texture->write(0, 32, Bitmap(64, 32, kBluePixel));
+  EXPECT_THAT(shown_at(4, 2), looks_like(kBluePixel));
+  EXPECT_THAT(shown_at(4, 6), looks_like({128, 0, 0, 255}));
+}
+
 TEST_F(Drawing, WhatCamerasDrawIntoATargetShowsUprightOnTheCanvas) {
   RenderTarget target(100, 100);
   DrawList inner;

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "app/app.h"
+#include "engine/base/service.h"
+#include "engine/render/renderer.h"
+#include "support/folders.h"
+#include "support/launch.h"
+#include "support/log_capture.h"
+
+namespace rilobix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> files_in(const fs::path& folder) {
+  std::vector<fs::path> files;
+  if (!fs::is_directory(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  return files;
+}
+
+bool lies_in(const fs::path& file, const fs::path& folder) {
+  const auto [end, _] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+  return end == folder.end();
+}
+
+// The user's home and a chosen one side by side, so that one listing shows everything that a start wrote.
+struct StartCase {
+  const char* name;
+  bool chosen_home;
+  std::vector<std::string> variables;  // "~" stands for the user's home
+  const char* cache;                   // where the shaders go, within the listing
+  const char* profiles;
+};
+void PrintTo(const StartCase& start, std::ostream* out) { *out << start.name; }
+
+class WhereTheShadersAreKept : public testing::TestWithParam<StartCase> {};
+
+TEST_P(WhereTheShadersAreKept, AndNothingIsWrittenElsewhere) {
+  const StartCase& start = GetParam();
+  const TempFolder all;
+  const fs::path user = all.path() / "user";
+  fs::create_directories(user);
+  std::vector<std::string> variables = {
+      "HOME=" + user.string(), "XDG_DATA_HOME", "XDG_CACHE_HOME", "MESA_SHADER_CACHE_DIR",
+      "MESA_GLSL_CACHE_DIR", "MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE",
+      // SDL unloads the GL driver at the end, whose memory then looks leaked.
+      "ASAN_OPTIONS=detect_leaks=0"};
+  for (std::string variable : start.variables) {
+    if (const auto home = variable.find('~'); home != std::string::npos)
+      variable.replace(home, 1, user.string());
+    variables.push_back(variable);
+  }
+  std::vector<std::string> arguments;
+  if (start.chosen_home) arguments = {"--home", (all.path() / "chosen").string()};
+
+  Launch app(arguments, variables);
+  app.wait_for_first_frame();
+  ASSERT_TRUE(app.quit());
+
+  const std::vector<fs::path> written = files_in(all.path());
+  EXPECT_THAT(written, testing::Contains(testing::Truly(
+                           [&](const fs::path& file) { return lies_in(file, all.path() / start.cache); })));
+  for (const fs::path& file : written) {
+    EXPECT_TRUE(lies_in(file, all.path() / start.cache) || lies_in(file, all.path() / start.profiles))
+        << file;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, WhereTheShadersAreKept,
+    testing::Values(StartCase{"AChosenHome", true, {}, "chosen/cache", "chosen/profiles"},
+                    StartCase{"TheUsersCacheHome",
+                              false,
+                              {"XDG_CACHE_HOME=~/cached"},
+                              "user/cached/rilobix",
+                              "user/.local/share/rilobix"},
+                    StartCase{"NoCacheHome", false, {}, "user/.cache/rilobix", "user/.local/share/rilobix"},
+                    StartCase{"AFolderThatTheUserChose",
+                              true,
+                              {"MESA_SHADER_CACHE_DIR=~/mine"},
+                              "user/mine",
+                              "chosen/profiles"}),
+    [](const auto& info) { return info.param.name; });
+
+// What the first frame of the opening scene shows.
+Bitmap first_picture(const fs::path& home) {
+  App app({.home = home, .virtual_start = DateTime::from_civil(2026, 3, 14, 10), .seed = 1});
+  app.frame(1.0 / 60);
+  return service<Renderer>().capture();
+}
+
+void damage(const fs::path& home) {
+  const std::vector<fs::path> entries = files_in(home / "cache");
+  ASSERT_THAT(entries, testing::Not(testing::IsEmpty()));
+  for (bool cut = false; const fs::path& entry : entries) {
+    if ((cut = !cut)) {
+      fs::resize_file(entry, fs::file_size(entry) / 2);
+    } else {
+      std::ofstream(entry, std::ios::binary) << std::string(300, '\x5a');
+    }
+  }
+}
+
+struct BrokenCache {
+  const char* name;
+  void (*prepare)(const fs::path& home);
+};
+void PrintTo(const BrokenCache& cache, std::ostream* out) { *out << cache.name; }
+
+class ABrokenShaderCache : public testing::TestWithParam<BrokenCache> {};
+
+TEST_P(ABrokenShaderCache, OnlyCostsTime) {
+  const LogCapture logged;
+  const TempFolder home;
+  const Bitmap expected = first_picture(home.path());
+  GetParam().prepare(home.path());
+  EXPECT_TRUE(first_picture(home.path()) == expected);
+  EXPECT_TRUE(first_picture(home.path()) == expected) << "once more, on what the driver made of it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caches, ABrokenShaderCache,
+    testing::Values(BrokenCache{"Damaged", damage},
+                    BrokenCache{"AFileInItsPlace",
+                                [](const fs::path& home) {
+                                  fs::remove_all(home / "cache");
+                                  std::ofstream(home / "cache") << "not a folder";
+                                }},
+                    BrokenCache{"AFileInPlaceOfTheDriversFolder",
+                                [](const fs::path& home) {
+                                  for (const auto& entry : fs::directory_iterator(home / "cache"))
+                                    fs::remove_all(entry);
+                                  std::ofstream(home / "cache/mesa_shader_cache") << "not a folder";
+                                }},
+                    BrokenCache{"ReadOnly",
+                                [](const fs::path& home) { chmod((home / "cache").c_str(), 0500); }}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace rilobix

@@ -1,0 +1,99 @@
+#include "support/launch.h"
+
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <utility>
+
+#include "app/app.h"
+#include "engine/base/error.h"
+#include "engine/base/text.h"
+
+namespace rilobix {
+namespace {
+
+std::string name_of(std::string_view variable) { return std::string(variable.substr(0, variable.find('='))); }
+
+std::vector<std::string> environment_with(std::vector<std::string> variables) {
+  std::set<std::string> replaced;
+  for (const std::string& variable : variables) replaced.insert(name_of(variable));
+  std::erase_if(variables, [](const std::string& variable) { return !text::contains(variable, "="); });
+  for (char** inherited = environ; *inherited; ++inherited) {
+    if (!replaced.contains(name_of(*inherited))) variables.emplace_back(*inherited);
+  }
+  return variables;
+}
+
+std::vector<char*> null_terminated(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
+Launch::Launch(const std::vector<std::string>& arguments, const std::vector<std::string>& variables) {
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("rilobix");
+  std::vector<std::string> command{program.string()};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+  environment.insert(environment.end(), variables.begin(), variables.end());
+  environment = environment_with(std::move(environment));
+
+  int ends[2];
+  if (pipe(ends) != 0) throw Error("cannot make a pipe");
+  log_ = ends[0];
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+  const int failure = posix_spawn(&process_, program.c_str(), &actions, nullptr,
+                                  null_terminated(command).data(), null_terminated(environment).data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[1]);
+  if (failure) throw Error("cannot start {}", program.string());
+}
+
+Launch::~Launch() {
+  if (process_) {
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+  }
+  close(log_);
+}
+
+void Launch::wait_for_first_frame() const {
+  std::string seen;
+  while (!text::contains(seen, kFirstFrameShown)) {
+    char block[4096];
+    const ssize_t size = read(log_, block, sizeof block);
+    if (size <= 0) throw Error("the app ended early: {}", seen);
+    seen.append(block, static_cast<std::size_t>(size));
+  }
+}
+
+double Launch::peak_resident_megabytes() const {
+  std::ifstream status(fmt::format("/proc/{}/status", process_));
+  double kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == "VmHWM:") status >> kilobytes;
+  }
+  return kilobytes / 1024;
+}
+
+bool Launch::quit() {
+  kill(process_, SIGTERM);
+  // The log is read no more, so it must not fill up and hold the app.
+  for (char block[4096]; read(log_, block, sizeof block) > 0;) continue;
+  int status = 0;
+  waitpid(std::exchange(process_, 0), &status, 0);
+  return status == 0;
+}
+
+}  // namespace rilobix

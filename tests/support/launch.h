@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace rilobix {
+
+// The real program beside this one, without a display or a sound card, for as long as this object lives.
+class Launch {
+ public:
+  // `arguments` follow the program's name. Each of `variables` is "NAME=value", which replaces that variable
+  // of this process's environment, or "NAME", which leaves it out.
+  explicit Launch(const std::vector<std::string>& arguments, const std::vector<std::string>& variables = {});
+  ~Launch();
+  Launch(const Launch&) = delete;
+  Launch& operator=(const Launch&) = delete;
+
+  // Throws when the app ends first.
+  void wait_for_first_frame() const;
+  double peak_resident_megabytes() const;
+  // Asks the app to quit as SIGTERM does, and waits for its end. False when it failed.
+  bool quit();
+
+ private:
+  pid_t process_ = 0;  // 0 once it has ended
+  int log_ = -1;
+};
+
+}  // namespace rilobix
