@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 #include "engine/timeline/director.h"
 #include "engine/ui/controls/button.h"
@@ -98,11 +99,11 @@ void Proposition::describe(Type<Proposition>& type) {
       .operation("genereBoutons", &Self::genereBoutons);
 }
 
-Ref<Proposition> Proposition::self() { return service<Ref<Proposition>>(); }
+Ref<Proposition> Proposition::self() { return kept_instance<Proposition>(); }
 int& Proposition::bonneReponseRapide() { return service<FastAnswers>().count; }
 Ref<Player> Proposition::learner() const { return user ? user : Player::self(); }
 
-void Proposition::on_create() { service<Ref<Proposition>>() = this; }
+void Proposition::on_create() { kept_instance<Proposition>() = this; }
 
 void Proposition::on_enable() {
   const auto data = find_component<LessonData>();

@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 #include "engine/timeline/director.h"
 #include "engine/ui/controls/toggle.h"
@@ -74,7 +75,7 @@ void NextScript::describe(Type<NextScript>& type) {
       .operation("LockAudio", [](Self&) {});
 }
 
-Ref<NextScript> NextScript::self() { return service<Ref<NextScript>>(); }
+Ref<NextScript> NextScript::self() { return kept_instance<NextScript>(); }
 
 Ref<Director> NextScript::director_at(int index) const {
   return index >= 0 && index < step_count() ? timelines[index] : nullptr;
@@ -92,7 +93,7 @@ void NextScript::show_next_button(bool shown) const {
   show_image(next_icon(), shown);
 }
 
-void NextScript::on_create() { service<Ref<NextScript>>() = this; }
+void NextScript::on_create() { kept_instance<NextScript>() = this; }
 
 void NextScript::on_enable() {
   aud = voice_source();
