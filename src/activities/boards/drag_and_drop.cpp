@@ -100,11 +100,7 @@ void TileBoard::Validate() {
 void DragDrop::describe(Type<DragDrop>& type) { type.base<TileBoard>(); }
 
 std::vector<Option> DragDrop::options_on_board() const {
-  std::vector<Option> distinct;
-  for (const Option& option : options) {
-    if (std::ranges::count(distinct, option->text, &ActivityOption::text) == 0) distinct.push_back(option);
-  }
-  return distinct;
+  return first_of_each(options, &ActivityOption::text);
 }
 
 void DragDrop::dress_zone(Object& zone, const ActivityOption& option, int) const {

@@ -44,7 +44,8 @@ class TileBoard : public Activity, public Scorable {
   void on_tile_dropped(const Drag& tile);
 };
 
-// Matching: each zone shows the picture of an option, and wants the tile that says it.
+// Matching: each zone shows the picture of an option, and wants the tile that says it. Only the first option
+// of each text is on the board, and one without a text is not.
 class DragDrop : public TileBoard {
  public:
   static void describe(Type<DragDrop>& type);
