@@ -22,6 +22,14 @@ objects:
       - {name: Zones, id: zones, children: [{name: Zone, Drop: , children: [{name: Image, RawImage: }]}]}
       - {name: Tiles, id: tiles, children: [{name: Tile, Drag: }]})";
 
+constexpr std::string_view kOrderBoard = R"(
+objects:
+  - name: Board
+    Rearrange: {dropzonesContainer: $zones, draggablesContainer: $tiles}
+    children:
+      - {name: Zones, id: zones, children: [{name: Zone, Drop: , children: [{name: Number, Label: }]}]}
+      - {name: Tiles, id: tiles, children: [{name: Tile, Drag: }]})";
+
 std::vector<std::string> names_of_children(const Object& container) {
   std::vector<std::string> names;
   for (int index = 0; index < container.child_count(); ++index)
@@ -58,6 +66,16 @@ TEST_F(Boards, AMatchingBoardHasOneZoneAndTileForEachTextAndNoneWithout) {
     // The tiles are shuffled.
     EXPECT_THAT(names_of_children(object("Tiles")), UnorderedElementsAreArray(tiles));
   }
+}
+
+TEST_F(Boards, AnOrderBoardPassesOverAMissingOption) {
+  load(kOrderBoard);
+  auto& board = component<Rearrange>("Board");
+  board.options = {nullptr, std::make_shared<ActivityOption>(ActivityOption{.text = "un", .order = 0}),
+                   std::make_shared<ActivityOption>(ActivityOption{.text = "deux", .order = 1})};
+  board.Populate();
+  EXPECT_EQ(object("Zones").all_in_children<Drop>(Inactive::include).size(), 2u);
+  EXPECT_THAT(names_of_children(object("Tiles")), UnorderedElementsAreArray({"un", "deux"}));
 }
 
 }  // namespace

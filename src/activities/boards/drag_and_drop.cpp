@@ -59,6 +59,13 @@ void TileBoard::Populate() {
   Extensions::RemapChildren(draggablesContainer);
 }
 
+std::vector<Option> TileBoard::options_on_board() const {
+  std::vector<Option> present;
+  std::ranges::copy_if(options, std::back_inserter(present),
+                       [](const Option& option) { return option != nullptr; });
+  return present;
+}
+
 void TileBoard::add_zone(const Option& option, int index) {
   Object& place = child_from_template(*dropzonesContainer, index);
   const auto zone = place.in_children<Drop>(Inactive::include);
