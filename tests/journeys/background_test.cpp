@@ -37,35 +37,35 @@ TEST_F(Background, AMinimisedLessonStandsStillAndGoesOnWhereItStood) {
   wait_for_step("P1");
   tap("Next");
   wait_for_text("Bonjour, Rilo !");
-  const Director& dialogue = *activity().director;
-  const double at = dialogue.time();
+  const Ref<Director> dialogue = activity().director;
+  const double at = dialogue->time();
   const std::vector<std::string> heard = mixer().played();
 
   minimise();
   seconds(10);
   EXPECT_TRUE(lifecycle().in_background());
-  EXPECT_EQ(dialogue.time(), at);
+  EXPECT_EQ(dialogue->time(), at);
   EXPECT_EQ(mixer().played(), heard);
   EXPECT_TRUE(shows_text("Bonjour, Rilo !"));
   EXPECT_THAT(saved("Zoé").sessions, SizeIs(1));
 
   restore();
   frames();
-  EXPECT_NEAR(dialogue.time(), at + kFrameSeconds, 1e-6);
+  EXPECT_NEAR(dialogue->time(), at + kFrameSeconds, 1e-6);
   screenshot("background_restored");
   wait_for_text("Bonjour, les amis !");
   EXPECT_EQ(mixer().played().size(), heard.size() + 1);
 
   // The pause menu's stop outlasts a minimise.
   tap("PauseButton");
-  const double paused_at = dialogue.time();
+  const double paused_at = dialogue->time();
   minimise();
   seconds(2);
   restore();
   seconds(2);
   EXPECT_EQ(app_clock().time_scale, 0);
   EXPECT_TRUE(is_shown("PauseMenu"));
-  EXPECT_EQ(dialogue.time(), paused_at);
+  EXPECT_EQ(dialogue->time(), paused_at);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ class dataCollector : public SessionRecorder {
   std::string Opening_Scene_Name = kOpeningScene;
   std::string Modules_Menu_Scene_Name = kModulesMenuScene;
   // This component outlives the scenes, so it finds their buttons by tag each time they load. The launch
-  // button's tag is kept for the scenes that set it; the launch itself reaches the recorder.
+  // button's tag goes unused, since the launch reaches the recorder through StoredProfiles::launch_tapped;
+  // scenes may still set it.
   std::string tag_OpeningScene_userLaunchBtn = "user_launch_btn";
   std::string tag_back_to_opening_scene_btn = "back_to_opening_scene_btn";
   Ref<dataUploader> dataUploaderInstance;
