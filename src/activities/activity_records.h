@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,18 @@ struct ActivityOption {
 
 // Shared, because selections, tiles and zones know an option by its identity.
 using Option = std::shared_ptr<ActivityOption>;
+
+// The first option of each value that a member takes, in order of first appearance. Missing options, and
+// those whose value is empty, are left out.
+template <class T>
+std::vector<Option> first_of_each(const std::vector<Option>& options, T ActivityOption::*member) {
+  std::vector<Option> firsts;
+  for (const Option& option : options) {
+    if (!option || (*option).*member == T()) continue;
+    if (std::ranges::count(firsts, (*option).*member, member) == 0) firsts.push_back(option);
+  }
+  return firsts;
+}
 
 struct Phrase {
   std::string text;

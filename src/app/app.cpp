@@ -65,7 +65,10 @@ App::~App() { world().shut_down(); }
 
 App::Teardown::~Teardown() { destroy_services(); }
 
-void App::frame(double real_seconds) { world().run_frame(real_seconds); }
+void App::frame(double real_seconds) {
+  window_->poll_events();
+  world().run_frame(real_seconds);
+}
 
 bool App::run() {
   using Seconds = std::chrono::duration<double>;
@@ -73,7 +76,6 @@ bool App::run() {
   auto previous = std::chrono::steady_clock::now();
   while (!lifecycle().has_quit()) {
     const auto start = std::chrono::steady_clock::now();
-    window_->poll_events();
     if (quit_signals.take()) lifecycle().request_quit();
     frame(Seconds(start - std::exchange(previous, start)).count());
     if (scenes().active().name.empty()) return false;

@@ -43,6 +43,7 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
+  // Takes the window's events, and then runs the frame.
   void frame(double real_seconds);
 
   // Runs frames in real time until the app quits. False when the first scene could not be loaded.

@@ -1,7 +1,12 @@
 #include "core/persistent/persistent_layer.h"
 
+#include <fmt/format.h>
+
+#include "core/languages/label_translator.h"
 #include "core/languages/language_registry.h"
 #include "core/learner/player.h"
+#include "profiles/older/recording_page.h"
+#include "profiles/older/sign_up_buttons.h"
 #include "support/scene_fixture.h"
 
 namespace rilobix {
@@ -71,6 +76,34 @@ TEST_F(PersistentLayer, TheNewerLayerWinsButTheFirstGeneral) {
   EXPECT_TRUE(Player::self()->SupportedLanguage);
   EXPECT_EQ(General::instance()->name(), "First");
   EXPECT_FALSE(find_object("Second"));
+}
+
+// The name of the kept one's object, and how many there are.
+template <class T>
+std::pair<std::string, std::size_t> single(Ref<T> (*accessor)()) {
+  return {accessor()->object().name(), find_components<T>(Inactive::include).size()};
+}
+
+TEST_F(PersistentLayer, OfTheSingleInstancesThatGiveWayTheFirstIsKept) {
+  const struct {
+    const char* component;
+    std::pair<std::string, std::size_t> (*kept)();
+    std::size_t left;  // a second one removes itself or its object, or stays unused
+  } cases[] = {
+      {"LanguageRegistry: {languages: [languages/fr-FR]}",
+       [] { return single(&LanguageRegistry::singleton); }, 1},
+      {"LabelsTranslotor: ", [] { return single(&LabelsTranslotor::self); }, 2},
+      {"UIManager: {dropDownQuestionUser: $list}", [] { return single(&UIManager::instance); }, 1},
+      {"PlayNextIfFR: ", [] { return single(&PlayNextIfFR::self); }, 2},
+      {"PlayNextSignUp: ", [] { return single(&PlayNextSignUp::self); }, 2},
+  };
+  for (const auto& [component, kept, left] : cases) {
+    restart();
+    load(fmt::format(
+        "objects: [{{name: First, {0}}}, {{name: Second, {0}}}, {{name: List, id: list, Dropdown: }}]",
+        component));
+    EXPECT_EQ(kept(), std::pair(std::string("First"), left)) << component;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -112,12 +113,14 @@ void damage(const fs::path& home) {
 struct BrokenCache {
   const char* name;
   void (*prepare)(const fs::path& home);
+  bool needs_a_plain_user = false;  // root writes in a read-only folder all the same
 };
 void PrintTo(const BrokenCache& cache, std::ostream* out) { *out << cache.name; }
 
 class ABrokenShaderCache : public testing::TestWithParam<BrokenCache> {};
 
 TEST_P(ABrokenShaderCache, OnlyCostsTime) {
+  if (GetParam().needs_a_plain_user && geteuid() == 0) GTEST_SKIP() << "as root the cache is not broken";
   const LogCapture logged;
   const TempFolder home;
   const Bitmap expected = first_picture(home.path());
@@ -141,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   std::ofstream(home / "cache/mesa_shader_cache") << "not a folder";
                                 }},
                     BrokenCache{"ReadOnly",
-                                [](const fs::path& home) { chmod((home / "cache").c_str(), 0500); }}),
+                                [](const fs::path& home) { chmod((home / "cache").c_str(), 0500); }, true}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

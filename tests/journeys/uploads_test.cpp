@@ -60,14 +60,9 @@ TEST_F(Uploads, APlayedLessonReachesTheServerAsScoresAndThenAsASession) {
           activity + "P3&activityScore=100&activityType=QCM&nbreOfCorrectAnswers=1&nbreOfWrongAnswers=0",
           activity + "P4&activityScore=0&activityType=QCM&nbreOfCorrectAnswers=0&nbreOfWrongAnswers=1"));
 
-  lifecycle().request_quit();
+  press(Key::kEscape);  // the back key, which leaves the app
   wait_until(
       "the app quits", [] { return lifecycle().has_quit(); }, 1);
-  restart();
-  EXPECT_THAT(saved("Zoé").sessions, SizeIs(1));
-  server.connect();
-  start();
-  frames(3);
   const std::string dates = "&startDate=2026-03-14 10:[0-9:]+&finishDate=2026-03-14 10:[0-9:]+";
   EXPECT_THAT(
       server.take_accepted(),
@@ -80,6 +75,11 @@ TEST_F(Uploads, APlayedLessonReachesTheServerAsScoresAndThenAsASession) {
                        "&lessonName=L1&lessonScore=0.2&moduleID=m1"
                        "&lessonDuration=[0-9]+&activitiesPlayed=3;4&totalNbreOfActivities=9")));
   EXPECT_THAT(saved("Zoé").sessions, IsEmpty());
+  restart();
+  server.connect();
+  start();
+  frames(3);
+  EXPECT_THAT(server.take_accepted(), IsEmpty());
 
   tap("Edit");
   tap("Zoé/Delete");

@@ -24,22 +24,28 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 using testing::SizeIs;
 using testing::StartsWith;
+using testing::UnorderedElementsAreArray;
 using Reply = HttpServer::Reply;
 
 class Sessions : public SceneTest {
  protected:
   Sessions() {
     content.write("BuildSettings.txt", "Modules_Menu\nM1_MenuScene\nM1_L1\nM1_L2\nM2_L1\nM10_L1\n");
-    start_app();
+    start_as_learner();
+  }
+
+  void start_app(const std::string& scene = "Test") {
+    load("objects: [{name: Player, dataCollector: {dataUploaderInstance: .}, dataUploader: , Player: }]",
+         scene);
+  }
+  void start_as_learner(const std::string& scene = "Test") {
+    start_app(scene);
     player().playerName = "Zoé & co";
     player().oldSessionsElements = {};  // as for a learner who registered
     SaveSystem::SavePlayer();
-  }
-
-  void start_app() {
-    load("objects: [{name: Player, dataCollector: {dataUploaderInstance: .}, dataUploader: , Player: }]");
   }
   static Player& player() { return *Player::self(); }
   static dataCollector& recorder() { return component<dataCollector>("Player"); }
@@ -287,6 +293,36 @@ TEST_F(Sessions, OnlyChangedScoresAreSentAndAnIncompleteRunIsRepeated) {
               ElementsAre(StartsWith("setModule"), StartsWith("setLesson"), HasSubstr("activityName=P2")));
 }
 
+TEST_F(Sessions, TheBackgroundRegistersTheSessionSendsItsLogOutsideTheOpeningSceneAndCanQuit) {
+  const std::vector<std::string> scores = {"setModuleScore", "setLessonScore", "setActivityScore"};
+  std::vector<std::string> both = scores;
+  both.insert(both.end(), {"saveSession_Tallyo", "saveModule", "saveLesson"});
+  const struct {
+    std::string scene;
+    std::vector<std::string> sent;
+    std::size_t sessions_left;
+  } cases[] = {{"Opening Scene", scores, 1}, {"Test", both, 0}};
+  for (const auto& [scene, sent, sessions_left] : cases) {
+    SaveSystem::DeleteUser(*stored());
+    restart();
+    server.connect();
+    start_as_learner(scene);
+    play("M1", "L1");
+    lifecycle().set_in_background(true);
+    frames(3);
+    std::vector<std::string> scripts;
+    for (const std::string& request : server.take_accepted())
+      scripts.push_back(request.substr(0, request.find('.')));
+    EXPECT_THAT(scripts, UnorderedElementsAreArray(sent)) << scene;
+    EXPECT_THAT(stored()->sessions, SizeIs(sessions_left)) << scene;
+    EXPECT_THAT(stored()->oldSessionsElements, SizeIs(1)) << scene;
+    EXPECT_FALSE(stored()->currentSession) << scene;
+    lifecycle().request_quit();
+    for (int left = 40; left > 0 && !lifecycle().has_quit(); --left) frames();
+    EXPECT_TRUE(lifecycle().has_quit()) << scene;
+  }
+}
+
 // "M1 L2 P1" for each score request, from the names that it sends.
 std::vector<std::string> score_nodes(const std::vector<std::string>& requests) {
   std::vector<std::string> nodes;
@@ -351,8 +387,8 @@ TEST_F(Sessions, AFailedScoreRequestHoldsBackWhatDependsOnItAndTheLastSentTree) 
   }
 }
 
-TEST_F(Sessions, QuittingWaitsForTheScoresEvenInAPauseAndIsPromptWithoutAServer) {
-  for (const bool online : {true, false}) {
+TEST_F(Sessions, QuittingSendsTheScoresAndEveryUnsentSessionAfterOneConnectivityTest) {
+  for (const bool online : {false, true}) {
     if (online) server.connect();
     play("M1", "L1");
     app_clock().time_scale = 0;
@@ -361,31 +397,34 @@ TEST_F(Sessions, QuittingWaitsForTheScoresEvenInAPauseAndIsPromptWithoutAServer)
     EXPECT_FALSE(lifecycle().has_quit());
     for (int left = online ? 40 : 1; left > 0 && !lifecycle().has_quit(); --left) frames();
     EXPECT_TRUE(lifecycle().has_quit());
-    EXPECT_THAT(server.take_accepted(), SizeIs(online ? 3 : 0));
-    EXPECT_THAT(stored()->sessions, SizeIs(online ? 1 : 2));
     restart();
     start_app();
     player().LoadPlayerByName("Zoé & co");
   }
+  std::map<std::string, int> sent;
+  for (const std::string& request : server.take_accepted()) ++sent[request.substr(0, request.find('?'))];
+  EXPECT_THAT(sent, ElementsAre(Pair("saveLesson.php", 2), Pair("saveModule.php", 2),
+                                Pair("saveSession_Tallyo.php", 2), Pair("setActivityScore.php", 1),
+                                Pair("setLessonScore.php", 1), Pair("setModuleScore.php", 1)));
+  EXPECT_EQ(logged.count("webRequest: "), 1);
+  EXPECT_THAT(stored()->sessions, IsEmpty());
 }
 
-// The connectivity test of the quitting run gets no answer, so only a new cycle can end the wait: the one
-// that a second request starts at once, or the one that the request 7 s after the first starts.
-TEST_F(Sessions, AQuitThatTheServerLeavesWaitingIsAskedAgainAfterSevenSecondsOrAtTheNextRequest) {
+// The connectivity test of the first quitting run gets no answer. The wait ends 7 s after the request all the
+// same, or sooner when a second request starts a run that the server answers.
+TEST_F(Sessions, AQuitThatTheServerLeavesWaitingEndsAfterSevenSecondsOrWithTheRunOfTheNextRequest) {
   for (const bool asked_again : {false, true}) {
     SCOPED_TRACE(asked_again ? "asked again after 2 s" : "asked once");
     std::atomic<int> pings = 0;
     HttpServer ping_page;
-    // The first comes from the upload that closing the records starts; the second is the quitting run's.
     ping_page.answer(
-        [&](const HttpServer::Request&) { return ++pings == 2 ? Reply::silence() : Reply::text(""); });
+        [&](const HttpServer::Request&) { return ++pings == 1 ? Reply::silence() : Reply::text(""); });
     server.connect();
     override_setting("RILOBIX_PING_URL", ping_page.url());
     play("M1", "L1");
     const auto since_now = [&](const char* line) {
       return [&, line, before = logged.count(line)] { return logged.count(line) - before; };
     };
-    const auto re_asks = since_now("quit is called");
     const auto refusals = since_now("do not exit until we send data");
     const auto at = [&, start = app_clock().real_time()](double time) {
       seconds(start + time - app_clock().real_time());
@@ -397,17 +436,19 @@ TEST_F(Sessions, AQuitThatTheServerLeavesWaitingIsAskedAgainAfterSevenSecondsOrA
     if (asked_again) {
       lifecycle().request_quit();
       at(2.6);
+      EXPECT_TRUE(lifecycle().has_quit());
+      EXPECT_EQ(refusals(), 2);
+      EXPECT_THAT(stored()->sessions, IsEmpty());
     } else {
       at(6.9);
-      EXPECT_EQ(re_asks(), 0);
-      at(7.1);
-      EXPECT_EQ(re_asks(), 1);
       EXPECT_FALSE(lifecycle().has_quit());
-      at(7.6);
+      at(7.1);
+      EXPECT_TRUE(lifecycle().has_quit());
+      EXPECT_EQ(refusals(), 1);
+      EXPECT_THAT(server.take_accepted(), IsEmpty());
+      ASSERT_THAT(stored()->sessions, SizeIs(1));
+      EXPECT_FALSE(stored()->sessions[0].isSent);
     }
-    EXPECT_TRUE(lifecycle().has_quit());
-    EXPECT_EQ(refusals(), 2);
-
     restart();
     start_app();
     player().LoadPlayerByName("Zoé & co");

@@ -88,6 +88,8 @@ double Launch::peak_resident_megabytes() const {
 }
 
 bool Launch::quit() {
+  // A pid of 0 would signal this process's whole group, the test runner among it.
+  if (process_ == 0) return false;
   kill(process_, SIGTERM);
   // The log is read no more, so it must not fill up and hold the app.
   for (char block[4096]; read(log_, block, sizeof block) > 0;) continue;

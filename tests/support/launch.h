@@ -20,7 +20,7 @@ class Launch {
   // Throws when the app ends first.
   void wait_for_first_frame() const;
   double peak_resident_megabytes() const;
-  // Asks the app to quit as SIGTERM does, and waits for its end. False when it failed.
+  // Asks the app to quit as SIGTERM does, and waits for its end. False when it failed, or had ended already.
   bool quit();
 
  private:

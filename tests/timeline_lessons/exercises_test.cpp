@@ -152,14 +152,14 @@ TEST_F(TimelineExercises, EveryLandingTileSavesTheProfile) {
 TEST_F(TimelineExercises, OpenQuestionsHoldTheStepUntilTheLastIsAsked) {
   resume_at("M2_L2", 10);
   wait_for_text("Comment tu t'appelles ?");
-  const Director& timeline = *stepper().CurrentTask();
-  const double held_at = timeline.time();
+  const Ref<Director> timeline = stepper().CurrentTask();
+  const double held_at = timeline->time();
   seconds(5);
-  EXPECT_EQ(timeline.time(), held_at);
-  EXPECT_LT(held_at, timeline.duration());
+  EXPECT_EQ(timeline->time(), held_at);
+  EXPECT_LT(held_at, timeline->duration());
   for (int question = 0; question < 2; ++question) tap_when_ready("NextWord");
   seconds(3);
-  EXPECT_EQ(timeline.time(), timeline.duration());
+  EXPECT_EQ(timeline->time(), timeline->duration());
 }
 
 TEST_F(TimelineExercises, ABlinkThatIsCutShortLeavesItsButtonVisible) {

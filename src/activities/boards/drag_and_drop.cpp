@@ -59,6 +59,13 @@ void TileBoard::Populate() {
   Extensions::RemapChildren(draggablesContainer);
 }
 
+std::vector<Option> TileBoard::options_on_board() const {
+  std::vector<Option> present;
+  std::ranges::copy_if(options, std::back_inserter(present),
+                       [](const Option& option) { return option != nullptr; });
+  return present;
+}
+
 void TileBoard::add_zone(const Option& option, int index) {
   Object& place = child_from_template(*dropzonesContainer, index);
   const auto zone = place.in_children<Drop>(Inactive::include);
@@ -100,11 +107,7 @@ void TileBoard::Validate() {
 void DragDrop::describe(Type<DragDrop>& type) { type.base<TileBoard>(); }
 
 std::vector<Option> DragDrop::options_on_board() const {
-  std::vector<Option> distinct;
-  for (const Option& option : options) {
-    if (std::ranges::count(distinct, option->text, &ActivityOption::text) == 0) distinct.push_back(option);
-  }
-  return distinct;
+  return first_of_each(options, &ActivityOption::text);
 }
 
 void DragDrop::dress_zone(Object& zone, const ActivityOption& option, int) const {

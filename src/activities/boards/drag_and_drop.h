@@ -31,7 +31,8 @@ class TileBoard : public Activity, public Scorable {
   std::vector<Ref<Drop>> zones() const;
 
  private:
-  virtual std::vector<Option> options_on_board() const { return options; }
+  // The options as listed, less the missing ones.
+  virtual std::vector<Option> options_on_board() const;
   virtual bool has_zone(const ActivityOption& option) const = 0;
   // `number` counts from 1.
   virtual void dress_zone(Object& zone, const ActivityOption& option, int number) const = 0;
@@ -44,7 +45,8 @@ class TileBoard : public Activity, public Scorable {
   void on_tile_dropped(const Drag& tile);
 };
 
-// Matching: each zone shows the picture of an option, and wants the tile that says it.
+// Matching: each zone shows the picture of an option, and wants the tile that says it. Only the first option
+// of each text is on the board, and one without a text is not.
 class DragDrop : public TileBoard {
  public:
   static void describe(Type<DragDrop>& type);

@@ -24,14 +24,10 @@ namespace {
 
 constexpr double kSecondsBetweenFalls = 0.5;
 
-// The values that the options have for a member, each once and in order, without the empty one.
 template <class T>
-std::vector<T> distinct(const std::vector<Option>& options, T ActivityOption::*member) {
+std::vector<T> values_of(const std::vector<Option>& options, T ActivityOption::*member) {
   std::vector<T> values;
-  for (const Option& option : options) {
-    if (!option || (*option).*member == T()) continue;
-    if (std::ranges::count(values, (*option).*member) == 0) values.push_back((*option).*member);
-  }
+  for (const Option& option : options) values.push_back((*option).*member);
   return values;
 }
 
@@ -39,7 +35,8 @@ std::string plain(std::string_view name) { return text::lower(text::trim(name));
 
 int column_count(const std::vector<Option>& options) {
   std::set<std::string> columns;
-  for (const std::string& note : distinct(options, &ActivityOption::note)) columns.insert(plain(note));
+  for (const Option& option : first_of_each(options, &ActivityOption::note))
+    columns.insert(plain(option->note));
   return static_cast<int>(columns.size());
 }
 
@@ -67,13 +64,15 @@ void Tetris::ResetActivity() {
 }
 
 void Tetris::Populate() {
-  dropZonesList = distinct(options, &ActivityOption::note);
-  fallingItems = distinct(options, &ActivityOption::clip);
+  // A category's first option gives its zone's picture.
+  const std::vector<Option> categories = first_of_each(options, &ActivityOption::note);
+  dropZonesList = values_of(categories, &ActivityOption::note);
+  fallingItems = values_of(first_of_each(options, &ActivityOption::clip), &ActivityOption::clip);
   remove_surplus_children(*dropzonesContainer, static_cast<int>(dropZonesList.size()));
   if (options.empty()) return;
 
-  for (int index = 0; const std::string& category : dropZonesList)
-    dress_zone(child_from_template(*dropzonesContainer, index++), category);
+  for (int index = 0; const Option& category : categories)
+    dress_zone(child_from_template(*dropzonesContainer, index++), *category);
   for (int index = 0; const auto& clip : fallingItems)
     child_from_template(*fallingItemsContainer, index++).set_name(clip->name);
   remove_surplus_children(*fallingItemsContainer, static_cast<int>(fallingItems.size()));
@@ -81,15 +80,13 @@ void Tetris::Populate() {
   Activity::Populate();
 }
 
-void Tetris::dress_zone(Object& zone, const std::string& category) {
-  const auto first =
-      std::ranges::find_if(options, [&](const Option& each) { return each && each->note == category; });
+void Tetris::dress_zone(Object& zone, const ActivityOption& category) {
   const auto picture = picture_of_zone(zone);
   const auto label = zone.in_children<Label>(Inactive::include);
-  zone.set_name(category);
-  picture->texture = (*first)->image;
+  zone.set_name(category.note);
+  picture->texture = category.image;
   picture->object().set_active(picture->texture != nullptr);
-  label->set_text(category);
+  label->set_text(category.note);
   label->object().set_active(!picture->texture);
 }
 

@@ -41,7 +41,7 @@ class Tetris : public Activity, public Scorable {
   float speed = 50;  // the gravity, in pixels a second squared
 
  private:
-  void dress_zone(Object& zone, const std::string& category);
+  void dress_zone(Object& zone, const ActivityOption& category);
   void wire_zones();
   void launch(Object& item, const std::shared_ptr<AudioClip>& clip);
   void follow_wrong_answer();

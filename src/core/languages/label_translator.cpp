@@ -88,9 +88,7 @@ void LabelsTranslotor::describe(Type<LabelsTranslotor>& type) {
 
 Ref<LabelsTranslotor> LabelsTranslotor::self() { return kept_instance<LabelsTranslotor>(); }
 
-void LabelsTranslotor::on_create() {
-  if (!self()) kept_instance<LabelsTranslotor>() = this;
-}
+void LabelsTranslotor::on_create() { keep_if_first(*this); }
 
 std::string LabelsTranslotor::authored_text_in(std::string_view authored, const Language& target) const {
   const Translation* entry = entry_for(dictionnary, authored, defaultLanguage, Keys::count);

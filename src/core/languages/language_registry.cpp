@@ -6,6 +6,7 @@
 #include "engine/base/text.h"
 #include "engine/dialogue/dialogue_language.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 
 namespace rilobix {
@@ -16,7 +17,7 @@ void LanguageRegistry::describe(Type<LanguageRegistry>& type) {
       .operation("SetDefaultLanguage", &LanguageRegistry::SetDefaultLanguage);
 }
 
-Ref<LanguageRegistry> LanguageRegistry::singleton() { return service<Ref<LanguageRegistry>>(); }
+Ref<LanguageRegistry> LanguageRegistry::singleton() { return kept_instance<LanguageRegistry>(); }
 
 Language LanguageRegistry::named(std::string_view name) {
   if (!singleton()) return nullptr;
@@ -27,8 +28,7 @@ Language LanguageRegistry::named(std::string_view name) {
 }
 
 void LanguageRegistry::on_create() {
-  if (singleton()) return object().destroy();
-  service<Ref<LanguageRegistry>>() = this;
+  if (!keep_if_first(*this)) return object().destroy();
   // Under the persistent object it survives already, and must stay a child there.
   if (!object().parent()) scenes().keep_across_loads(object());
   service<DialogueLanguage>().translate = CheckForCorrectLanguage;

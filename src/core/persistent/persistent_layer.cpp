@@ -12,14 +12,13 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 
 namespace rilobix {
 namespace {
 
 using Extensions::ContainsAny;
-
-Ref<BackgroundProcessesesManager>& registered() { return service<Ref<BackgroundProcessesesManager>>(); }
 
 void rebind_stepper(const Object& layer) {
   const auto is_stepper = [](const Ref<LessonDriver>& driver) {
@@ -57,14 +56,17 @@ void apply_rest_rule(Object& layer) {
 
 }  // namespace
 
-Ref<BackgroundProcessesesManager> BackgroundProcessesesManager::instance() { return registered(); }
+Ref<BackgroundProcessesesManager> BackgroundProcessesesManager::instance() {
+  return kept_instance<BackgroundProcessesesManager>();
+}
 
 void BackgroundProcessesesManager::on_create() {
   Extensions::CleanRam();
   // At once, so that this copy's children find the places of the single instances free.
-  if (registered()) registered()->object().destroy_now();
+  Ref<BackgroundProcessesesManager>& kept = kept_instance<BackgroundProcessesesManager>();
+  if (kept) kept->object().destroy_now();
   scenes().keep_across_loads(object());
-  registered() = this;
+  kept = this;
   Init();
   scenes().active_scene_changed.add(*this, OnSceneChanged);
 }
@@ -77,12 +79,12 @@ void BackgroundProcessesesManager::OnSceneChanged(const Scene&, const Scene& nex
 }
 
 void BackgroundProcessesesManager::Init() {
-  if (!registered()) {
-    if (const auto tagged = find_tagged("DontDestroy"))
-      registered() = tagged->get<BackgroundProcessesesManager>();
+  Ref<BackgroundProcessesesManager>& kept = kept_instance<BackgroundProcessesesManager>();
+  if (!kept) {
+    if (const auto tagged = find_tagged("DontDestroy")) kept = tagged->get<BackgroundProcessesesManager>();
   }
-  if (!registered()) return;
-  Object& layer = registered()->object();
+  if (!kept) return;
+  Object& layer = kept->object();
   if (std::ranges::any_of(scenes().loaded(), is_lesson_scene, &Scene::name)) {
     apply_lesson_rule(layer);
   } else if (ContainsAny(scenes().active().name, {"Opening", "Modules", "Stats"})) {
@@ -102,11 +104,10 @@ void LoadPrefab::on_create() {
 
 void DontDestroy::on_create() { scenes().keep_across_loads(object()); }
 
-Ref<General> General::instance() { return service<Ref<General>>(); }
+Ref<General> General::instance() { return kept_instance<General>(); }
 
 void General::on_start() {
-  if (instance()) return object().destroy();
-  service<Ref<General>>() = this;
+  if (!keep_if_first(*this)) return object().destroy();
   scenes().keep_across_loads(object());
 }
 

@@ -100,6 +100,7 @@ Mixer::Spectrum Mixer::spectrum() const {
 }
 
 void Mixer::move_on(double seconds) {
+  if (held_) return;
   for (Voice& voice : voices_) {
     if (!voice.paused) voice.position += seconds;
   }
@@ -113,10 +114,15 @@ void Mixer::advance(double real_seconds) {
   std::erase_if(voices_, [](const Voice& voice) { return voice.ended(); });
 }
 
+void Mixer::set_held(bool held) {
+  const std::lock_guard lock(mutex_);
+  held_ = held;
+}
+
 void Mixer::render(std::span<float> samples) {
   const std::lock_guard lock(mutex_);
   for (std::size_t index = 0; index < samples.size(); ++index) {
-    samples[index] = mix(double(index / kChannels) / kRate, index % kChannels);
+    samples[index] = held_ ? 0 : mix(double(index / kChannels) / kRate, index % kChannels);
   }
   move_on(double(samples.size() / kChannels) / kRate);
 }

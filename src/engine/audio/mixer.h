@@ -57,6 +57,9 @@ class Mixer {
 
   // Called once per frame.
   void advance(double real_seconds);
+  // While held, as in the background, nothing plays or moves on: coming back resumes every voice where it
+  // was.
+  void set_held(bool held);
 
   // For the sound card: it announces itself, then asks for interleaved frames.
   void set_has_output(bool has_output) { has_output_ = has_output; }
@@ -77,11 +80,12 @@ class Mixer {
   float mix(double seconds_ahead, int channel) const;
   void move_on(double seconds);
 
-  mutable std::mutex mutex_;  // Guards the four members below.
+  mutable std::mutex mutex_;  // Guards the five members below.
   std::vector<Voice> voices_;
   float master_decibels_ = 0;
   float master_gain_ = 1;
   double seconds_since_frame_ = 0;
+  bool held_ = false;
 
   VoiceId last_id_ = 0;
   double delta_ = 0;

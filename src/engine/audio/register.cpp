@@ -2,12 +2,17 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/clock.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/registry.h"
 
 namespace rilobix {
 
 void register_audio(Registry& registry) {
-  registry.add<AudioSource>().system(Phase::audio, [] { mixer().advance(app_clock().real_delta()); });
+  // The one system that also runs in the background.
+  registry.add<AudioSource>().system(Phase::audio, [] {
+    mixer().set_held(lifecycle().in_background());
+    mixer().advance(app_clock().real_delta());
+  });
 }
 
 }  // namespace rilobix

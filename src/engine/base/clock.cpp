@@ -6,7 +6,7 @@
 namespace rilobix {
 
 DateTime Clock::now() const {
-  if (virtual_origin_) return virtual_origin_->plus_seconds(real_time_);
+  if (virtual_origin_) return virtual_origin_->plus_seconds(wall_time_);
   std::timespec system{};
   std::timespec_get(&system, TIME_UTC);
   std::tm local{};
@@ -16,13 +16,15 @@ DateTime Clock::now() const {
       .plus_seconds(static_cast<double>(system.tv_nsec) * 1e-9);
 }
 
-void Clock::advance(double real_seconds) {
+void Clock::advance(double real_seconds, bool held) {
+  wall_time_ += real_seconds;
+  ++frame_;
+  if (held) real_seconds = 0;
   const double game_seconds = std::min(real_seconds, kLongestGameStep) * time_scale;
   real_time_ += real_seconds;
   game_time_ += game_seconds;
   real_delta_ = static_cast<float>(real_seconds);
   delta_ = static_cast<float>(game_seconds);
-  ++frame_;
 }
 
 }  // namespace rilobix

@@ -94,14 +94,14 @@ class Exchange {
     while (!(response = step()) && std::chrono::steady_clock::now() < *prompt_until_) {
       curl_multi_poll(runner_.get(), nullptr, 0, kNapMilliseconds, nullptr);
     }
-    const std::chrono::duration<double> waited(app_clock().real_time() - start_time_);
+    const std::chrono::duration<double> waited(app_clock().wall_time() - start_time_);
     if (!response && waited >= service<NetLimits>().total) return call_.finish(CURLE_OPERATION_TIMEDOUT);
     return response;
   }
 
   Call call_;
   Owned<CURLM, curl_multi_cleanup> runner_{curl_multi_init()};
-  double start_time_ = app_clock().real_time();
+  double start_time_ = app_clock().wall_time();  // Requests go on in the background.
   std::optional<std::chrono::steady_clock::time_point> prompt_until_;
 };
 

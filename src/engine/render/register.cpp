@@ -4,7 +4,6 @@
 #include "engine/render/world/camera.h"
 #include "engine/render/world/flat_shapes.h"
 #include "engine/render/world/mesh_renderer.h"
-#include "engine/scene/lifecycle.h"
 #include "engine/scene/registry.h"
 
 namespace rilobix {
@@ -14,9 +13,7 @@ void register_render(Registry& registry) {
   registry.add<SpriteRenderer>().add<LineRenderer>().add<BlobShadow>();
   registry.importer(".glb", import_model).importer(".gltf", import_model);
   service<Renderer>().add_pass(Renderer::Layer::kCameras, Camera::draw_all);
-  registry.system(Phase::render, [] {
-    if (!lifecycle().in_background()) service<Renderer>().draw_frame();
-  });
+  registry.system(Phase::render, [] { service<Renderer>().draw_frame(); });
 }
 
 }  // namespace rilobix

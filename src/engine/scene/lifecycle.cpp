@@ -1,5 +1,6 @@
 #include "engine/scene/lifecycle.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/scenes.h"
 
 namespace rilobix {
@@ -24,6 +25,7 @@ void Lifecycle::press_back_key() {
 
 void Lifecycle::set_in_background(bool in_background) {
   if (std::exchange(in_background_, in_background) == in_background) return;
+  log::info("{}", in_background ? "The app is in the background" : "The app is back from the background");
   tell_all([&](Component& component) { component.on_app_pause(in_background); });
 }
 

@@ -25,6 +25,7 @@ class Lifecycle {
 
   void press_back_key();
 
+  // The scene stands still in the background; see World::run_frame.
   bool in_background() const { return in_background_; }
   void set_in_background(bool in_background);
 

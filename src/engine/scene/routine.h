@@ -129,9 +129,12 @@ class [[nodiscard]] Wait {
 Wait next_frame();
 // Until this frame has been drawn.
 Wait end_of_frame();
-// Stands still while the time scale is 0.
+// Stands still while the time scale is 0, and in the background.
 Wait game_seconds(double seconds);
+// Real time stands still in the background, with the rest of the scene.
 Wait real_seconds(double seconds);
+// Goes on in the background, for a task that must end there too.
+Wait wall_seconds(double seconds);
 // Asks once per frame.
 Wait until(std::function<bool()> condition);
 

@@ -51,10 +51,10 @@ void Scheduler::run(Fiber& fiber, std::coroutine_handle<> from) {
   if (fiber.stopped || root.handle.done()) fiber.stop();
 }
 
-void Scheduler::resume_due(Wait::When when) {
+void Scheduler::resume_due(Wait::When when, std::optional<Fiber::Kind> kind) {
   for (std::size_t i = 0, count = fibers_.size(); i < count; ++i) {
     Fiber& fiber = *fibers_[i];
-    if (fiber.stopped || fiber.when != when) continue;
+    if (fiber.stopped || fiber.when != when || (kind && fiber.kind != kind)) continue;
     bool due = false;
     if (is_orphan(fiber) || !guarded(fiber.owner.get(), [&] { due = fiber.is_over(); })) {
       fiber.stop();
@@ -107,6 +107,11 @@ Wait game_seconds(double seconds) {
 Wait real_seconds(double seconds) {
   return Wait(
       [due = app_clock().real_time() + seconds - kTimeTolerance] { return app_clock().real_time() >= due; });
+}
+
+Wait wall_seconds(double seconds) {
+  return Wait(
+      [due = app_clock().wall_time() + seconds - kTimeTolerance] { return app_clock().wall_time() >= due; });
 }
 
 Wait until(std::function<bool()> condition) { return Wait(std::move(condition)); }

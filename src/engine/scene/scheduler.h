@@ -28,7 +28,8 @@ struct Fiber {
 class Scheduler {
  public:
   Running start(Task task, Component* owner, Fiber::Kind kind);
-  void resume_due(Wait::When when);
+  // With a kind, only the coroutines of that kind.
+  void resume_due(Wait::When when, std::optional<Fiber::Kind> kind = std::nullopt);
   // Without a kind, all that the component owns.
   void stop_owned(const Component& owner, std::optional<Fiber::Kind> kind);
   // Stops those that wait inside a member of a destroyed component, while its memory is still there.

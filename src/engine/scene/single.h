@@ -22,4 +22,13 @@ Ref<T> kept_or_first(Inactive inactive) {
   return instance;
 }
 
+// For a component of which the first stays and later ones give way: keeps it while no T is kept, and says
+// whether it is the one kept.
+template <class T>
+bool keep_if_first(T& component) {
+  Ref<T>& instance = kept_instance<T>();
+  if (!instance) instance = &component;
+  return instance.get() == &component;
+}
+
 }  // namespace rilobix

@@ -43,6 +43,7 @@ void World::CallList::call(void (Component::*callback)()) {
 World::World() { main_thread_.queue_ = std::make_shared<MainThread::Queue>(); }
 
 void World::run_frame(double real_seconds) {
+  if (lifecycle().in_background()) return run_background_frame(real_seconds);
   const Registry& systems = registry();
   Scheduler& scheduler = service<Scheduler>();
 
@@ -64,6 +65,17 @@ void World::run_frame(double real_seconds) {
   systems.run_systems(Phase::layout);
   systems.run_systems(Phase::render);
   scheduler.resume_due(Wait::When::after_drawing);
+  lifecycle().answer_quit_request();
+  destroy_doomed();
+  free_buried();
+}
+
+void World::run_background_frame(double real_seconds) {
+  app_clock().advance(real_seconds, true);
+  registry().run_systems(Phase::audio);  // which holds the mixer
+  run_posted_work();
+  // Routines and timed calls belong to the scene. A task waiting on game or real time holds all the same.
+  service<Scheduler>().resume_due(Wait::When::after_frame_callbacks, Fiber::Kind::task);
   lifecycle().answer_quit_request();
   destroy_doomed();
   free_buried();

@@ -56,6 +56,9 @@ class World {
     bool has_blanks_ = false;
   };
 
+  // The frame of an app in the background, which a device would suspend: the scene stands still and is not
+  // drawn, while tasks go on, such as the uploads that going to the background started.
+  void run_background_frame(double real_seconds);
   void add_live(Component& component);
   void remove_live(Component& component);
   void schedule_frames(Component& component);

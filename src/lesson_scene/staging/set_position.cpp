@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 
 namespace rilobix {
@@ -27,7 +28,7 @@ void SetPosition::describe(Type<SetPosition>& type) {
       .operation("ActiveEnv", &SetPosition::ActiveEnv);
 }
 
-Ref<SetPosition> SetPosition::self() { return service<Ref<SetPosition>>(); }
+Ref<SetPosition> SetPosition::self() { return kept_instance<SetPosition>(); }
 
 std::optional<StagingRow> SetPosition::current_row() {
   const Ref<SetPosition> stage = self();
@@ -44,7 +45,7 @@ void SetPosition::LoadCSV() {
 }
 
 void SetPosition::Init() {
-  service<Ref<SetPosition>>() = this;
+  kept_instance<SetPosition>() = this;
   if (!text::contains(scenes().active().name, "_")) return;
   const SceneName scene = SceneName::active();
   log::info("AvatarsPosition {} : {}_{}", AvatarsPosition.size(), scene.module, scene.lesson);

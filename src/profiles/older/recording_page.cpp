@@ -1,6 +1,7 @@
 #include "profiles/older/recording_page.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
@@ -18,14 +19,12 @@ void UIManager::describe(Type<UIManager>& type) {
       .operation("StopRecording", &UIManager::StopRecording);
 }
 
-Ref<UIManager> UIManager::instance() { return service<Ref<UIManager>>(); }
+Ref<UIManager> UIManager::instance() { return kept_instance<UIManager>(); }
 
 void UIManager::on_create() {
-  if (instance()) {
-    log::info("Instance already exists, destroying object!");
-    return destroy_now();
-  }
-  service<Ref<UIManager>>() = this;
+  if (keep_if_first(*this)) return;
+  log::info("Instance already exists, destroying object!");
+  destroy_now();
 }
 
 void UIManager::on_start() { remplireListeDeroulante(*dropDownQuestionUser); }

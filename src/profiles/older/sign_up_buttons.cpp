@@ -10,6 +10,7 @@
 #include "engine/base/digest.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
@@ -23,11 +24,6 @@ namespace rilobix {
 namespace {
 
 constexpr std::string_view kBadLogin = "Username and/or Password are not valid!";
-
-template <class T>
-void register_first(T& button) {
-  if (!service<Ref<T>>()) service<Ref<T>>() = button;
-}
 
 }  // namespace
 
@@ -118,9 +114,9 @@ void PlayNextIfFR::describe(Type<PlayNextIfFR>& type) {
       .operation("ClickedOnSignUp", [](PlayNextIfFR& self, std::string name) { self.ClickedOnSignUp(name); });
 }
 
-Ref<PlayNextIfFR> PlayNextIfFR::self() { return service<Ref<PlayNextIfFR>>(); }
+Ref<PlayNextIfFR> PlayNextIfFR::self() { return kept_instance<PlayNextIfFR>(); }
 
-void PlayNextIfFR::on_create() { register_first(*this); }
+void PlayNextIfFR::on_create() { keep_if_first(*this); }
 
 void PlayNextIfFR::Clicked() {
   if (!offers_language(Match::exact)) return;
@@ -158,9 +154,9 @@ void PlayNextSignUp::describe(Type<PlayNextSignUp>& type) {
       .operation("ClickedOnSignUp", &PlayNextSignUp::ClickedOnSignUp);
 }
 
-Ref<PlayNextSignUp> PlayNextSignUp::self() { return service<Ref<PlayNextSignUp>>(); }
+Ref<PlayNextSignUp> PlayNextSignUp::self() { return kept_instance<PlayNextSignUp>(); }
 
-void PlayNextSignUp::on_create() { register_first(*this); }
+void PlayNextSignUp::on_create() { keep_if_first(*this); }
 
 void PlayNextSignUp::Clicked() {
   if (!has_language()) return;

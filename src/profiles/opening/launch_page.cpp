@@ -9,6 +9,7 @@
 #include "core/save/save_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
@@ -82,11 +83,11 @@ void newUserManager::describe(Type<newUserManager>& type) {
       .operation("resetUserNamInuptField", &Self::resetUserNamInuptField);
 }
 
-Ref<newUserManager> newUserManager::self() { return service<Ref<newUserManager>>(); }
+Ref<newUserManager> newUserManager::self() { return kept_instance<newUserManager>(); }
 
 bool newUserManager::doesUserExist(std::string_view name) { return SaveSystem::is_taken(name); }
 
-void newUserManager::on_enable() { service<Ref<newUserManager>>() = this; }
+void newUserManager::on_enable() { kept_instance<newUserManager>() = this; }
 
 void newUserManager::on_start() {
   switch_log(debugORnot);

@@ -79,13 +79,20 @@ Task dataCollector::listen_to_button(std::string tag, Wait delay, void (dataColl
   }
 }
 
+// The session is registered before the wait, whose run sends it with the scores.
 bool dataCollector::allows_quit() {
-  if (scenes().active().name == Opening_Scene_Name || dataUploader::globalsessionUploadIsFinished())
-    return true;
+  if (scenes().active().name == Opening_Scene_Name || dataUploader::mayQuit()) return true;
   log::info("do not exit until we send data");
-  addAnyRemainingLessonOrModulesToSession();
+  close_records();
+  registerSession();
   dataUploaderInstance->uploadGlobalSessionDataBeforeExit(kLongestQuitWait, kQuitPollPeriod);
   return false;
+}
+
+// An upload started now could not end before the app does; the quit wait has sent what there was.
+void dataCollector::on_app_quit() {
+  close_records();
+  registerSession();
 }
 
 void dataCollector::OnClickStartLessonBtn() {
@@ -130,13 +137,18 @@ void dataCollector::registerPreviousallyUnsavedSessions() {
 }
 
 void dataCollector::addAnyRemainingLessonOrModulesToSession() {
+  close_records();
+  dataUploader::tryUploadGlobalInfo(Player::self(), false);
+}
+
+void dataCollector::close_records() {
   if (currentLessonHist) {
     stamp_unless_paused();
     if (!close_question()) log::info("question is not marked as played!! ");
     if (currentModule) currentModule->finishDate = currentLessonHist->finishDate;
   }
   addLessonHistoryToModuleHistory();
-  addModuleHistoryToSession();
+  close_module();
 }
 
 void dataCollector::SyncData() {
@@ -165,6 +177,11 @@ void dataCollector::addLessonHistoryToModuleHistory() {
 }
 
 void dataCollector::addModuleHistoryToSession() {
+  close_module();
+  dataUploader::tryUploadGlobalInfo(Player::self(), false);
+}
+
+void dataCollector::close_module() {
   if (!currentModule || currentModule->lessons_histories.empty()) {
     currentModule.reset();
   } else if (currentSession) {
@@ -173,7 +190,6 @@ void dataCollector::addModuleHistoryToSession() {
     log::info("module {} : is added to session", currentModule->moduleName);
     currentModule.reset();
   }
-  dataUploader::tryUploadGlobalInfo(Player::self(), false);
 }
 
 void dataCollector::registerSession() {

@@ -36,7 +36,8 @@ class dataCollector : public SessionRecorder {
   std::string Opening_Scene_Name = kOpeningScene;
   std::string Modules_Menu_Scene_Name = kModulesMenuScene;
   // This component outlives the scenes, so it finds their buttons by tag each time they load. The launch
-  // button's tag is kept for the scenes that set it; the launch itself reaches the recorder.
+  // button's tag goes unused, since the launch reaches the recorder through StoredProfiles::launch_tapped;
+  // scenes may still set it.
   std::string tag_OpeningScene_userLaunchBtn = "user_launch_btn";
   std::string tag_back_to_opening_scene_btn = "back_to_opening_scene_btn";
   Ref<dataUploader> dataUploaderInstance;
@@ -48,7 +49,7 @@ class dataCollector : public SessionRecorder {
   void on_start() override;
   void on_disable() override;
   void on_app_pause(bool paused) override;
-  void on_app_quit() override { SyncData(); }
+  void on_app_quit() override;
 
   void on_scene_loaded(const Scene& scene);
   Task listen_to_button(std::string tag, Wait delay, void (dataCollector::*handler)());
@@ -57,6 +58,9 @@ class dataCollector : public SessionRecorder {
   void stamp_unless_paused();
   // False when the question did not count as played.
   bool close_question();
+  // These close the question, the lesson and the module, or only the module, without an upload.
+  void close_records();
+  void close_module();
   void addLessonHistoryToModuleHistory();
   void addModuleHistoryToSession();
 };

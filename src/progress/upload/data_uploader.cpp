@@ -20,13 +20,12 @@ Ref<Player> loaded_as(const std::string& name) {
 
 // The profile may have been launched, played, deleted or uploaded during the connectivity test, so the
 // sessions are only taken after it. From there to the write-back nothing else runs.
-Task upload_sessions(std::string name, std::shared_ptr<UserData> listed) {
-  const bool online = co_await server::Ping();
-  if (!online || !SaveSystem::is_taken(name)) co_return;
+void send_sessions(const std::string& name, const std::shared_ptr<UserData>& listed) {
+  if (!SaveSystem::is_taken(name)) return;
   const Ref<Player> live = loaded_as(name);
   if (live) SessionScores::refresh();
   const auto stored = SaveSystem::LoadDataByName(name);
-  if (!stored) co_return;
+  if (!stored) return;
 
   Profile& profile = live ? static_cast<Profile&>(*live) : *stored;
   send_session_log(name, profile.sessions, profile.oldSessionsElements);
@@ -35,29 +34,42 @@ Task upload_sessions(std::string name, std::shared_ptr<UserData> listed) {
   SaveSystem::SaveUserData(*stored);
 }
 
-Task upload_scores(Ref<Player> player) {
-  if (!player || !player->is_stored()) co_return;
+Task upload_sessions(std::string name, std::shared_ptr<UserData> listed) {
   const bool online = co_await server::Ping();
-  if (!online || !player || !player->is_stored()) co_return;
-  std::vector<moduleElement> tree = ScoreTree::getPlayerModulesAndLessonsAndQuestionsScores(*player);
-  if (tree.empty()) {
-    log::info("null");
-    co_return;
-  }
-  if (send_score_changes(player->playerName, tree, player->oldPlayerModulesAndLessonsAndQuestionsScores)) {
-    ScoreTree::updateOldPlayerModulesAndLessonsAndQuestionsScores(*player, std::move(tree));
-  }
-  SaveSystem::SavePlayerByName(*player);
+  if (online) send_sessions(name, listed);
 }
 
-Task run_score_upload(Ref<Player> player, bool quitting) {
+void send_scores(Player& player) {
   try {
-    co_await upload_scores(player);
+    std::vector<moduleElement> tree = ScoreTree::getPlayerModulesAndLessonsAndQuestionsScores(player);
+    if (tree.empty()) return log::info("null");
+    if (send_score_changes(player.playerName, tree, player.oldPlayerModulesAndLessonsAndQuestionsScores)) {
+      ScoreTree::updateOldPlayerModulesAndLessonsAndQuestionsScores(player, std::move(tree));
+    }
+    SaveSystem::SavePlayerByName(player);
   } catch (const std::exception& failure) {
     log::warning("the scores were not sent in full: {}", failure.what());
   }
+}
+
+// Before a quit the session log follows, under the same connectivity test: the app ends with this run.
+Task upload_scores(Ref<Player> player, bool quitting) {
+  if (!player || !player->is_stored()) co_return;
+  const bool online = co_await server::Ping();
+  if (!online || !player || !player->is_stored()) co_return;
+  send_scores(*player);
+  if (quitting && player && !player->sessions.empty()) send_sessions(player->playerName, nullptr);
+}
+
+Task run_score_upload(Ref<Player> player, bool quitting) {
+  co_await upload_scores(player, quitting);
   if (quitting) dataUploader::globalsessionUploadIsFinished() = true;
 }
+
+struct QuitWait {
+  bool upload_finished = false;
+  bool waited_longest = false;
+};
 
 void quit_again() {
   log::info("quit is called");
@@ -82,28 +94,32 @@ void dataUploader::tryUploadGlobalInfo(Ref<Player> player, bool isQuittingGame) 
   detach(run_score_upload(std::move(player), isQuittingGame));
 }
 
-bool& dataUploader::globalsessionUploadIsFinished() {
-  struct QuitWait {
-    bool upload_finished = false;
-  };
-  return service<QuitWait>().upload_finished;
+bool& dataUploader::globalsessionUploadIsFinished() { return service<QuitWait>().upload_finished; }
+
+bool dataUploader::mayQuit() {
+  const QuitWait& wait = service<QuitWait>();
+  return wait.upload_finished || wait.waited_longest;
 }
 
-// Both waits count real time: in game time the app could not be closed from the pause menu.
+void dataUploader::on_create() { service<QuitWait>() = {}; }
+
+// Both waits count wall time: game time stands still in the pause menu, and real time in the background,
+// where a quit may be asked for too.
 void dataUploader::uploadGlobalSessionDataBeforeExit(float maxWaitDuration, float waitingChunck) {
   start_task(forceQuitAfter(maxWaitDuration));
   start_task(waitUntilUploadIsfinishedAndthenUpload(waitingChunck));
 }
 
 Task dataUploader::forceQuitAfter(float seconds) {
-  co_await real_seconds(seconds);
+  co_await wall_seconds(seconds);
+  service<QuitWait>().waited_longest = true;
   quit_again();
 }
 
 Task dataUploader::waitUntilUploadIsfinishedAndthenUpload(float waitingChunck) {
   globalsessionUploadIsFinished() = false;
   tryUploadGlobalInfo(Player::self(), true);
-  while (!globalsessionUploadIsFinished()) co_await real_seconds(waitingChunck);
+  while (!globalsessionUploadIsFinished()) co_await wall_seconds(waitingChunck);
   quit_again();
 }
 

@@ -21,15 +21,20 @@ class dataUploader : public Component {
   // The same for each, and afterwards their records hold the sessions that are left.
   static void tryUpload(const std::vector<std::shared_ptr<UserData>>& users);
 
-  // The cumulative scores that changed since the last complete run.
+  // The cumulative scores that changed since the last complete run. Before quitting, the player's session
+  // log too.
   static void tryUploadGlobalInfo(Ref<Player> player, bool isQuittingGame);
 
-  // Sends the scores and asks to quit again when that has ended, or after the longest wait.
+  // Sends the scores and the session log, and asks to quit again when that has ended, or after the longest
+  // wait.
   void uploadGlobalSessionDataBeforeExit(float maxWaitDuration, float waitingChunck);
+  // Set when a run before quitting has ended, and cleared when a quit wait starts.
   static bool& globalsessionUploadIsFinished();
+  // Whether a quit need wait no longer: the run before it has ended, or the longest wait has passed.
+  static bool mayQuit();
 
  private:
-  void on_create() override { globalsessionUploadIsFinished() = false; }
+  void on_create() override;
   Task forceQuitAfter(float seconds);
   Task waitUntilUploadIsfinishedAndthenUpload(float waitingChunck);
 };

@@ -8,6 +8,11 @@
 
 namespace rilobix {
 
+void clear_answers(const Ref<Player>& learner, std::string_view question) {
+  const SceneName scene = SceneName::active();
+  if (learner) learner->ResetReponse(*learner, scene.module, scene.lesson, question);
+}
+
 void TimelineExercise::describe(Type<TimelineExercise>& type) {
   type.field("user", &TimelineExercise::user)
       .field("lessonPart", &TimelineExercise::lessonPart)
@@ -42,11 +47,6 @@ void TimelineExercise::file_last_attempt() const {
   const SceneName scene = SceneName::active();
   if (const auto player = learner())
     player->SaveAndResetScoreEval(*player, scene.module, scene.lesson, lessonPart, -1);
-}
-
-void TimelineExercise::clear_answers(const std::string& question) const {
-  const SceneName scene = SceneName::active();
-  if (const auto player = learner()) player->ResetReponse(*player, scene.module, scene.lesson, question);
 }
 
 void TimelineExercise::count_answer(bool right) const {

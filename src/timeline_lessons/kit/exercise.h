@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/learner/player.h"
 #include "core/lesson/lesson_driver.h"
@@ -9,6 +10,10 @@
 #include "timeline_lessons/kit/routines.h"
 
 namespace rilobix {
+
+// Zeroes the learner's current attempt at a question of the active lesson, filing nothing. Without a learner
+// nothing happens.
+void clear_answers(const Ref<Player>& learner, std::string_view question);
 
 // What the exercises of the timeline lessons share: their voice, and the way they record answers. Without a
 // learner nothing is recorded.
@@ -37,7 +42,6 @@ class TimelineExercise : public Component {
   void start_attempt();
   // Puts the question's counts into the lesson's history, and zeroes them.
   void file_last_attempt() const;
-  void clear_answers(const std::string& question) const;
   // In Player::eval, which lasts for the run.
   void count_answer(bool right) const;
   // In the progress tree.

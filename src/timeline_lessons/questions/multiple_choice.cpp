@@ -114,7 +114,7 @@ void QcmScript::Begin() {
   if (!object().active()) return object().set_active(true);
   stop_routines();
   start_attempt();
-  std::exchange(has_begun_, true) ? file_last_attempt() : clear_answers(timeline->name());
+  std::exchange(has_begun_, true) ? file_last_attempt() : clear_answers(learner(), timeline->name());
   answer_w = 0;
   reset_options();
   offer_validation();
@@ -179,7 +179,7 @@ void QcmScript::validateQcm() {
     return say(clips().noAnswerAudio);
   }
   const bool right = isQcmCorrect(index);
-  clear_answers(timeline->name());
+  clear_answers(learner(), timeline->name());
   record_answer(right, timeline->name());
   count_answer(right);
   coloriate(*toggleListe[index], right ? kRight : kWrong);

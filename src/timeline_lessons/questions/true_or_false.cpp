@@ -58,7 +58,7 @@ void VoF_Script::describe(Type<VoF_Script>& type) {
 
 void VoF_Script::on_create() {
   lessonPart = object().parent()->name();
-  clear_answers(lessonPart);
+  clear_answers(learner(), lessonPart);
   create_counters();
 }
 
@@ -113,7 +113,7 @@ void VoF_Script::record(bool right) {
   Player& player = *learner();
   const SceneName scene = SceneName::active();
   count_answer(right);
-  clear_answers(lessonPart);
+  clear_answers(learner(), lessonPart);
   record_answer(right, lessonPart);
   player.SauverValeurScoreEval(player, scene.module, scene.lesson, lessonPart, {right, !right});
   right ? Proposition::calculeTempsReponseCorrect(date1, player, *this, kFastAnswerSeconds)

@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 #include "engine/timeline/director.h"
 #include "engine/ui/controls/button.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/events/ui_events.h"
 #include "engine/ui/graphics/image.h"
 #include "lesson_scene/mascots/direction.h"
+#include "timeline_lessons/kit/exercise.h"
 #include "timeline_lessons/kit/routines.h"
 #include "timeline_lessons/kit/switches.h"
 #include "timeline_lessons/stepper/next_script.h"
@@ -97,11 +99,11 @@ void Proposition::describe(Type<Proposition>& type) {
       .operation("genereBoutons", &Self::genereBoutons);
 }
 
-Ref<Proposition> Proposition::self() { return service<Ref<Proposition>>(); }
+Ref<Proposition> Proposition::self() { return kept_instance<Proposition>(); }
 int& Proposition::bonneReponseRapide() { return service<FastAnswers>().count; }
 Ref<Player> Proposition::learner() const { return user ? user : Player::self(); }
 
-void Proposition::on_create() { service<Ref<Proposition>>() = this; }
+void Proposition::on_create() { kept_instance<Proposition>() = this; }
 
 void Proposition::on_enable() {
   const auto data = find_component<LessonData>();
@@ -220,8 +222,7 @@ void Proposition::BackToPart() {
 void Proposition::OnBackButtonClick() {
   untick_options();
   ui_events().select(nullptr);
-  const SceneName scene = SceneName::active();
-  learner()->ResetReponse(*learner(), scene.module, scene.lesson, GetLessonPart());
+  clear_answers(learner(), GetLessonPart());
 }
 
 void Proposition::nextPart() {

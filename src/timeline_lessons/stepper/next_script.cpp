@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/single.h"
 #include "engine/scene/type.h"
 #include "engine/timeline/director.h"
 #include "engine/ui/controls/toggle.h"
@@ -19,6 +20,7 @@
 #include "lesson_scene/illustrations/illustrations_handler.h"
 #include "lesson_scene/mascots/direction.h"
 #include "lesson_scene/subtitles/subs_spawner.h"
+#include "timeline_lessons/kit/exercise.h"
 #include "timeline_lessons/kit/switches.h"
 #include "timeline_lessons/props/scenery_mover.h"
 #include "timeline_lessons/stepper/advisor.h"
@@ -73,7 +75,7 @@ void NextScript::describe(Type<NextScript>& type) {
       .operation("LockAudio", [](Self&) {});
 }
 
-Ref<NextScript> NextScript::self() { return service<Ref<NextScript>>(); }
+Ref<NextScript> NextScript::self() { return kept_instance<NextScript>(); }
 
 Ref<Director> NextScript::director_at(int index) const {
   return index >= 0 && index < step_count() ? timelines[index] : nullptr;
@@ -91,7 +93,7 @@ void NextScript::show_next_button(bool shown) const {
   show_image(next_icon(), shown);
 }
 
-void NextScript::on_create() { service<Ref<NextScript>>() = this; }
+void NextScript::on_create() { kept_instance<NextScript>() = this; }
 
 void NextScript::on_enable() {
   aud = voice_source();
@@ -240,7 +242,7 @@ void NextScript::enter(int index) {
   currentTm = index;
   if (user) user->currentTimeline = index;
   current_step()->set_active(true);
-  reset_answers();
+  clear_answers(user, current_step()->name());
   CurrentTask()->play();
   reset_scenery();
   watch_for_the_end();
@@ -275,7 +277,7 @@ void NextScript::RedoTimeline() {
   const auto director = CurrentTask();
   // On the way out it would wipe out the score of the last step.
   if (!director || scenes().is_loading()) return;
-  reset_answers();
+  clear_answers(user, current_step()->name());
   Proposition::bonneReponseRapide() = 0;
   director->stop();
   actionOnReplayTimeline.raise();
@@ -284,11 +286,6 @@ void NextScript::RedoTimeline() {
   clear_step_texts(director->object());
   restart_first_board();
   step_began.raise();
-}
-
-void NextScript::reset_answers() const {
-  const SceneName scene = SceneName::active();
-  if (user) user->ResetReponse(*user, scene.module, scene.lesson, current_step()->name());
 }
 
 void NextScript::watch_for_the_end() {

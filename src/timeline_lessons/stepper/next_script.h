@@ -99,7 +99,6 @@ class NextScript : public LessonDriver {
   void enter(int index);
   void announce_step();
   void end_lesson();
-  void reset_answers() const;
   void refresh_subtitles();
   void watch_for_the_end();
   Routine blink_once_over(Ref<Director> timeline);

@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/lifecycle.h"
 #include "support/scene_fixture.h"
 #include "support/sounds.h"
 
@@ -96,6 +97,25 @@ TEST_F(AudioTest, ASoundCardGetsResampledStereoAndDecidesTheEnd) {
   EXPECT_FALSE(source().is_playing());
   frames();
   EXPECT_DOUBLE_EQ(mixer().delta(), 0.2);
+}
+
+TEST_F(AudioTest, InTheBackgroundASoundCardHearsSilenceAndTheClipKeepsItsPlace) {
+  mixer().set_has_output(true);
+  source().play(AudioClip::from_sound("tone", tone(440, 0.1)));
+  std::vector<float> samples(Mixer::kChannels * Mixer::kRate / 5);
+  lifecycle().set_in_background(true);
+  frames();
+  mixer().render(samples);
+  EXPECT_THAT(samples, Each(0.0f));
+  lifecycle().set_in_background(false);
+  frames();
+  ASSERT_TRUE(source().is_playing());
+
+  mixer().render(samples);
+  const Sound expected = tone(440, 0.09, Mixer::kRate);
+  for (std::size_t frame = 4; frame < expected.samples.size(); ++frame)
+    ASSERT_NEAR(samples[2 * frame], expected.samples[frame], 0.001) << frame;
+  EXPECT_FALSE(source().is_playing());
 }
 
 TEST_F(AudioTest, WavFilesAre16BitClippedAndNamedOnce) {

@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/single.h"
 #include "engine/scene/tween.h"
+#include "engine/scene/world.h"
 #include "support/scene_fixture.h"
 
 namespace rilobix {
@@ -236,6 +237,35 @@ TEST_F(Runtime, RoutinesStopWithTheirObjectAndTasksWithTheirComponent) {
   EXPECT_FALSE(routine);
   real.destroy_now();
   EXPECT_FALSE(task);
+}
+
+TEST_F(Runtime, InTheBackgroundTheSceneStandsStillWhileTasksOnWallTimeGoOn) {
+  load(
+      "objects: [{name: Game, Widget: }, {name: Real, Widget: }, {name: Wall, Widget: }, {name: P, Probe: "
+      "}]");
+  Widget& game = widget("Game");
+  Widget& real = widget("Real");
+  Widget& wall = widget("Wall");
+  game.start_routine(game.count_in(game_seconds));
+  real.start_task(real.count_in(real_seconds));
+  wall.start_task(wall.count_in(wall_seconds));
+  seconds(0.5);
+  notes();
+  const double game_time = app_clock().game_time();
+  const double real_time = app_clock().real_time();
+
+  lifecycle().set_in_background(true);
+  world().main_thread().post([] { note("handed over"); });
+  seconds(3);
+  EXPECT_THAT(notes(), ElementsAre("paused", "handed over"));
+  EXPECT_EQ(app_clock().game_time(), game_time);
+  EXPECT_EQ(app_clock().real_time(), real_time);
+  EXPECT_THAT((std::array{game.number, real.number, wall.number}), ElementsAre(5, 5, 35));
+
+  lifecycle().set_in_background(false);
+  seconds(0.5);
+  // As if the three seconds had not been.
+  EXPECT_THAT((std::array{game.number, real.number, wall.number}), ElementsAre(10, 10, 40));
 }
 
 Task ask(Ref<Widget> widget) { note(std::to_string(co_await widget->slow_number())); }
