@@ -61,6 +61,12 @@ class Bitmap {
 // Decodes the bytes of a PNG, JPEG or SVG file, told apart by content. Throws if they are none of these,
 // damaged or too large.
 Bitmap decode_bitmap(std::string_view bytes);
+// The width and height of a PNG or JPEG from its header, without decoding its pixels. Throws as
+// `decode_bitmap` would if the bytes are neither, too large, or a PNG that is cut short.
+struct BitmapSize {
+  int width = 0, height = 0;
+};
+BitmapSize read_bitmap_size(std::string_view bytes);
 // As `decode_bitmap`; errors name the file.
 Bitmap load_bitmap(const std::filesystem::path& file);
 

@@ -27,20 +27,35 @@ unsigned big_endian(std::string_view bytes, std::size_t at, std::size_t length) 
   return value;
 }
 
-void check_png_size(std::string_view bytes) {
-  Bitmap::check_size(big_endian(bytes, 16, 4), big_endian(bytes, 20, 4));
+BitmapSize checked(unsigned width, unsigned height) {
+  Bitmap::check_size(width, height);
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+// Walks the chunks up to the last, so that a file cut short is known before its pixels are decoded.
+BitmapSize read_png_size(std::string_view bytes) {
+  const BitmapSize size = checked(big_endian(bytes, 16, 4), big_endian(bytes, 20, 4));
+  constexpr std::size_t kSignature = 8, kChunkFrame = 12;  // Length, type and check.
+  for (std::size_t at = kSignature; bytes.substr(at + 4, 4) != "IEND";) {
+    at += kChunkFrame + big_endian(bytes, at, 4);
+    if (at + kChunkFrame > bytes.size()) throw Error("the picture is damaged: it is cut short");
+  }
+  return size;
 }
 
 // Walks the segments up to the frame header.
-void check_jpeg_size(std::string_view bytes) {
+BitmapSize read_jpeg_size(std::string_view bytes) {
   for (std::size_t at = 2;;) {
     if (big_endian(bytes, at, 1) != 0xFF) throw Error("the picture is damaged");
     const unsigned marker = big_endian(bytes, at + 1, 1);
     const bool starts_frame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (starts_frame) return Bitmap::check_size(big_endian(bytes, at + 7, 2), big_endian(bytes, at + 5, 2));
+    if (starts_frame) return checked(big_endian(bytes, at + 7, 2), big_endian(bytes, at + 5, 2));
     at += marker == 0xFF ? 1 : 2 + big_endian(bytes, at + 2, 2);
   }
 }
+
+bool is_png(std::string_view bytes) { return bytes.starts_with("\x89PNG"); }
+bool is_jpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8"); }
 
 Bitmap to_bitmap(const SdlSurface& decoded) {
   if (!decoded) throw Error("the picture is damaged: {}", SDL_GetError());
@@ -94,18 +109,18 @@ Bitmap rasterize_svg(std::string_view document, Vec2 size) {
   return drawn.cropped(0, 0, pixels.x, pixels.y);
 }
 
-Bitmap decode_bitmap(std::string_view bytes) {
-  start_codecs();
-  if (bytes.starts_with("\x89PNG")) {
-    check_png_size(bytes);
-    return to_bitmap(SdlSurface(IMG_LoadPNG_RW(stream_over(bytes).get())));
-  }
-  if (bytes.starts_with("\xFF\xD8")) {
-    check_jpeg_size(bytes);
-    return to_bitmap(SdlSurface(IMG_LoadJPG_RW(stream_over(bytes).get())));
-  }
-  if (is_svg(bytes)) return rasterize_svg(bytes, read_svg_header(bytes).size);
+BitmapSize read_bitmap_size(std::string_view bytes) {
+  if (is_png(bytes)) return read_png_size(bytes);
+  if (is_jpeg(bytes)) return read_jpeg_size(bytes);
   throw Error("this is not a PNG, JPEG or SVG picture");
+}
+
+Bitmap decode_bitmap(std::string_view bytes) {
+  if (is_svg(bytes)) return rasterize_svg(bytes, read_svg_header(bytes).size);
+  read_bitmap_size(bytes);
+  start_codecs();
+  return to_bitmap(SdlSurface(is_png(bytes) ? IMG_LoadPNG_RW(stream_over(bytes).get())
+                                            : IMG_LoadJPG_RW(stream_over(bytes).get())));
 }
 
 Bitmap load_bitmap(const std::filesystem::path& file) {

@@ -100,31 +100,40 @@ Texture::Texture(Bitmap bitmap, Mipmaps mipmaps) : mipmaps_(mipmaps) { set_bitma
 Texture::Texture(int width, int height) : width_(width), height_(height) {}
 
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
-  const std::string bytes = files::read(file);
   try {
-    if (!is_svg(bytes)) return std::make_shared<Texture>(decode_bitmap(bytes));
-    const SvgHeader header = read_svg_header(bytes);
-    const float pixels_per_unit = svg_pixels_per_unit(header);
-    const glm::ivec2 pixels = glm::max(glm::round(header.size * pixels_per_unit), Vec2(1));
-    std::shared_ptr<Texture> texture(new Texture(pixels.x, pixels.y));
-    texture->svg_ = bytes;
-    texture->mipmaps_ = Mipmaps::kYes;
-    texture->pixels_per_unit_ = pixels_per_unit;
-    texture->border_ = header.border;
-    return texture;
+    return decode(files::read(file));
   } catch (const Error& error) {
     throw Error("{}: {}", file.string(), error.what());
   }
 }
 
+std::shared_ptr<Texture> Texture::decode(std::string bytes) {
+  std::shared_ptr<Texture> texture;
+  if (is_svg(bytes)) {
+    const SvgHeader header = read_svg_header(bytes);
+    const float pixels_per_unit = svg_pixels_per_unit(header);
+    const glm::ivec2 pixels = glm::max(glm::round(header.size * pixels_per_unit), Vec2(1));
+    texture.reset(new Texture(pixels.x, pixels.y));
+    texture->vector_ = true;
+    texture->pixels_per_unit_ = pixels_per_unit;
+    texture->border_ = header.border;
+  } else {
+    const BitmapSize size = read_bitmap_size(bytes);
+    texture.reset(new Texture(size.width, size.height));
+  }
+  texture->file_ = std::move(bytes);
+  texture->mipmaps_ = Mipmaps::kYes;
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::load(const AssetFile& file) { return load(file.path); }
 
 const Bitmap& Texture::bitmap() const {
-  if (svg_.empty() || !bitmap_.empty()) return bitmap_;
+  if (file_.empty() || !bitmap_.empty()) return bitmap_;
   try {
-    bitmap_ = rasterize_svg(svg_, Vec2(width_, height_));
+    bitmap_ = vector_ ? rasterize_svg(file_, Vec2(width_, height_)) : decode_bitmap(file_);
   } catch (const Error& error) {
-    log::error("{}.svg: {}", name, error.what());
+    log::error("the picture \"{}\": {}", name, error.what());
     bitmap_ = Bitmap(width_, height_);
   }
   opaque_ = all_opaque(bitmap_);
@@ -142,7 +151,7 @@ void Texture::set_bitmap(Bitmap bitmap) {
     interface_ = {};
     material_ = {};
   }
-  svg_.clear();
+  file_.clear();
   bitmap_ = std::move(bitmap);
   width_ = bitmap_.width();
   height_ = bitmap_.height();
@@ -152,7 +161,7 @@ void Texture::set_bitmap(Bitmap bitmap) {
 
 void Texture::write(int x, int y, const Bitmap& part) {
   bitmap();
-  svg_.clear();
+  file_.clear();
   if (x < 0 || y < 0 || x + part.width() > bitmap_.width() || y + part.height() > bitmap_.height()) {
     throw Error("the part to write lies outside the texture");
   }
@@ -214,7 +223,7 @@ void Texture::refresh(Upload& upload) const {
   }
   if (mipmaps_ == Mipmaps::kYes) send_smaller_levels(smaller.empty() ? pixels : smaller, opaque_);
   upload.stale_begin = upload.stale_end = 0;
-  if (!svg_.empty()) bitmap_ = {};
+  if (!file_.empty()) bitmap_ = {};
 }
 
 }  // namespace rilobix

@@ -33,10 +33,13 @@ class Texture : public Asset {
 
   explicit Texture(Bitmap bitmap, Mipmaps mipmaps = Mipmaps::kYes);
 
-  // Reads a PNG, JPEG or SVG file; throws with its name if that fails. The root element of an SVG gives the
-  // size, and the border as `data-border="12"` or `data-border="left bottom right top"`.
+  // Reads a PNG, JPEG or SVG file; throws with its name if it is none of these, is cut short or is too large.
+  // The root element of an SVG gives the size, and the border as `data-border="12"` or
+  // `data-border="left bottom right top"`.
   static std::shared_ptr<Texture> load(const std::filesystem::path& file);
   static std::shared_ptr<Texture> load(const AssetFile& file);
+  // The same from the bytes of such a file.
+  static std::shared_ptr<Texture> decode(std::string bytes);
 
   // In pixels.
   int width() const { return width_; }
@@ -46,7 +49,8 @@ class Texture : public Asset {
   const Border& border() const { return border_; }
   void set_border(const Border& border) { border_ = border; }
 
-  // Empty for the texture of a render target: ask the target.
+  // Empty for the texture of a render target: ask the target. For a picture read from a file, valid until it
+  // is next drawn.
   const Bitmap& bitmap() const;
   // Replaces the picture; the size may change.
   void set_bitmap(Bitmap bitmap);
@@ -59,7 +63,7 @@ class Texture : public Asset {
   // Whether every pixel is, so that drawing needs no blending.
   bool opaque() const;
   // In GL, v = 0 is the top of a picture (as in glTF) but the bottom of what a render target holds.
-  bool bottom_up() const { return bitmap_.empty() && svg_.empty(); }
+  bool bottom_up() const { return bitmap_.empty() && file_.empty(); }
 
   // Uploads what changed and binds to a texture unit. Shaders read colours multiplied by their alpha.
   void bind(int unit, Use use) const;
@@ -79,8 +83,11 @@ class Texture : public Asset {
   void refresh(Upload& upload) const;
   void mark_stale(int begin_row, int end_row);
 
-  // An SVG is turned into pixels only when they are needed, and they are dropped again once the GPU has them.
-  std::string svg_;
+  // A picture read from a file is turned into pixels only when they are needed, and they are dropped again
+  // once the GPU has them: the file's bytes are a small part of its pixels, and most pictures of a scene are
+  // drawn once or never.
+  std::string file_;
+  bool vector_ = false;
   mutable Bitmap bitmap_;
   int width_ = 0;
   int height_ = 0;

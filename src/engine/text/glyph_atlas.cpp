@@ -1,6 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "engine/text/fonts.h"
@@ -9,6 +10,9 @@ namespace rilobix {
 namespace {
 
 constexpr int kPageSide = 1024;
+// A scene's text seldom fills a tenth of a page, so a page starts this many rows high and doubles as it
+// fills.
+constexpr int kFirstRows = 256;
 constexpr int kMostPages = 4;
 // Clear pixels around each glyph, for filtering to fade into.
 constexpr int kMargin = 1;
@@ -34,19 +38,39 @@ GlyphAtlas::Entry GlyphAtlas::render(const Key& key) {
   const glm::ivec2 place = reserve(size);
   page_->write(place.x + kMargin, place.y + kMargin, image.bitmap);
   const Vec2 low(image.left - kMargin, image.top + kMargin - size.y);
-  const Vec2 low_on_page(place.x, kPageSide - place.y - size.y);
+  const Vec2 page_size(kPageSide, page_->height());
+  const Vec2 low_on_page(place.x, page_size.y - place.y - size.y);
   return {page_,
           {low, low + Vec2(size)},
-          {low_on_page / float{kPageSide}, (low_on_page + Vec2(size)) / float{kPageSide}},
+          {low_on_page / page_size, (low_on_page + Vec2(size)) / page_size},
           key.font->colored()};
+}
+
+void GlyphAtlas::grow_page(int rows) {
+  const auto grown = std::make_shared<Texture>(Bitmap(kPageSide, rows), Texture::Mipmaps::kNo);
+  grown->write(0, 0, page_->bitmap());
+  // The rows keep their place from the top, and v counts from the bottom.
+  const float old_rows = static_cast<float>(page_->height()), added = static_cast<float>(rows) - old_rows;
+  for (auto& [key, entry] : entries_) {
+    if (entry.page != page_) continue;
+    entry.page = grown;
+    for (float* v : {&entry.uv.min.y, &entry.uv.max.y})
+      *v = (*v * old_rows + added) / static_cast<float>(rows);
+  }
+  // What was drawn from the old page keeps it until it is painted again.
+  page_ = grown;
 }
 
 glm::ivec2 GlyphAtlas::reserve(glm::ivec2 size) {
   if (cursor_.x + size.x > kPageSide) cursor_ = {0, shelf_bottom_};
-  if (!page_ || cursor_.y + size.y > kPageSide) {
+  const int rows_needed = cursor_.y + size.y;
+  if (page_ && rows_needed > page_->height() && rows_needed <= kPageSide) {
+    grow_page(static_cast<int>(std::bit_ceil(static_cast<unsigned>(rows_needed))));
+  }
+  if (!page_ || rows_needed > page_->height()) {
     // Forgetting is safe in the middle of a frame: draw lists keep the pages that they use.
     if (pages_++ % kMostPages == 0) entries_.clear();
-    page_ = std::make_shared<Texture>(Bitmap(kPageSide, kPageSide), Texture::Mipmaps::kNo);
+    page_ = std::make_shared<Texture>(Bitmap(kPageSide, std::max(kFirstRows, size.y)), Texture::Mipmaps::kNo);
     cursor_ = {0, 0};
     shelf_bottom_ = 0;
   }

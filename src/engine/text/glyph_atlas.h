@@ -46,6 +46,8 @@ class GlyphAtlas {
   Entry render(const Key& key);
   // The top-left pixel of a free area on the current page, which may be a new one.
   glm::ivec2 reserve(glm::ivec2 size);
+  // Moves the current page and its glyphs to a taller one.
+  void grow_page(int rows);
 
   std::unordered_map<Key, Entry, Hash> entries_;
   std::shared_ptr<Texture> page_;

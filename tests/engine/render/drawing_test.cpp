@@ -1,8 +1,11 @@
 #include <glm/ext/matrix_transform.hpp>
+#include <gmock/gmock.h>
 
 #include "drawing_fixture.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_target.h"
+#include "support/folders.h"
+#include "support/log_capture.h"
 
 namespace rilobix {
 namespace {
@@ -155,6 +158,34 @@ TEST_F(Drawing, WithDrawingOffPassesRunOnlyForACapture) {
   renderer.set_screen_size({300, 40});
   EXPECT_EQ(renderer.capture().width(), 300);
   EXPECT_EQ(runs, 2);
+}
+
+// A PNG whose header and chunks are whole but whose pixels fail their check sum.
+std::string with_damaged_pixels(std::string png) {
+  png[png.find("IDAT") + 6] ^= 0x55;
+  return png;
+}
+
+TEST(Windows, APictureFileIsDecodedToBeDrawnAndAgainInTheNextWindow) {
+  const TempFolder folder;
+  LogCapture logged;
+  const std::string png = encode_png(Bitmap(40, 20, kRedPixel));
+  const auto good = Texture::load(folder.write("good.png", png));
+  const auto damaged = Texture::load(folder.write("damaged.png", with_damaged_pixels(png)));
+  damaged->name = "damaged";
+  EXPECT_EQ(damaged->size(), Vec2(40, 20));
+  DrawList list;
+  list.add_rect({{0, 0}, {50, 100}}, {good});
+  list.add_rect({{50, 0}, {100, 100}}, {damaged});
+  for (int run = 0; run < 2; ++run) {
+    const Window window({100, 100}, Window::Display::kOffscreen);
+    service<Renderer>().add_pass(Renderer::Layer::kCanvases, [&] { service<Renderer>().draw(list); });
+    const Bitmap shown = service<Renderer>().capture();
+    EXPECT_EQ(shown.at(25, 50), kRedPixel);
+    EXPECT_EQ(shown.at(75, 50), kBlackPixel);
+    EXPECT_THAT(logged.take_errors(), testing::HasSubstr("\"damaged\": the picture is damaged"));
+    destroy_services();
+  }
 }
 
 TEST(Windows, ATextureOutlivesOneAndShowsInTheNext) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "../render/drawing_fixture.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/shaper.h"
 #include "engine/text/text_block.h"
 
@@ -155,6 +156,31 @@ TEST_F(Typesetting, StaysIntactWhenTheAtlasOverflows) {
   list.clear();
   block.draw(list, kWhite);
   EXPECT_EQ(renderer.capture(), before);
+}
+
+TEST_F(Typesetting, APageOfGlyphsGrowsAsItFillsAndKeepsWhatItHolds) {
+  // The rows of the page that a new glyph lands on.
+  const ShapedGlyph x = service<Shaper>().shape("x", {}).glyphs.at(0);
+  auto page_rows = [&, size = 10]() mutable {
+    return service<GlyphAtlas>().find({x.font, x.id, size++, 0}).page->height();
+  };
+  const TextBlock small = laid_out("Bix", {}, {100, 100});
+  small.draw(list, kWhite);
+  const Bitmap before = renderer.capture();
+  const int first_rows = page_rows();
+  EXPECT_LT(first_rows, 1024);
+
+  const TextBlock large = laid_out("ABCDEFGHMNOQRW", {.size = 200});
+  DrawList other;
+  large.draw(other, kWhite);
+  EXPECT_GT(page_rows(), first_rows);
+  EXPECT_EQ(renderer.capture(), before);
+  list.clear();
+  small.draw(list, kWhite);
+  EXPECT_EQ(renderer.capture(), before);
+  large.draw(list, kWhite);
+  renderer.capture();
+  EXPECT_EQ(renderer.draw_calls(), 1);
 }
 
 TEST_F(Typesetting, ASpecimenOfEveryScriptAndTagTakesThreeDrawCalls) {

@@ -55,8 +55,7 @@ std::shared_ptr<const Texture> read_picture(const tinygltf::Model& file, const t
     }
     bytes = bytes.subspan(view.byteOffset, view.byteLength);
   }
-  return std::make_shared<Texture>(
-      decode_bitmap({reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
+  return Texture::decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 std::vector<Material> read_materials(const tinygltf::Model& file) {
