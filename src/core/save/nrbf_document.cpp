@@ -237,7 +237,7 @@ class Parser {
 };
 
 Document::Document(std::string_view bytes) {
-  constexpr std::size_t kUsualBytesPerEntry = 24;
+  constexpr std::size_t kUsualBytesPerEntry = 16;
   constexpr std::size_t kUsualBytesPerSlot = 6;
   const std::size_t usual_entries = bytes.size() / kUsualBytesPerEntry;
   entries_.reserve(usual_entries);
