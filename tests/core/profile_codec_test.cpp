@@ -127,5 +127,25 @@ TEST(ProfileCodec, RefusesCraftedStreams) {
   for (const auto& [bytes, reason] : cases) EXPECT_THAT(failure_of(bytes), HasSubstr(reason));
 }
 
+// Ids that share their low bits, negative ones among them, in numbers that outgrow the first guess of a
+// small stream: each must still be found, and none taken twice.
+TEST(ProfileCodec, FindsEveryRecordWhateverItsId) {
+  std::vector<std::int32_t> ids;
+  for (std::int32_t i = 1; i <= 2000; ++i) ids.push_back((i % 2 != 0 ? i : -i) * 65536);
+  std::string texts;
+  for (const std::int32_t id : ids) texts += "\x06" + int32(id) + "\x01x";
+  const auto stream = [&](std::int32_t root, const std::string& more) {
+    return "\0"s + int32(root) + int32(-1) + int32(1) + int32(0) + texts + more + "\x0B";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {stream(ids[0], ""), fmt::format("record {} is of the wrong kind", ids[0])},
+      {stream(ids[1233], ""), fmt::format("record {} is of the wrong kind", ids[1233])},
+      {stream(ids.back(), ""), fmt::format("record {} is of the wrong kind", ids.back())},
+      {stream(-65536, ""), "record -65536 is missing"},
+      {stream(ids[0], "\x06" + int32(ids[7]) + "\x01y"), "an id is used twice"},
+      {stream(ids[0], "\x06" + int32(ids.back()) + "\x01y"), "an id is used twice"}};
+  for (const auto& [bytes, reason] : cases) EXPECT_THAT(failure_of(bytes), HasSubstr(reason)) << reason;
+}
+
 }  // namespace
 }  // namespace rilobix

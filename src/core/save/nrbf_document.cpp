@@ -1,5 +1,6 @@
 #include "core/save/nrbf_document.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -170,8 +171,9 @@ class Parser {
     return {Slot::Kind::reference, Primitive::none, id};
   }
 
-  void define(std::int32_t id, const Entry& added) {
-    if (!document_.entries_.emplace(id, added).second) fail("an id is used twice");
+  void define(std::int32_t id, Entry added) {
+    added.id = id;
+    if (!document_.add(added)) fail("an id is used twice");
   }
 
   const Class& new_class(Record kind) {
@@ -235,19 +237,45 @@ class Parser {
 };
 
 Document::Document(std::string_view bytes) {
-  constexpr std::size_t kUsualBytesPerEntry = 24;
+  constexpr std::size_t kUsualBytesPerEntry = 16;
   constexpr std::size_t kUsualBytesPerSlot = 6;
-  entries_.reserve(bytes.size() / kUsualBytesPerEntry);
+  const std::size_t usual_entries = bytes.size() / kUsualBytesPerEntry;
+  entries_.reserve(usual_entries);
   slots_.reserve(bytes.size() / kUsualBytesPerSlot);
+  id_bits_ = std::max(4, static_cast<int>(std::bit_width(2 * usual_entries)));
+  by_id_.assign(std::size_t{1} << id_bits_, 0);
   Parser(bytes, *this).parse();
+}
+
+std::size_t Document::place_of(std::int32_t id) const {
+  // Multiplying by 2^64 divided by the golden ratio spreads both runs of ids and ids far apart.
+  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+  const std::size_t mask = by_id_.size() - 1;
+  std::size_t place = (static_cast<std::uint32_t>(id) * kSpread) >> (64 - id_bits_);
+  while (by_id_[place] != 0 && entries_[by_id_[place] - 1].id != id) place = (place + 1) & mask;
+  return place;
+}
+
+bool Document::add(const Entry& added) {
+  if (by_id_[place_of(added.id)] != 0) return false;
+  entries_.push_back(added);
+  if (2 * entries_.size() > by_id_.size()) {
+    ++id_bits_;
+    by_id_.assign(std::size_t{1} << id_bits_, 0);
+    for (std::size_t number = 0; number < entries_.size() - 1; ++number)
+      by_id_[place_of(entries_[number].id)] = static_cast<std::uint32_t>(number + 1);
+  }
+  by_id_[place_of(added.id)] = static_cast<std::uint32_t>(entries_.size());
+  return true;
 }
 
 const Entry& Document::follow(const Slot& slot, Entry::Kind kind) const {
   if (slot.kind != Slot::Kind::reference) throw Error("a record was expected");
-  const auto found = entries_.find(static_cast<std::int32_t>(slot.value));
-  if (found == entries_.end()) throw Error("record {} is missing", slot.value);
-  if (found->second.kind != kind) throw Error("record {} is of the wrong kind", slot.value);
-  return found->second;
+  const std::uint32_t listed = by_id_[place_of(static_cast<std::int32_t>(slot.value))];
+  if (listed == 0) throw Error("record {} is missing", slot.value);
+  const Entry& found = entries_[listed - 1];
+  if (found.kind != kind) throw Error("record {} is of the wrong kind", slot.value);
+  return found;
 }
 
 }  // namespace rilobix::nrbf

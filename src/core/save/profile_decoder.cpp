@@ -1,5 +1,5 @@
 #include <bit>
-#include <unordered_map>
+#include <vector>
 
 #include "core/save/nrbf_document.h"
 #include "core/save/profile_codec.h"
@@ -15,7 +15,8 @@ using nrbf::Slot;
 // Builds records from a document. The record types do not contain themselves, so the walk always ends.
 class Decoder {
  public:
-  explicit Decoder(std::string_view bytes) : document_(bytes), budget_(kLargestGrowth * bytes.size()) {}
+  explicit Decoder(std::string_view bytes)
+      : document_(bytes), budget_(kLargestGrowth * bytes.size()), shared_(document_.entry_count()) {}
 
   UserData profile() {
     UserData root;
@@ -107,7 +108,7 @@ class Decoder {
   template <class T>
   void read(std::shared_ptr<T>& record, const Slot& slot) {
     const Entry& entry = document_.follow(slot, Entry::Kind::instance);
-    std::shared_ptr<void>& known = shared_[&entry];
+    std::shared_ptr<void>& known = shared_[document_.number(entry)];
     if (known && entry.layout->name == T::kStoredName) {
       record = std::static_pointer_cast<T>(known);
       return;
@@ -120,8 +121,10 @@ class Decoder {
   template <class T>
   void read(StoredArray<T>& array, const Slot& slot) {
     if (!present(array, slot)) return;
-    for (const Slot& item : items(slot)) {
-      T value{};
+    const auto stored = items(slot);
+    array.reserve(stored.size());
+    for (const Slot& item : stored) {
+      T value{};  // an array of flags holds no bool to read into
       read(value, item);
       array.push_back(value);
     }
@@ -155,12 +158,14 @@ class Decoder {
     if (!present(map, slot)) return;
     const Entry& entry = generic_instance(slot, nrbf::kDictionaryClass);
     if (bits(member(entry, "HashSize", 2), Primitive::int32) == 0) return;
-    for (const Slot& item : items(member(entry, "KeyValuePairs", 3))) {
+    const auto stored = items(member(entry, "KeyValuePairs", 3));
+    spend(stored.size() * sizeof(typename StoredMap<Key, T>::value_type));
+    map.reserve(stored.size());
+    for (const Slot& item : stored) {
       const Entry& pair = generic_instance(item, nrbf::kPairClass);
       const Slot& value = member(pair, "value", 1);
       if (is_null(value)) continue;
       auto& [key, record] = map.emplace_back();
-      spend(sizeof map.back());
       read(key, member(pair, "key", 0));
       read(record, value);
     }
@@ -175,7 +180,7 @@ class Decoder {
 
   nrbf::Document document_;
   std::size_t budget_;
-  std::unordered_map<const Entry*, std::shared_ptr<void>> shared_;
+  std::vector<std::shared_ptr<void>> shared_;  // by the number of their entry
 };
 
 }  // namespace
