@@ -41,13 +41,6 @@ class MemoryFile {
   int descriptor_;
 };
 
-std::vector<char*> null_terminated(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
-}
-
 pid_t spawn(std::vector<std::string> command, std::vector<std::string> variables, int input, int output) {
   for (char** inherited = environ; *inherited; ++inherited) variables.emplace_back(*inherited);
   const std::vector<char*> arguments = null_terminated(command), environment = null_terminated(variables);
@@ -88,6 +81,13 @@ bool transfer_all(std::span<Byte> bytes, auto transfer_some) {
 }
 
 }  // namespace
+
+std::vector<char*> null_terminated(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
 
 std::string run_program(std::vector<std::string> command, std::string_view input,
                         std::vector<std::string> variables) {

@@ -8,6 +8,10 @@
 
 namespace rilobix {
 
+// The pointers that exec and posix_spawn take for an argument or environment list, ended by a null one. They
+// point into `texts`, which must outlive them.
+std::vector<char*> null_terminated(std::vector<std::string>& texts);
+
 // Runs a program of the PATH, without a shell, and gives its standard output once it has ended. Throws when
 // it cannot start or fails. `variables`, each "NAME=value", come before the app's own environment. Safe from
 // any thread.

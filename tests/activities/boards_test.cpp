@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "activities/boards/drag_and_drop.h"
@@ -14,21 +15,18 @@ using testing::UnorderedElementsAreArray;
 
 using Boards = SceneTest;
 
-constexpr std::string_view kBoard = R"(
+// A board of one zone and one tile to copy; the zone shows its option through a child of `part` and its
+// component.
+std::string board(std::string_view kind, std::string_view part, std::string_view component) {
+  return fmt::format(R"(
 objects:
   - name: Board
-    DragDrop: {dropzonesContainer: $zones, draggablesContainer: $tiles}
+    {}: {{dropzonesContainer: $zones, draggablesContainer: $tiles}}
     children:
-      - {name: Zones, id: zones, children: [{name: Zone, Drop: , children: [{name: Image, RawImage: }]}]}
-      - {name: Tiles, id: tiles, children: [{name: Tile, Drag: }]})";
-
-constexpr std::string_view kOrderBoard = R"(
-objects:
-  - name: Board
-    Rearrange: {dropzonesContainer: $zones, draggablesContainer: $tiles}
-    children:
-      - {name: Zones, id: zones, children: [{name: Zone, Drop: , children: [{name: Number, Label: }]}]}
-      - {name: Tiles, id: tiles, children: [{name: Tile, Drag: }]})";
+      - {{name: Zones, id: zones, children: [{{name: Zone, Drop: , children: [{{name: {}, {}: }}]}}]}}
+      - {{name: Tiles, id: tiles, children: [{{name: Tile, Drag: }}]}})",
+                     kind, part, component);
+}
 
 std::vector<std::string> names_of_children(const Object& container) {
   std::vector<std::string> names;
@@ -55,7 +53,7 @@ TEST_F(Boards, AMatchingBoardHasOneZoneAndTileForEachTextAndNoneWithout) {
       {{nullptr, option("chien", true, "chien")}, {"chien"}, {"chien"}},
   };
   for (const auto& [options, zones, tiles] : cases) {
-    load(kBoard);
+    load(board("DragDrop", "Image", "RawImage"));
     auto& board = component<DragDrop>("Board");
     board.options = options;
     board.Populate();
@@ -69,7 +67,7 @@ TEST_F(Boards, AMatchingBoardHasOneZoneAndTileForEachTextAndNoneWithout) {
 }
 
 TEST_F(Boards, AnOrderBoardPassesOverAMissingOption) {
-  load(kOrderBoard);
+  load(board("Rearrange", "Number", "Label"));
   auto& board = component<Rearrange>("Board");
   board.options = {nullptr, std::make_shared<ActivityOption>(ActivityOption{.text = "un", .order = 0}),
                    std::make_shared<ActivityOption>(ActivityOption{.text = "deux", .order = 1})};

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "desktop/program.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
 
@@ -28,13 +29,6 @@ std::vector<std::string> environment_with(std::vector<std::string> variables) {
     if (!replaced.contains(name_of(*inherited))) variables.emplace_back(*inherited);
   }
   return variables;
-}
-
-std::vector<char*> null_terminated(std::vector<std::string>& texts) {
-  std::vector<char*> pointers;
-  for (std::string& text : texts) pointers.push_back(text.data());
-  pointers.push_back(nullptr);
-  return pointers;
 }
 
 }  // namespace
