@@ -4,37 +4,39 @@
 #include <string>
 
 #include "engine/base/error.h"
-#include "engine/base/service.h"
-#include "engine/render/renderer.h"
 
 namespace rilobix::gl {
 namespace {
 
 using Message = std::array<char, 2048>;
 
-void attach_shader(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
-  const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, body);
-  const char* text = source.c_str();
-  const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  glAttachShader(program, shader);
-  glDeleteShader(shader);  // It lives on for as long as the program does.
-
-  GLint compiled = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (compiled) return;
-  Message message{};
-  glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
-  throw Error("a shader does not compile: {}", message.data());
-}
+thread_local unsigned draw_calls = 0;
 
 }  // namespace
 
+Shader::Shader(Stage stage, std::string_view source, std::string_view defines)
+    : handle_(stage == Stage::kVertex ? Handle::Kind::kVertexShader : Handle::Kind::kFragmentShader) {
+  const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, source);
+  const char* start = text.c_str();
+  glShaderSource(id(), 1, &start, nullptr);
+  glCompileShader(id());
+
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(id(), GL_COMPILE_STATUS, &compiled);
+  if (compiled) return;
+  Message message{};
+  glGetShaderInfoLog(id(), message.size(), nullptr, message.data());
+  throw Error("a shader does not compile: {}", message.data());
+}
+
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view defines)
-    : handle_(Handle::Kind::kProgram) {
-  attach_shader(handle_.id(), GL_VERTEX_SHADER, defines, vertex);
-  attach_shader(handle_.id(), GL_FRAGMENT_SHADER, defines, fragment);
+    : Program(Shader(Shader::Stage::kVertex, vertex, defines),
+              Shader(Shader::Stage::kFragment, fragment, defines)) {}
+
+// A shader lives on for as long as a program that it is attached to.
+Program::Program(const Shader& vertex, const Shader& fragment) : handle_(Handle::Kind::kProgram) {
+  glAttachShader(handle_.id(), vertex.id());
+  glAttachShader(handle_.id(), fragment.id());
   glLinkProgram(handle_.id());
 
   GLint linked = GL_FALSE;
@@ -85,7 +87,9 @@ void Geometry::draw(std::size_t first, std::size_t count) const {
   glBindVertexArray(array_.id());
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(first * sizeof(unsigned)));
-  service<Renderer>().count_draw_call();
+  ++draw_calls;
 }
+
+unsigned draw_calls_made() { return draw_calls; }
 
 }  // namespace rilobix::gl

@@ -18,12 +18,28 @@ inline void set_enabled(GLenum capability, bool enabled) {
   enabled ? glEnable(capability) : glDisable(capability);
 }
 
+// One stage's compiled source, which may serve several programs: the driver then compiles it once.
+class Shader {
+ public:
+  enum class Stage { kVertex, kFragment };
+
+  // The source gets the version line, the default precision and `defines` put before it. Throws with the
+  // compiler's message.
+  Shader(Stage stage, std::string_view source, std::string_view defines = {});
+
+  unsigned id() const { return handle_.id(); }
+
+ private:
+  Handle handle_;
+};
+
 // A linked pair of shaders.
 class Program {
  public:
-  // The sources get the version line, the default precision and `defines` put before them. Throws with the
-  // compiler's message.
+  // Compiles both sources with the same defines, as Shader does. Throws with the compiler's message.
   Program(std::string_view vertex, std::string_view fragment, std::string_view defines = {});
+  // Throws with the linker's message.
+  Program(const Shader& vertex, const Shader& fragment);
 
   void use() const;
 
@@ -60,7 +76,7 @@ class Geometry {
 
   void set_vertices(std::span<const std::byte> vertices, GLenum usage = GL_STATIC_DRAW);
   void set_indices(std::span<const unsigned> indices, GLenum usage = GL_STATIC_DRAW);
-  // Draws `count` indices from `first` on, and counts as one of the renderer's draw calls.
+  // Draws `count` indices from `first` on, and counts as one draw call of the calling thread.
   void draw(std::size_t first, std::size_t count) const;
 
  private:
@@ -68,5 +84,9 @@ class Geometry {
   Handle vertices_{Handle::Kind::kBuffer};
   Handle indices_{Handle::Kind::kBuffer};
 };
+
+// How many draws the calling thread has made: the renderer counts those of a frame, and drawing on another
+// thread leaves them alone.
+unsigned draw_calls_made();
 
 }  // namespace rilobix::gl

@@ -17,6 +17,9 @@ Handle::Handle(Kind kind) : kind_(kind), context_(current_context) {
     case Kind::kBuffer:
       glGenBuffers(1, &id_);
       break;
+    case Kind::kFragmentShader:
+      id_ = glCreateShader(GL_FRAGMENT_SHADER);
+      break;
     case Kind::kFramebuffer:
       glGenFramebuffers(1, &id_);
       break;
@@ -31,6 +34,9 @@ Handle::Handle(Kind kind) : kind_(kind), context_(current_context) {
       break;
     case Kind::kVertexArray:
       glGenVertexArrays(1, &id_);
+      break;
+    case Kind::kVertexShader:
+      id_ = glCreateShader(GL_VERTEX_SHADER);
       break;
   }
 }
@@ -49,6 +55,10 @@ Handle::~Handle() {
   switch (kind_) {
     case Kind::kBuffer:
       glDeleteBuffers(1, &id_);
+      break;
+    case Kind::kFragmentShader:
+    case Kind::kVertexShader:
+      glDeleteShader(id_);
       break;
     case Kind::kFramebuffer:
       glDeleteFramebuffers(1, &id_);

@@ -6,7 +6,16 @@ namespace rilobix::gl {
 // window, and is uploaded again in the next one.
 class Handle {
  public:
-  enum class Kind { kBuffer, kFramebuffer, kProgram, kRenderbuffer, kTexture, kVertexArray };
+  enum class Kind {
+    kBuffer,
+    kFragmentShader,
+    kFramebuffer,
+    kProgram,
+    kRenderbuffer,
+    kTexture,
+    kVertexArray,
+    kVertexShader
+  };
 
   Handle() = default;
   // Makes a new object in the current context.

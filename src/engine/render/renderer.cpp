@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/render/draw_list_painter.h"
+#include "engine/render/gl.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/component.h"
 
@@ -50,7 +51,7 @@ void Renderer::activate() {
 
 void Renderer::run_passes() {
   activate();
-  draw_calls_ = 0;
+  const unsigned draw_calls_before = gl::draw_calls_made();
   bind_screen();
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -60,6 +61,7 @@ void Renderer::run_passes() {
     bind_screen();
     guarded(nullptr, pass);
   }
+  draw_calls_ = gl::draw_calls_made() - draw_calls_before;
 }
 
 void Renderer::bind_screen() {

@@ -59,7 +59,6 @@ class Renderer {
 
   // Those of the last frame drawn or captured.
   int draw_calls() const { return draw_calls_; }
-  void count_draw_call() { ++draw_calls_; }
 
   // How often the textures of materials are halved each way to save memory: 2 draws them at a quarter of
   // their size. Interface pictures, glyphs and textures without mipmaps stay as they are.

@@ -181,10 +181,14 @@ void Texture::mark_stale(int begin_row, int end_row) {
 }
 
 void Texture::bind(int unit, Use use) const {
+  bind(unit, use, use == Use::kMaterial ? service<Renderer>().texture_limit() : 0);
+}
+
+void Texture::bind(int unit, Use use, int halvings) const {
   // Without mipmaps a picture neither repeats nor shrinks, so one copy serves both uses.
   if (mipmaps_ == Mipmaps::kNo) use = Use::kInterface;
   Upload& upload = use == Use::kMaterial ? material_ : interface_;
-  const int halvings = use == Use::kMaterial ? service<Renderer>().texture_limit() : 0;
+  if (use == Use::kInterface) halvings = 0;
 
   glActiveTexture(GL_TEXTURE0 + unit);
   if (upload.handle && upload.halvings == halvings) {

@@ -65,8 +65,12 @@ class Texture : public Asset {
   // In GL, v = 0 is the top of a picture (as in glTF) but the bottom of what a render target holds.
   bool bottom_up() const { return bitmap_.empty() && file_.empty(); }
 
-  // Uploads what changed and binds to a texture unit. Shaders read colours multiplied by their alpha.
+  // Uploads what changed and binds to a texture unit. Shaders read colours multiplied by their alpha. A
+  // material obeys the renderer's texture limit.
   void bind(int unit, Use use) const;
+  // The same with a material halved `halvings` times each way, without asking the renderer: this serves a
+  // thread other than the main one, with textures of its own.
+  void bind(int unit, Use use, int halvings) const;
 
  private:
   friend class RenderTarget;

@@ -73,6 +73,22 @@ TEST_F(WorldDrawing, DepthQueuesAndOrdersDecideWhatIsOnTop) {
   EXPECT_THAT(seen_at({1, 0, 0}), looks_like(kRedPixel));
 }
 
+TEST_F(WorldDrawing, OnlyALitSurfaceIsShadedAndLightFollowsTheMaterial) {
+  // Both face away from the sun, so that light darkens the lit one plainly.
+  load_flat(R"(
+- {name: Lit, position: [-1, 0, 0], rotation: [0, 180, 0], MeshRenderer: {material: {color: "#ffffff", two_sided: true}}}
+- {name: Unlit, position: [1, 0, 0], rotation: [0, 180, 0], MeshRenderer: {material: {color: "#ffffff", two_sided: true, lit: false}}})");
+  const Pixel white{255, 255, 255, 255};
+  EXPECT_EQ(seen_at({1, 0, 0}), white);
+  const Pixel shaded = seen_at({-1, 0, 0});
+  EXPECT_LT(shaded.r, 230);
+
+  component<MeshRenderer>("Lit").material.lit = false;
+  component<MeshRenderer>("Unlit").material.lit = true;
+  EXPECT_EQ(seen_at({-1, 0, 0}), white);
+  EXPECT_EQ(seen_at({1, 0, 0}), shaded);
+}
+
 TEST_F(WorldDrawing, ASpriteIsUprightAndFollowsItsPicture) {
   load_flat("- {name: Sprite, SpriteRenderer: {pixels_per_unit: 4}}");
   const auto picture = std::make_shared<Texture>(Bitmap(8, 8, kRedPixel));

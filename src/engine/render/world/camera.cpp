@@ -10,6 +10,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world/drawable.h"
+#include "engine/render/world/mesh_shader.h"
 #include "engine/render/world/world_picture.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
@@ -80,8 +81,9 @@ void Camera::draw() {
   } else {
     service<Renderer>().bind_screen();
   }
-  if (!picture_) picture_ = std::make_unique<WorldPicture>();
-  picture_->draw({projection * to_camera(), pixel_size(), background}, std::move(items));
+  if (!picture_) picture_ = std::make_unique<WorldPicture>(service<MeshShader>());
+  picture_->draw({projection * to_camera(), pixel_size(), background, service<Renderer>().texture_limit()},
+                 std::move(items));
 }
 
 void Camera::draw_all() {

@@ -20,6 +20,7 @@ uniform mat4 to_clip;
 uniform mat4 bones[BONES];
 uniform vec4 tint;
 uniform float flip_v;
+uniform bool lit;
 out vec4 shade;
 out vec2 texel;
 
@@ -37,10 +38,10 @@ void main() {
 #endif
   gl_Position = to_clip * (to_world * vec4(position, 1.0));
   vec3 light = vec3(1.0);
-#if LIT
-  float facing = dot(normalize(mat3(to_world) * normal), kSun);
-  light = kSkylight + kSunlight * clamp(facing * 0.65 + 0.45, 0.0, 1.0);
-#endif
+  if (lit) {
+    float facing = dot(normalize(mat3(to_world) * normal), kSun);
+    light = kSkylight + kSunlight * clamp(facing * 0.65 + 0.45, 0.0, 1.0);
+  }
   shade = vec4(pow(color.rgb * light, vec3(1.0 / 2.2)), color.a) * tint;
   shade.rgb *= shade.a;
 #if TEXTURED
@@ -62,24 +63,29 @@ void main() { result = shade; }
 
 }  // namespace
 
-const gl::Program& MeshShader::program(const Material& material, bool skinned) {
-  const bool textured = material.main_texture != nullptr;
-  const unsigned variant = skinned | material.lit << 1 | textured << 2;
-  if (const auto found = programs_.find(variant); found != programs_.end()) return found->second;
-  const std::string defines = fmt::format("#define BONES {}\n#define LIT {:d}\n#define TEXTURED {:d}",
-                                          skinned ? Mesh::kMaxBones : 1, material.lit, textured);
-  return programs_.try_emplace(variant, kVertexShader, kFragmentShader, defines).first->second;
+const gl::Program& MeshShader::program(bool skinned, bool textured) {
+  std::optional<gl::Program>& program = programs_[skinned + 2 * textured];
+  if (program) return *program;
+  std::optional<gl::Shader>& fragment = fragment_shaders_[textured];
+  const std::string textured_define = fmt::format("#define TEXTURED {:d}", textured);
+  if (!fragment) fragment.emplace(gl::Shader::Stage::kFragment, kFragmentShader, textured_define);
+  const gl::Shader vertex(
+      gl::Shader::Stage::kVertex, kVertexShader,
+      fmt::format("#define BONES {}\n{}", skinned ? Mesh::kMaxBones : 1, textured_define));
+  return program.emplace(vertex, *fragment);
 }
 
 void MeshShader::draw(const Triangles& triangles, const Material& material, std::span<const Mat4> bones,
-                      const Mat4& to_clip) {
-  const gl::Program& shaders = program(material, bones.size() > 1);
+                      const WorldView& view) {
+  const gl::Program& shaders = program(bones.size() > 1, material.main_texture != nullptr);
   shaders.use();
-  shaders.set("to_clip", to_clip);
+  shaders.set("lit", material.lit);
+  shaders.set("to_clip", view.to_clip);
   shaders.set("bones", bones);
   shaders.set("tint", Vec4(material.color.r, material.color.g, material.color.b, material.color.a));
   if (material.main_texture) {
-    material.main_texture->bind(0, material.tiled ? Texture::Use::kMaterial : Texture::Use::kInterface);
+    material.main_texture->bind(0, material.tiled ? Texture::Use::kMaterial : Texture::Use::kInterface,
+                                view.texture_halvings);
     shaders.set("flip_v", material.main_texture->bottom_up() ? 1.0f : 0.0f);
   }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/base/service.h"
 #include "engine/render/texture.h"
 #include "engine/render/world/mesh_shader.h"
 
@@ -46,6 +45,12 @@ void copy(GLuint from, GLuint to, const Rect& area) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, area.min.x, area.min.y, area.max.x,
                     area.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+unsigned bound_framebuffer() {
+  GLint bound = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+  return bound;
 }
 
 }  // namespace
@@ -106,17 +111,26 @@ void WorldPicture::draw(const WorldView& view, std::vector<WorldItem> items) {
                       material.transparent() ? -placed.depth : placed.depth);
   });
 
-  GLint destination = 0;
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &destination);
-  const Rect whole{{}, view.size};
+  const unsigned destination = bound_framebuffer();
   const bool fits = picture_ && view.size == view_.size;
   if (!fits) allocate(view.size);
-  const std::vector<Rect> areas = fits && view == view_ ? changed_areas(visible) : std::vector{whole};
+  const std::vector<Rect> areas =
+      fits && view == view_ ? changed_areas(visible) : std::vector{Rect{{}, view.size}};
   view_ = view;
   items_ = std::move(visible);
+  show(areas, destination);
+}
 
+void WorldPicture::draw_empty(const WorldView& view) {
+  const unsigned destination = bound_framebuffer();
+  draw(view, {});
+  const Rect corner{{}, glm::ceil(view.size / 2.0f)};
+  show(std::span(&corner, 1), destination);
+}
+
+void WorldPicture::show(std::span<const Rect> areas, unsigned destination) const {
   for (const Rect& area : areas) redraw(area);
-  copy(picture_.id(), destination, whole);
+  copy(picture_.id(), destination, {{}, view_.size});
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 
@@ -142,8 +156,7 @@ void WorldPicture::redraw(const Rect& area) const {
 
   for (const Placed& placed : items_) {
     if (placed.area.intersection(area).empty()) continue;
-    service<MeshShader>().draw(*placed.item.triangles, placed.item.material, placed.item.bones,
-                               view_.to_clip);
+    shader_.draw(*placed.item.triangles, placed.item.material, placed.item.bones, view_);
   }
 
   for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);

@@ -10,6 +10,8 @@
 
 namespace rilobix {
 
+class MeshShader;
+
 // One thing to draw in a frame.
 struct WorldItem {
   std::shared_ptr<const Triangles> triangles;
@@ -26,6 +28,8 @@ struct WorldView {
   Mat4 to_clip;
   Vec2 size;  // pixels
   Color background;
+  // How often the textures of materials are halved each way: the renderer's texture limit.
+  int texture_halvings = 0;
 
   bool operator==(const WorldView&) const = default;
 };
@@ -34,8 +38,14 @@ struct WorldView {
 // the picture is kept from frame to frame and redrawn only where something has changed.
 class WorldPicture {
  public:
+  // The shader outlives the picture.
+  explicit WorldPicture(MeshShader& shader) : shader_(shader) {}
+
   // Brings the picture up to date and copies it to the framebuffer that is bound.
   void draw(const WorldView& view, std::vector<WorldItem> items);
+  // Draws an empty picture, and then a part of it again as after a change. The driver compiles what that
+  // takes in each context at its first use, whatever its cache holds.
+  void draw_empty(const WorldView& view);
 
  private:
   struct Placed {
@@ -51,8 +61,11 @@ class WorldPicture {
   static Placed place(WorldItem item, const WorldView& view);
   std::vector<Rect> changed_areas(std::span<const Placed> items) const;
   void allocate(Vec2 size);
+  // Redraws `areas` and copies the picture to `destination`, which it binds.
+  void show(std::span<const Rect> areas, unsigned destination) const;
   void redraw(const Rect& area) const;
 
+  MeshShader& shader_;
   WorldView view_;
   std::vector<Placed> items_;
   gl::Handle samples_, sample_colors_, sample_depths_;
