@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -17,6 +18,10 @@ class ShaderCache {
   ~ShaderCache();
   ShaderCache(const ShaderCache&) = delete;
   ShaderCache& operator=(const ShaderCache&) = delete;
+
+  bool keeps() const {
+    return std::getenv("MESA_SHADER_CACHE_DIR") && !std::getenv("MESA_SHADER_CACHE_DISABLE");
+  }
 
  private:
   void set(const char* name, const char* value);

@@ -2,13 +2,18 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "desktop/shader_cache.h"
+#include "desktop/shader_warm_up.h"
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/owned.h"
 #include "engine/base/service.h"
 #include "engine/base/settings.h"
 #include "engine/input/input.h"
 #include "engine/render/gl_handle.h"
+#include "engine/render/warm_up.h"
 #include "engine/scene/lifecycle.h"
 
 namespace rilobix {
@@ -73,7 +78,7 @@ void feed_key(const SDL_KeyboardEvent& event) {
 // The open window with its GL context.
 class Window::Native {
  public:
-  Native(Display display, Vec2 size) : video_(display) {
+  Native(Display display, Vec2 size, bool compile_ahead) : video_(display), compile_ahead_(compile_ahead) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -91,9 +96,27 @@ class Window::Native {
     SDL_StartTextInput();
   }
 
-  ~Native() { gl::forget_context(); }
+  ~Native() {
+    warm_up_.reset();
+    gl::forget_context();
+  }
 
-  void present() { SDL_GL_SwapWindow(window_.get()); }
+  void present() {
+    SDL_GL_SwapWindow(window_.get());
+    warm_up_due_ = std::exchange(compile_ahead_, false);
+  }
+
+  // Behind the first frame shown: what only this context can compile, while the rest goes to a thread
+  // when the driver keeps its cache.
+  void warm_up_if_due() {
+    if (!std::exchange(warm_up_due_, false)) return;
+    if (video_.shader_cache.keeps()) {
+      warm_up_ = std::make_unique<ShaderWarmUp>(window_.get());
+    } else {
+      log::info("{}", kNoWarmUp);
+    }
+    warm_up_context();
+  }
 
   void handle(const SDL_Event& event) {
     Input& input = service<Input>();
@@ -143,9 +166,13 @@ class Window::Native {
   Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<void, SDL_GL_DeleteContext> context_;
+  bool compile_ahead_;
+  bool warm_up_due_ = false;
+  std::unique_ptr<ShaderWarmUp> warm_up_;
 };
 
-Window::Window(Vec2 size, Display display) : display_(display) {
+Window::Window(Vec2 size, Display display, bool compile_ahead)
+    : display_(display), compile_ahead_(compile_ahead) {
   service<Renderer>().set_screen_size(size);
   service<Renderer>().set_surface(this);
 }
@@ -159,10 +186,12 @@ void Window::poll_events() {
   lifecycle().keep_screen_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   SDL_ShowCursor(lifecycle().show_cursor ? SDL_ENABLE : SDL_DISABLE);
   for (SDL_Event event; SDL_PollEvent(&event);) native_->handle(event);
+  native_->warm_up_if_due();
 }
 
 void Window::activate() {
-  if (!native_) native_ = std::make_unique<Native>(display_, service<Renderer>().screen_size());
+  if (!native_)
+    native_ = std::make_unique<Native>(display_, service<Renderer>().screen_size(), compile_ahead_);
 }
 
 void Window::present() { native_->present(); }

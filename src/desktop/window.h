@@ -14,7 +14,9 @@ class Window : public Surface {
   // kAny leaves the choice to the desktop and to SDL_VIDEODRIVER.
   enum class Display { kAny, kOffscreen };
 
-  explicit Window(Vec2 size, Display display = Display::kAny);
+  // With `compile_ahead`, the driver is given every shader to compile once the first frame is shown,
+  // without holding up the frames: see ShaderWarmUp.
+  explicit Window(Vec2 size, Display display = Display::kAny, bool compile_ahead = false);
   ~Window() override;
 
   // Hands what has happened since the last call to the input, the renderer and the app's life cycle.
@@ -27,6 +29,7 @@ class Window : public Surface {
   class Native;
 
   Display display_;
+  bool compile_ahead_;
   std::unique_ptr<Native> native_;
 };
 

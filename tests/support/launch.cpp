@@ -62,13 +62,14 @@ Launch::~Launch() {
   close(log_);
 }
 
-void Launch::wait_for_first_frame() const {
-  std::string seen;
-  while (!text::contains(seen, kFirstFrameShown)) {
+void Launch::wait_for_first_frame() const { wait_for(kFirstFrameShown); }
+
+void Launch::wait_for(std::string_view text) const {
+  while (!text::contains(log_text_, text)) {
     char block[4096];
     const ssize_t size = read(log_, block, sizeof block);
-    if (size <= 0) throw Error("the app ended early: {}", seen);
-    seen.append(block, static_cast<std::size_t>(size));
+    if (size <= 0) throw Error("the app ended early: {}", log_text_);
+    log_text_.append(block, static_cast<std::size_t>(size));
   }
 }
 
@@ -86,7 +87,9 @@ bool Launch::quit() {
   if (process_ == 0) return false;
   kill(process_, SIGTERM);
   // The log is read no more, so it must not fill up and hold the app.
-  for (char block[4096]; read(log_, block, sizeof block) > 0;) continue;
+  char block[4096];
+  for (ssize_t size; (size = read(log_, block, sizeof block)) > 0;)
+    log_text_.append(block, static_cast<std::size_t>(size));
   int status = 0;
   waitpid(std::exchange(process_, 0), &status, 0);
   return status == 0;

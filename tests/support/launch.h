@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rilobix {
@@ -19,6 +20,10 @@ class Launch {
 
   // Throws when the app ends first.
   void wait_for_first_frame() const;
+  // Until the log has a line that holds `text`. Throws when the app ends first.
+  void wait_for(std::string_view text) const;
+  // All that the app has logged so far, and to its end once it has quit.
+  const std::string& log() const { return log_text_; }
   double peak_resident_megabytes() const;
   // Asks the app to quit as SIGTERM does, and waits for its end. False when it failed, or had ended already.
   bool quit();
@@ -26,6 +31,7 @@ class Launch {
  private:
   pid_t process_ = 0;  // 0 once it has ended
   int log_ = -1;
+  mutable std::string log_text_;
 };
 
 }  // namespace rilobix

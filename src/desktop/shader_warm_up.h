@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+struct SDL_Window;
+
+namespace rilobix {
+
+// Lines of the log that tell how the work goes.
+inline constexpr const char* kWarmUpStarted = "The programs are being compiled ahead";
+inline constexpr const char* kWarmUpDone = "Every program is compiled ahead";
+inline constexpr const char* kNoWarmUp = "No program is compiled ahead: the driver keeps no cache";
+
+// Compiles every program that drawing can use on a thread of its own, so that the GL driver's cache holds
+// them before a scene needs them and the main thread compiles none. It draws with a second context, which
+// shares the window's, in a hidden window of its own.
+class ShaderWarmUp {
+ public:
+  // With `window`'s context current on the calling thread, where it stays current.
+  explicit ShaderWarmUp(SDL_Window* window);
+  // Stops the work at its next draw and waits for the thread, which it never does otherwise.
+  ~ShaderWarmUp();
+  ShaderWarmUp(const ShaderWarmUp&) = delete;
+  ShaderWarmUp& operator=(const ShaderWarmUp&) = delete;
+
+ private:
+  struct Worker;
+
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace rilobix
