@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <exception>
 #include <thread>
 
@@ -13,20 +14,23 @@ namespace rilobix {
 
 struct ShaderWarmUp::Worker {
   void run(std::stop_token stop) {
-    if (SDL_GL_MakeCurrent(hidden.get(), context.get()) != 0) {
-      return log::warning("the shaders are compiled as they are first drawn: {}", SDL_GetError());
+    if (SDL_GL_MakeCurrent(hidden.get(), context.get()) == 0) {
+      try {
+        warm_up_programs(stop);
+        if (!stop.stop_requested()) log::info("{}", kWarmUpDone);
+      } catch (const std::exception& error) {
+        log::warning("the shaders are compiled as they are first drawn: {}", error.what());
+      }
+      SDL_GL_MakeCurrent(hidden.get(), nullptr);
+    } else {
+      log::warning("the shaders are compiled as they are first drawn: {}", SDL_GetError());
     }
-    try {
-      warm_up_programs(stop);
-      if (!stop.stop_requested()) log::info("{}", kWarmUpDone);
-    } catch (const std::exception& error) {
-      log::warning("the shaders are compiled as they are first drawn: {}", error.what());
-    }
-    SDL_GL_MakeCurrent(hidden.get(), nullptr);
+    finished = true;
   }
 
   Owned<SDL_Window, SDL_DestroyWindow> hidden;
   Owned<void, SDL_GL_DeleteContext> context;
+  std::atomic<bool> finished = false;
   std::jthread thread;  // Last, so that it ends first.
 };
 
@@ -46,5 +50,7 @@ ShaderWarmUp::ShaderWarmUp(SDL_Window* window) : worker_(std::make_unique<Worker
 }
 
 ShaderWarmUp::~ShaderWarmUp() = default;
+
+bool ShaderWarmUp::finished() const { return !worker_->thread.joinable() || worker_->finished; }
 
 }  // namespace rilobix

@@ -23,6 +23,9 @@ class ShaderWarmUp {
   ShaderWarmUp(const ShaderWarmUp&) = delete;
   ShaderWarmUp& operator=(const ShaderWarmUp&) = delete;
 
+  // Once it is, destroying it waits for nothing and gives back the memory of its context.
+  bool finished() const;
+
  private:
   struct Worker;
 

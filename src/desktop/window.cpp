@@ -109,6 +109,7 @@ class Window::Native {
   // Behind the first frame shown: what only this context can compile, while the rest goes to a thread
   // when the driver keeps its cache.
   void warm_up_if_due() {
+    if (warm_up_ && warm_up_->finished()) warm_up_.reset();
     if (!std::exchange(warm_up_due_, false)) return;
     if (video_.shader_cache.keeps()) {
       warm_up_ = std::make_unique<ShaderWarmUp>(window_.get());
