@@ -97,13 +97,13 @@ class Window::Native {
   }
 
   ~Native() {
-    warm_up_.reset();
+    warm_up_.reset();  // Its handles read the number of the context, which changes next.
     gl::forget_context();
   }
 
   void present() {
     SDL_GL_SwapWindow(window_.get());
-    warm_up_due_ = std::exchange(compile_ahead_, false);
+    if (std::exchange(compile_ahead_, false)) warm_up_due_ = true;
   }
 
   // Behind the first frame shown: what only this context can compile, while the rest goes to a thread
