@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -16,8 +17,12 @@ class CourseServer {
   // Points the running app at this server; needed again after a restart.
   void connect() const;
 
-  // The nth script request from now, counting from 1, gets this reply and is not accepted.
-  void fail(int nth, HttpServer::Reply reply);
+  // The nth script request from now, counting from 1, gets this reply and is not accepted. `meanwhile` runs
+  // first, on the server's thread, while the app waits for the reply.
+  void fail(int nth, HttpServer::Reply reply, std::function<void()> meanwhile = nullptr);
+  // Each reply from now on takes this long on the app's virtual clock, which its main thread stands still
+  // for; no real time passes.
+  void answer_after(double seconds);
   bool has_failed() const;
 
   // "saveLesson.php?userID=7&..." for each request accepted since the last call, values decoded.
@@ -30,6 +35,8 @@ class CourseServer {
   std::vector<std::string> accepted_;
   int requests_until_failure_ = 0;
   HttpServer::Reply failure_;
+  std::function<void()> meanwhile_;
+  double reply_seconds_ = 0;
   int sessions_ = 0;
   int modules_ = 0;
   HttpServer http_;
