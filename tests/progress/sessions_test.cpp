@@ -17,6 +17,7 @@
 #include "progress/sessions/data_collector.h"
 #include "progress/upload/data_uploader.h"
 #include "support/course_server.h"
+#include "support/launch.h"
 #include "support/scene_fixture.h"
 
 namespace rilobix {
@@ -295,6 +296,18 @@ TEST_F(Sessions, AQuitEndsAfterTheFirstRequestThatTimesOut) {
   EXPECT_FALSE(stored()->sessions[0].isSent);
 }
 
+// Nor does the run before a quit start a request once the longest wait is over, so that the quit waits at
+// most for the one under way: 12 s in all.
+TEST_F(Sessions, TheRunBeforeAQuitStartsNoRequestOnceTheLongestWaitIsOver) {
+  play("M1", "L1");
+  recorder().OnClickLessonStatsBtn();
+  server.connect();
+  server.answer_after(0.6);
+  component<dataUploader>("Player").uploadGlobalSessionDataBeforeExit(1, 0.5);
+  frames(2);
+  EXPECT_THAT(server.take_accepted(), SizeIs(2));
+}
+
 // The save file as a kill leaves it is the one on disk when the server gets the nth request: the app is then
 // waiting for the reply. That file is put back after the run, and a new app sends the rest.
 TEST_F(Sessions, AnUploadKilledOnItsWaySendsNothingTwiceAtTheNextStart) {
@@ -317,6 +330,29 @@ TEST_F(Sessions, AnUploadKilledOnItsWaySendsNothingTwiceAtTheNextStart) {
     EXPECT_THAT(std::set(accepted.begin(), accepted.end()), SizeIs(kRecordsOfTwoSessions)) << nth;
     EXPECT_THAT(stored()->sessions, IsEmpty()) << nth;
   }
+}
+
+// The real app, killed by SIGKILL while the server holds a reply back, and started again.
+TEST_F(Sessions, TheRealAppKilledDuringAnUploadSendsOnlyTheRestAtItsNextStart) {
+  SaveSystem::SaveUserData(two_unsent_sessions());
+  app.reset();  // The home is the launched app's alone.
+  constexpr std::size_t kKilledAt = 5;
+  server.fail(kKilledAt, Reply::silence());
+  const std::vector<std::string> arguments = {"--home", home.path().string()};
+  const std::vector<std::string> variables = {"RILOBIX_SERVER_URL=" + server.url(),
+                                              "ASAN_OPTIONS=detect_leaks=0"};
+  {
+    const Launch killed(arguments, variables);
+    ASSERT_TRUE(server.wait_for_failure());
+  }
+  EXPECT_THAT(server.take_accepted(), SizeIs(kKilledAt - 1));
+  Launch again(arguments, variables);
+  const std::size_t rest = kRecordsOfTwoSessions - (kKilledAt - 1);
+  ASSERT_TRUE(server.wait_for_accepted(rest));
+  EXPECT_TRUE(again.quit());
+  EXPECT_THAT(server.take_accepted(), SizeIs(rest));
+  restart();
+  EXPECT_THAT(stored()->sessions, IsEmpty());
 }
 
 // The same for the learner's own run before a quit, scores first. Only the lesson of an activity that was on

@@ -14,7 +14,9 @@ CourseServer::CourseServer() {
   http_.answer([this](const HttpServer::Request& request) { return answer(request); });
 }
 
-void CourseServer::connect() const { override_setting("RILOBIX_SERVER_URL", http_.url("course")); }
+void CourseServer::connect() const { override_setting("RILOBIX_SERVER_URL", url()); }
+
+std::string CourseServer::url() const { return http_.url("course"); }
 
 void CourseServer::fail(int nth, HttpServer::Reply reply, std::function<void()> meanwhile) {
   const std::scoped_lock lock(mutex_);
@@ -38,11 +40,22 @@ std::vector<std::string> CourseServer::take_accepted() {
   return std::exchange(accepted_, {});
 }
 
+bool CourseServer::wait_for_accepted(std::size_t count) {
+  std::unique_lock lock(mutex_);
+  return answered_.wait_for(lock, std::chrono::minutes(1), [&] { return accepted_.size() >= count; });
+}
+
+bool CourseServer::wait_for_failure() {
+  std::unique_lock lock(mutex_);
+  return answered_.wait_for(lock, std::chrono::minutes(1), [&] { return requests_until_failure_ <= 0; });
+}
+
 HttpServer::Reply CourseServer::answer(const HttpServer::Request& request) {
   if (!request.path.starts_with("/course/Core_db/")) return HttpServer::Reply::text("no such page", 404);
   const std::scoped_lock lock(mutex_);
   // The app is waiting for this reply, so its clock is there.
-  app_clock().pass_within_frame(reply_seconds_);
+  if (reply_seconds_ > 0) app_clock().pass_within_frame(reply_seconds_);
+  answered_.notify_all();
   if (--requests_until_failure_ == 0) {
     if (meanwhile_) std::exchange(meanwhile_, nullptr)();
     return failure_;

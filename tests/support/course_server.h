@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -16,6 +17,8 @@ class CourseServer {
 
   // Points the running app at this server; needed again after a restart.
   void connect() const;
+  // The server's address, for an app in a process of its own.
+  std::string url() const;
 
   // The nth script request from now, counting from 1, gets this reply and is not accepted. `meanwhile` runs
   // first, on the server's thread, while the app waits for the reply.
@@ -27,11 +30,16 @@ class CourseServer {
 
   // "saveLesson.php?userID=7&..." for each request accepted since the last call, values decoded.
   std::vector<std::string> take_accepted();
+  // For an app in a process of its own: blocks until that many requests have been accepted since the last
+  // take, or the failing one has come. False when a minute passes first.
+  bool wait_for_accepted(std::size_t count);
+  bool wait_for_failure();
 
  private:
   HttpServer::Reply answer(const HttpServer::Request& request);
 
   mutable std::mutex mutex_;
+  std::condition_variable answered_;
   std::vector<std::string> accepted_;
   int requests_until_failure_ = 0;
   HttpServer::Reply failure_;

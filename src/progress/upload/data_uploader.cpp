@@ -1,7 +1,11 @@
 #include "progress/upload/data_uploader.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
+#include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/scene/lifecycle.h"
 #include "progress/scores/score_tree.h"
@@ -60,13 +64,21 @@ void send_scores(server::Run& run, Player& player) {
   }
 }
 
+struct QuitWait {
+  bool upload_finished = false;
+  bool waited_longest = false;
+  // The wall time at which the app quits whatever the uploads have done. A run before the quit starts no
+  // request after it, so that the one under way is the last that the quit waits for.
+  double gives_up_at = std::numeric_limits<double>::infinity();
+};
+
 // Before a quit the session log follows, under the same connectivity test and in the same run: the app ends
 // with this run.
 Task upload_scores(Ref<Player> player, bool quitting) {
   if (!player || !player->is_stored()) co_return;
   const bool online = co_await server::Ping();
   if (!online || !player || !player->is_stored()) co_return;
-  server::Run run;
+  server::Run run(quitting ? service<QuitWait>().gives_up_at : server::Run::kNoEnd);
   send_scores(run, *player);
   if (quitting && !run.over() && player && !player->sessions.empty())
     send_sessions(run, player->playerName, nullptr);
@@ -76,11 +88,6 @@ Task run_score_upload(Ref<Player> player, bool quitting) {
   co_await upload_scores(player, quitting);
   if (quitting) dataUploader::globalsessionUploadIsFinished() = true;
 }
-
-struct QuitWait {
-  bool upload_finished = false;
-  bool waited_longest = false;
-};
 
 void quit_again() {
   log::info("quit is called");
@@ -117,6 +124,8 @@ void dataUploader::on_create() { service<QuitWait>() = {}; }
 // Both waits count wall time: game time stands still in the pause menu, and real time in the background,
 // where a quit may be asked for too.
 void dataUploader::uploadGlobalSessionDataBeforeExit(float maxWaitDuration, float waitingChunck) {
+  double& gives_up_at = service<QuitWait>().gives_up_at;
+  gives_up_at = std::min(gives_up_at, app_clock().wall_time() + maxWaitDuration);
   start_task(forceQuitAfter(maxWaitDuration));
   start_task(waitUntilUploadIsfinishedAndthenUpload(waitingChunck));
 }

@@ -68,7 +68,7 @@ Reply request(std::string_view script, const http::Fields& parameters) {
 }
 
 Reply Run::request(std::string_view script, const http::Fields& parameters) {
-  if (!over_ && app_clock().frame_hold() >= kLongestHold) {
+  if (!over_ && (app_clock().frame_hold() >= kLongestHold || app_clock().wall_time_now() >= ends_at_)) {
     over_ = true;
     throw Error("the uploads have held the app long enough for now");
   }

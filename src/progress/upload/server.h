@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,11 +53,17 @@ inline constexpr double kLongestHold = 3;
 // request (NetLimits).
 class Run {
  public:
+  static constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+
+  // Nor does it start one at or after the wall time `ends_at`.
+  explicit Run(double ends_at = kNoEnd) : ends_at_(ends_at) {}
+
   // Throws when the run is over, before this request or through it.
   Reply request(std::string_view script, const http::Fields& parameters);
   bool over() const { return over_; }
 
  private:
+  double ends_at_;
   bool over_ = false;
 };
 
