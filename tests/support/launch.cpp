@@ -62,7 +62,10 @@ Launch::~Launch() {
   close(log_);
 }
 
-void Launch::wait_for_first_frame() const { wait_for(kFirstFrameShown); }
+std::string Launch::wait_for_first_frame() const {
+  wait_for(kFirstFrameShown);
+  return log_text_;
+}
 
 void Launch::wait_for(std::string_view text) const {
   while (!text::contains(log_text_, text)) {

@@ -18,8 +18,8 @@ class Launch {
   Launch(const Launch&) = delete;
   Launch& operator=(const Launch&) = delete;
 
-  // Throws when the app ends first.
-  void wait_for_first_frame() const;
+  // What the app logged until then. Throws when the app ends first.
+  std::string wait_for_first_frame() const;
   // Until the log has a line that holds `text`. Throws when the app ends first.
   void wait_for(std::string_view text) const;
   // All that the app has logged so far, and to its end once it has quit.
