@@ -1,6 +1,7 @@
 #include "engine/render/warm_up.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -20,20 +21,47 @@ constexpr Color kHalfSeen{1, 1, 1, 0.5f};
 
 // The driver compiles a program again for each kind of picture that it samples: with smaller levels or
 // without, and with each side a power of two or not.
-std::vector<std::shared_ptr<const Texture>> one_picture_of_each_kind() {
-  std::vector<std::shared_ptr<const Texture>> pictures;
+struct Pictures {
+  std::vector<std::shared_ptr<const Texture>> with_levels, without_levels, all;
+};
+
+Pictures one_picture_of_each_kind() {
+  Pictures pictures;
   for (const auto mipmaps : {Texture::Mipmaps::kYes, Texture::Mipmaps::kNo}) {
+    auto& kind = mipmaps == Texture::Mipmaps::kYes ? pictures.with_levels : pictures.without_levels;
     for (const int width : {4, 3}) {
       for (const int height : {4, 3}) {
-        pictures.push_back(std::make_shared<Texture>(Bitmap(width, height, {255, 255, 255, 255}), mipmaps));
+        kind.push_back(std::make_shared<Texture>(Bitmap(width, height, {255, 255, 255, 255}), mipmaps));
+        pictures.all.push_back(kind.back());
       }
     }
   }
   return pictures;
 }
 
-// Each list is painted on its own, so that each draw has the state of its kind.
-std::vector<DrawList> one_list_of_each_kind(std::span<const std::shared_ptr<const Texture>> pictures) {
+// Materials repeat only a picture with smaller levels.
+std::vector<WorldItem> one_item_of_each_kind(const Pictures& pictures) {
+  auto quad = std::make_shared<Triangles>(unit_quad());
+  for (MeshVertex& vertex : quad->edit_vertices()) vertex.weights = {1, 0, 0, 0};
+  std::vector<std::pair<std::shared_ptr<const Texture>, bool>> fillings{{nullptr, false}};
+  for (const auto& texture : pictures.all) fillings.emplace_back(texture, false);
+  for (const auto& texture : pictures.with_levels) fillings.emplace_back(texture, true);
+
+  std::vector<WorldItem> items;
+  for (const std::size_t bones : {Mesh::kMaxBones, std::size_t(1)}) {
+    for (const auto& [texture, tiled] : fillings) {
+      for (const int queue : {Material::kOpaqueQueue, Material::kTransparentQueue}) {
+        const Material material{.main_texture = texture, .render_queue = queue, .tiled = tiled};
+        items.push_back({quad, material, std::vector<Mat4>(bones, Mat4(1))});
+      }
+    }
+  }
+  return items;
+}
+
+// Each list is painted on its own, so that each draw has the state of its kind. Masks are drawings, which
+// have smaller levels.
+std::vector<DrawList> one_list_of_each_kind(const Pictures& pictures) {
   std::vector<DrawList> lists;
   const auto add = [&](const std::shared_ptr<const Texture>& mask, const Paint& paint) {
     DrawList& list = lists.emplace_back();
@@ -42,43 +70,35 @@ std::vector<DrawList> one_list_of_each_kind(std::span<const std::shared_ptr<cons
     if (mask) list.pop_clip();
   };
   std::vector<std::shared_ptr<const Texture>> fillings{nullptr};
-  fillings.insert(fillings.end(), pictures.begin(), pictures.end());
+  fillings.insert(fillings.end(), pictures.all.begin(), pictures.all.end());
   for (const auto& texture : fillings) {
     add(nullptr, {.texture = texture});
     add(nullptr, {.texture = texture, .color = kHalfSeen});
-    for (const auto& mask : pictures) add(mask, {.texture = texture});
+    for (const auto& mask : pictures.with_levels) add(mask, {.texture = texture});
   }
   return lists;
 }
 
-std::vector<WorldItem> one_item_of_each_kind(std::span<const std::shared_ptr<const Texture>> pictures) {
-  auto quad = std::make_shared<Triangles>(unit_quad());
-  for (MeshVertex& vertex : quad->edit_vertices()) vertex.weights = {1, 0, 0, 0};
-  std::vector<std::shared_ptr<const Texture>> fillings{nullptr};
-  fillings.insert(fillings.end(), pictures.begin(), pictures.end());
-  std::vector<WorldItem> items;
-  for (const std::size_t bones : {std::size_t(1), Mesh::kMaxBones}) {
-    for (const auto& texture : fillings) {
-      for (const bool tiled : {true, false}) {
-        for (const int queue : {Material::kOpaqueQueue, Material::kTransparentQueue}) {
-          const Material material{.main_texture = texture, .render_queue = queue, .tiled = tiled};
-          items.push_back({quad, material, std::vector<Mat4>(bones, Mat4(1))});
-        }
-      }
-    }
-  }
-  return items;
-}
-
 }  // namespace
 
+// The world first, whose skinned meshes cost the most, then what is drawn on the screen, and last what is
+// drawn into a render target.
 void warm_up_programs(std::stop_token stop) {
-  const std::vector<std::shared_ptr<const Texture>> pictures = one_picture_of_each_kind();
+  const Pictures pictures = one_picture_of_each_kind();
+
+  MeshShader shader;
+  WorldPicture picture(shader);
+  const WorldView view{.to_clip = Mat4(1), .size = kSize};
+  for (WorldItem& item : one_item_of_each_kind(pictures)) {
+    if (stop.stop_requested()) return;
+    picture.draw(view, {std::move(item)});
+  }
 
   DrawListPainter painter;
   RenderTarget target(kSize.x, kSize.y);
-  for (const DrawList& list : one_list_of_each_kind(pictures)) {
-    for (const bool on_target : {false, true}) {
+  const std::vector<DrawList> lists = one_list_of_each_kind(pictures);
+  for (const bool on_target : {false, true}) {
+    for (const DrawList& list : lists) {
       if (stop.stop_requested()) return;
       if (on_target) {
         target.bind();
@@ -88,14 +108,6 @@ void warm_up_programs(std::stop_token stop) {
       }
       painter.paint(list, kSize);
     }
-  }
-
-  MeshShader shader;
-  WorldPicture picture(shader);
-  const WorldView view{.to_clip = Mat4(1), .size = kSize};
-  for (WorldItem& item : one_item_of_each_kind(pictures)) {
-    if (stop.stop_requested()) return;
-    picture.draw(view, {std::move(item)});
   }
   glFinish();
 }
