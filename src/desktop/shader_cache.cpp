@@ -1,10 +1,14 @@
 #include "desktop/shader_cache.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -82,9 +86,23 @@ ShaderCache::ShaderCache(const fs::path& folder) {
     return;
   }
   keeps_ = true;
+  place_ = place;
   if (size && !users("MESA_SHADER_CACHE_MAX_SIZE", "MESA_GLSL_CACHE_MAX_SIZE")) {
     set("MESA_SHADER_CACHE_MAX_SIZE", fmt::format("{}K", *size / 1024).c_str());
   }
+}
+
+void ShaderCache::hold_room() const {
+  if (!keeps_ || place_.empty()) return;
+  const fs::path index = place_ / "mesa_shader_cache" / "index";  // A sparse file that Mesa maps whole.
+  const int file = open(index.c_str(), O_RDWR | O_CLOEXEC);
+  if (file < 0) return;
+  struct stat status {};
+  if (fstat(file, &status) == 0 && status.st_blocks * 512 < status.st_size &&
+      fallocate(file, 0, 0, status.st_size) != 0 && errno != EOPNOTSUPP) {
+    log::warning("the room of the shader cache cannot be held: {}", std::strerror(errno));
+  }
+  close(file);
 }
 
 ShaderCache::~ShaderCache() {

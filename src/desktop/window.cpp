@@ -84,6 +84,7 @@ class Window::Native {
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw Error("no window with OpenGL ES 3 can be opened: {}", SDL_GetError());
+    video_.shader_cache.hold_room();
     if (size.x >= kSmallestWidth && size.y >= kSmallestHeight) {
       SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     }

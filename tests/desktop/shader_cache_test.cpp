@@ -15,6 +15,7 @@
 #include "engine/base/service.h"
 #include "engine/base/text.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "support/folders.h"
 #include "support/launch.h"
 #include "support/log_capture.h"
@@ -261,6 +262,19 @@ TEST_P(AHomeOnADisk, RunsIntoALessonWithACacheWhereItHasRoom) {
 INSTANTIATE_TEST_SUITE_P(Disks, AHomeOnADisk,
                          testing::Values(Disk{"Full", 0, false}, Disk{"WithRoom", 32 * 1024 * 1024, true}),
                          [](const auto& info) { return info.param.name; });
+
+TEST(AShaderCache, OutlivesADiskThatFillsUpUnderIt) {
+  const FullFileSystem disk(32 * 1024 * 1024);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  App app({.home = disk.path() / "home", .virtual_start = DateTime::from_civil(2026, 3, 14, 10), .seed = 1});
+  app.frame(1.0 / 60);
+  service<Renderer>().capture();
+  disk.fill();
+  const auto loading = scenes().load("M1_L1");
+  app.frame(1.0 / 60);
+  ASSERT_FALSE(loading->failed());
+  service<Renderer>().capture();  // compiles what the lesson draws, and notes it in the driver's cache
+}
 
 // What the first frame of the opening scene shows.
 Bitmap first_picture(const fs::path& home) {

@@ -4,6 +4,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,8 @@
 #include "engine/base/error.h"
 
 namespace rilobix {
+
+namespace fs = std::filesystem;
 
 std::filesystem::path repository_path(std::string_view relative) {
   return std::filesystem::path(RILOBIX_SOURCE_DIR) / relative;
@@ -44,17 +47,24 @@ FullFileSystem::FullFileSystem(std::uintmax_t room) {
     return;
   }
   path_ = mount_point_.path();
-  const int filler = open((path_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  try {
+    fill(room);
+  } catch (...) {
+    umount2(std::exchange(path_, {}).c_str(), MNT_DETACH);
+    throw;
+  }
+}
+
+void FullFileSystem::fill(std::uintmax_t room) const {
+  const fs::path name = path_ / fmt::format("filler-{}", fillers_++);
+  const int filler = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   const std::vector<char> block(64 * 1024, 'x');
   off_t written = 0;
   for (ssize_t size; filler >= 0 && (size = write(filler, block.data(), block.size())) > 0;) written += size;
-  const bool full =
-      filler >= 0 && errno == ENOSPC && ftruncate(filler, written - static_cast<off_t>(room)) == 0;
+  const bool full = filler >= 0 && errno == ENOSPC &&
+                    ftruncate(filler, std::max<off_t>(written - static_cast<off_t>(room), 0)) == 0;
   if (filler >= 0) close(filler);
-  if (!full) {
-    umount2(path_.c_str(), MNT_DETACH);
-    throw Error("{} cannot be filled", std::exchange(path_, {}).string());
-  }
+  if (!full) throw Error("{} cannot be filled", path_.string());
 }
 
 FullFileSystem::~FullFileSystem() {

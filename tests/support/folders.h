@@ -39,11 +39,14 @@ class FullFileSystem {
 
   const std::filesystem::path& path() const { return path_; }
   const std::string& why_not() const { return why_not_; }
+  // Takes what has been freed since, but for `room` bytes.
+  void fill(std::uintmax_t room = 0) const;
 
  private:
   TempFolder mount_point_;
   std::filesystem::path path_;
   std::string why_not_;
+  mutable int fillers_ = 0;
 };
 
 }  // namespace rilobix
