@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "desktop/shader_cache.h"
 #include "engine/base/error.h"
 #include "engine/base/owned.h"
@@ -95,6 +97,7 @@ class Window::Native {
   ~Native() { gl::forget_context(); }
 
   void present() { SDL_GL_SwapWindow(window_.get()); }
+  bool offscreen() const { return offscreen_; }
 
   void handle(const SDL_Event& event) {
     Input& input = service<Input>();
@@ -144,6 +147,7 @@ class Window::Native {
   Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<void, SDL_GL_DeleteContext> context_;
+  const bool offscreen_ = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
 };
 
 Window::Window(Vec2 size, Display display) : display_(display) {
@@ -167,5 +171,7 @@ void Window::activate() {
 }
 
 void Window::present() { native_->present(); }
+
+bool Window::presents_nowhere() const { return native_->offscreen(); }
 
 }  // namespace rilobix

@@ -22,6 +22,7 @@ class Window : public Surface {
 
   void activate() override;
   void present() override;
+  bool presents_nowhere() const override;
 
  private:
   class Native;

@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/render/draw_list_painter.h"
+#include "engine/render/gl.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/component.h"
 
@@ -30,6 +31,7 @@ void Renderer::draw_frame() {
   capturing_ = false;
   run_passes();
   surface_->present();
+  if (surface_->presents_nowhere()) glFinish();
 }
 
 Bitmap Renderer::capture() {
