@@ -78,11 +78,12 @@ ShaderCache::ShaderCache(const fs::path& folder) {
   }
   const std::optional<std::uint64_t> size =
       place.empty() ? std::nullopt : shader_cache_size(free_room(place));
+  // Without a folder Mesa would keep its cache in the user's own cache folder.
   if (!size && !disable) {
     if (!place.empty()) {
       log::warning("the shaders are compiled at every start: the disk of {} is nearly full", place.string());
     }
-    set("MESA_SHADER_CACHE_DISABLE", "true");  // Without a folder, Mesa would keep it in the user's own.
+    set("MESA_SHADER_CACHE_DISABLE", "true");
     return;
   }
   keeps_ = true;
