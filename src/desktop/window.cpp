@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "desktop/shader_cache.h"
 #include "engine/base/error.h"
 #include "engine/base/owned.h"
@@ -166,5 +168,12 @@ void Window::activate() {
 }
 
 void Window::present() { native_->present(); }
+
+void show_message_box(const std::string& message) {
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::string_view driver = hint ? hint : "";
+  if (driver == "offscreen" || driver == "dummy") return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), nullptr);
+}
 
 }  // namespace rilobix
