@@ -2,8 +2,10 @@
 #include "core/save/save_system.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
+#include "engine/base/settings.h"
 #include "engine/ui/graphics/image.h"
 #include "support/lesson_journey.h"
+#include "support/small_disk.h"
 
 namespace rilobix {
 namespace {
@@ -48,6 +50,39 @@ TEST_F(LessonJourney, WelcomesANewLearnerInArabic) {
   EXPECT_EQ(saved_counts("M50_L1", "P2"), "");
   EXPECT_EQ(saved_counts("M50_L1", "P3"), "1/1");
   EXPECT_EQ(SaveSystem::LoadDataByName("")->currentLecon, "Modules_Menu");
+}
+
+TEST_F(LessonJourney, AFullDiskIsSaidOnceAndTheAnswersReachTheFileWhenThereIsRoomAgain) {
+  constexpr std::string_view kMessage =
+      "Your answers cannot be saved just now. Keep playing, the app will try again.";
+  SmallDisk disk(folders().data());
+  if (!disk.mounted()) GTEST_SKIP() << "mounting is not allowed";
+  open_lesson("M50_L1", "en-GB");
+  tap(kStart);
+  wait_for_step("P1");
+  disk.fill();
+  tap("Next");
+  wait_for_text(kMessage);
+  screenshot("saves_fail");
+  wait_until("the message goes", [&] { return !shows_text(kMessage); });
+
+  wait_for_step("P2");
+  tap("No");
+  wait_for_step("P3");
+  tap_text("Rilo");
+  tap("Validate");
+  wait_for_feedback();
+  tap_text("Bix");
+  tap("Validate");
+  wait_for_step("P4");
+  EXPECT_FALSE(shows_text(kMessage)) << "once while the saves fail";
+  EXPECT_EQ(saved_counts("M50_L1", "P3"), "");
+
+  disk.make_room();
+  tap("Next");
+  wait_for_scene("Modules_Menu");
+  EXPECT_EQ(saved_counts("M50_L1", "P3"), "1/1");
+  EXPECT_THAT(logged.take_errors(), testing::HasSubstr("No space left on device"));
 }
 
 TEST_F(LessonJourney, PlaysALessonToItsStarsAndTheNextLesson) {
