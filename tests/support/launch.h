@@ -17,8 +17,8 @@ class Launch {
   Launch(const Launch&) = delete;
   Launch& operator=(const Launch&) = delete;
 
-  // Throws when the app ends first. The destructor ends it with SIGKILL.
-  void wait_for_first_frame() const;
+  // What the app logged until then. Throws when the app ends first. The destructor ends it with SIGKILL.
+  std::string wait_for_first_frame() const;
   double peak_resident_megabytes() const;
   struct Ending {
     int status = -1;  // the exit status, or -1 when a signal ended the app
