@@ -14,7 +14,6 @@
 #include "engine/scene/lifecycle.h"
 #include "support/scene_fixture.h"
 #include "support/scripted_device.h"
-#include "support/small_disk.h"
 
 namespace rilobix {
 namespace {
@@ -136,27 +135,29 @@ TEST_F(Saves, AKillAtAnyStepLeavesAWholeFile) {
 // A way for the data folder to refuse writes for real, and to take them again.
 struct RefusingDisk {
   const char* name;
-  void (*refuse)(SmallDisk* disk, const fs::path& data);
-  void (*mend)(SmallDisk* disk, const fs::path& data);
-  bool on_a_small_disk = true;
-  bool needs_a_plain_user = false;  // root writes in a read-only folder all the same
+  void (*refuse)(FullFileSystem* disk, const fs::path& data);
+  void (*mend)(FullFileSystem* disk, const fs::path& data);
+  bool on_its_own_file_system = true;  // the data folder leads to a file system of its own
+  bool needs_a_plain_user = false;     // root writes in a read-only folder all the same
 };
 void PrintTo(const RefusingDisk& disk, std::ostream* out) { *out << disk.name; }
+
+constexpr std::uintmax_t kRoom = 256 * 1024;
 
 fs::path away(const fs::path& data) { return fs::path(data) += ".away"; }
 
 const RefusingDisk kRefusingDisks[] = {
-    {"Full", [](SmallDisk* disk, const fs::path&) { disk->fill(); },
-     [](SmallDisk* disk, const fs::path&) { disk->make_room(); }},
-    {"ReadOnly", [](SmallDisk* disk, const fs::path&) { disk->set_read_only(true); },
-     [](SmallDisk* disk, const fs::path&) { disk->set_read_only(false); }},
+    {"Full", [](FullFileSystem* disk, const fs::path&) { disk->leave_room(0); },
+     [](FullFileSystem* disk, const fs::path&) { disk->leave_room(kRoom); }},
+    {"ReadOnly", [](FullFileSystem* disk, const fs::path&) { disk->set_read_only(true); },
+     [](FullFileSystem* disk, const fs::path&) { disk->set_read_only(false); }},
     {"ReadOnlyToItsOwner",
-     [](SmallDisk*, const fs::path& data) {
+     [](FullFileSystem*, const fs::path& data) {
        fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
      },
-     [](SmallDisk*, const fs::path& data) { fs::permissions(data, fs::perms::owner_all); }, false, true},
-    {"Removed", [](SmallDisk*, const fs::path& data) { fs::rename(data, away(data)); },
-     [](SmallDisk*, const fs::path& data) { fs::rename(away(data), data); }, false},
+     [](FullFileSystem*, const fs::path& data) { fs::permissions(data, fs::perms::owner_all); }, false, true},
+    {"Removed", [](FullFileSystem*, const fs::path& data) { fs::rename(data, away(data)); },
+     [](FullFileSystem*, const fs::path& data) { fs::rename(away(data), data); }, false},
 };
 
 class SavesOnARefusingDisk : public Saves, public testing::WithParamInterface<RefusingDisk> {
@@ -169,14 +170,18 @@ class SavesOnARefusingDisk : public Saves, public testing::WithParamInterface<Re
   static void answer() { player().reponse(true, player(), "M1", "L1", kQuestion); }
 
   static constexpr const char* kQuestion = "M1_L1_Q1 Qcm";
-  std::optional<SmallDisk> disk;
+  std::optional<FullFileSystem> disk;
 };
 
 TEST_P(SavesOnARefusingDisk, TellTheLearnerOnceAndKeepTheAnswersForTheNextSaveAndTheQuit) {
   const fs::path data = folders().data();
-  if (GetParam().on_a_small_disk && !disk.emplace(data).mounted()) GTEST_SKIP() << "mounting is not allowed";
+  if (GetParam().on_its_own_file_system) {
+    if (disk.emplace(kRoom).path().empty()) GTEST_SKIP() << disk->why_not();
+    fs::remove(data);
+    fs::create_directory_symlink(disk->path(), data);
+  }
   if (GetParam().needs_a_plain_user && geteuid() == 0) GTEST_SKIP() << "as root the folder takes writes";
-  SmallDisk* small = disk ? &*disk : nullptr;
+  FullFileSystem* own = disk ? &*disk : nullptr;
   const std::vector<std::string>& toasts = scripted_device().toasts;
   store_sample_as("Zoé");
   ASSERT_TRUE(player().LoadPlayerByName("Zoé"));
@@ -185,7 +190,7 @@ TEST_P(SavesOnARefusingDisk, TellTheLearnerOnceAndKeepTheAnswersForTheNextSaveAn
   const std::string before = files::read(save_file("Zoé"));
   const int saved = right_answers_on_disk();
 
-  GetParam().refuse(small, data);
+  GetParam().refuse(own, data);
   answer();
   EXPECT_FALSE(SavePlayer());
   answer();
@@ -193,18 +198,18 @@ TEST_P(SavesOnARefusingDisk, TellTheLearnerOnceAndKeepTheAnswersForTheNextSaveAn
   EXPECT_TRUE(player().LoadPlayerByName("")) << "as a timeline lesson does at its start";
   frames();
   EXPECT_EQ(toasts.size(), 1u) << "once while the saves fail";
-  GetParam().mend(small, data);
+  GetParam().mend(own, data);
   EXPECT_EQ(files::read(save_file("Zoé")), before);
   EXPECT_THAT(files_in_data_folder(), testing::Contains("Zoé.rilobix"));
   EXPECT_TRUE(SavePlayer());
   EXPECT_EQ(right_answers_on_disk(), saved + 2);
 
-  GetParam().refuse(small, data);
+  GetParam().refuse(own, data);
   answer();
   EXPECT_FALSE(SavePlayer());
   frames();
   EXPECT_EQ(toasts.size(), 2u) << "again, after a save that went through";
-  GetParam().mend(small, data);
+  GetParam().mend(own, data);
   lifecycle().request_quit();
   frames();
   EXPECT_TRUE(lifecycle().has_quit());

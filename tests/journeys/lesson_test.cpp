@@ -4,8 +4,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/settings.h"
 #include "engine/ui/graphics/image.h"
+#include "support/folders.h"
 #include "support/lesson_journey.h"
-#include "support/small_disk.h"
 
 namespace rilobix {
 namespace {
@@ -55,12 +55,15 @@ TEST_F(LessonJourney, WelcomesANewLearnerInArabic) {
 TEST_F(LessonJourney, AFullDiskIsSaidOnceAndTheAnswersReachTheFileWhenThereIsRoomAgain) {
   constexpr std::string_view kMessage =
       "Your answers cannot be saved just now. Keep playing, the app will try again.";
-  SmallDisk disk(folders().data());
-  if (!disk.mounted()) GTEST_SKIP() << "mounting is not allowed";
+  constexpr std::uintmax_t kRoom = 256 * 1024;
+  FullFileSystem disk(kRoom);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  std::filesystem::remove(folders().data());
+  std::filesystem::create_directory_symlink(disk.path(), folders().data());
   open_lesson("M50_L1", "en-GB");
   tap(kStart);
   wait_for_step("P1");
-  disk.fill();
+  disk.leave_room(0);
   tap("Next");
   wait_for_text(kMessage);
   screenshot("saves_fail");
@@ -78,7 +81,7 @@ TEST_F(LessonJourney, AFullDiskIsSaidOnceAndTheAnswersReachTheFileWhenThereIsRoo
   EXPECT_FALSE(shows_text(kMessage)) << "once while the saves fail";
   EXPECT_EQ(saved_counts("M50_L1", "P3"), "");
 
-  disk.make_room();
+  disk.leave_room(kRoom);
   tap("Next");
   wait_for_scene("Modules_Menu");
   EXPECT_EQ(saved_counts("M50_L1", "P3"), "1/1");
