@@ -81,7 +81,8 @@ TEST_P(WhereTheShadersAreKept, AndNothingIsWrittenElsewhere) {
   EXPECT_THAT(written, testing::Contains(testing::Truly(
                            [&](const fs::path& file) { return lies_in(file, all.path() / start.cache); })));
   for (const fs::path& file : written) {
-    EXPECT_TRUE(lies_in(file, all.path() / start.cache) || lies_in(file, all.path() / start.profiles))
+    EXPECT_TRUE(lies_in(file, all.path() / start.cache) || lies_in(file, all.path() / start.profiles) ||
+                file.filename() == kHomeLock)
         << file;
   }
 }
@@ -264,12 +265,12 @@ INSTANTIATE_TEST_SUITE_P(Disks, AHomeOnADisk,
                          [](const auto& info) { return info.param.name; });
 
 TEST(AShaderCache, OutlivesADiskThatFillsUpUnderIt) {
-  const FullFileSystem disk(32 * 1024 * 1024);
+  FullFileSystem disk(32 * 1024 * 1024);
   if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
   App app({.home = disk.path() / "home", .virtual_start = DateTime::from_civil(2026, 3, 14, 10), .seed = 1});
   app.frame(1.0 / 60);
   service<Renderer>().capture();
-  disk.fill();
+  disk.leave_room(0);
   const auto loading = scenes().load("M1_L1");
   app.frame(1.0 / 60);
   ASSERT_FALSE(loading->failed());
