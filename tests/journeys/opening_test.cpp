@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "engine/render/texture.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "profiles/opening/launch_page.h"
 #include "profiles/photo/photo_files.h"
@@ -211,6 +212,8 @@ TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {
   start();
 
   EXPECT_EQ(text_of("Continue"), "Zoé");
+  EXPECT_EQ(component<Image>("Content/Zoé").color.a, 1) << "the chosen tile's highlight";
+  EXPECT_EQ(component<Image>("Content/Mia").color.a, 0);
   EXPECT_LT(middle_of("Content/Zoé").x, object("Tiles").rect().world_bounds().max.x);
   EXPECT_EQ(object("Content/Zoé").in_children<RawImage>()->texture->width(), kLongestPhotoSide);
   EXPECT_NE(saved("Léo").color, saved("Mia").color);
