@@ -255,7 +255,7 @@ TEST_F(Saves, APhotoOfManyMegabytesIsRefusedBeforeItIsRead) {
   EXPECT_TRUE(load_photo(photo));
   fs::resize_file(photo, std::uintmax_t{3} << 30);
   EXPECT_FALSE(load_photo(photo));
-  EXPECT_TRUE(logged.contains("Zoé.png: a photo may take 48 MB, and this one takes 3072 MB"));
+  EXPECT_TRUE(logged.contains("Zoé.png: a picture may take 48 MB, and this one takes 3072 MB"));
 }
 
 TEST_F(Saves, TheResumeButtonIsOfferedOnlyWhenTheDefaultProfileExists) {

@@ -1,6 +1,5 @@
 #include "core/save/photo_loading.h"
 
-#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/render/reduce.h"
 #include "engine/render/texture.h"
@@ -10,10 +9,6 @@ namespace rilobix {
 std::shared_ptr<Texture> load_photo(const std::filesystem::path& file, int longest_side) {
   if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored)) return nullptr;
   try {
-    if (const auto bytes = std::filesystem::file_size(file); bytes > kLargestPhotoBytes) {
-      throw Error("{}: a photo may take {} MB, and this one takes {} MB", file.string(),
-                  kLargestPhotoBytes >> 20, (bytes + (1 << 20) - 1) >> 20);
-    }
     return std::make_shared<Texture>(reduced_to(load_bitmap(file), longest_side));
   } catch (const std::exception& failure) {
     log::warning("{}", failure.what());
