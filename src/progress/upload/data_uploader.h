@@ -21,7 +21,7 @@ class dataUploader : public Component {
   // The same for each, and afterwards their records hold the sessions that are left.
   static void tryUpload(const std::vector<std::shared_ptr<UserData>>& users);
 
-  // The cumulative scores that changed since the last complete run. Before quitting, the player's session
+  // The cumulative scores that the server has not yet accepted. Before quitting, the player's session
   // log too.
   static void tryUploadGlobalInfo(Ref<Player> player, bool isQuittingGame);
 
