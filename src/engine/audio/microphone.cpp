@@ -32,7 +32,7 @@ std::vector<float> MicrophoneStream::read() {
   std::vector<float> samples = std::move(before_hold_);
   before_hold_.clear();
   std::vector<float> fresh = take();
-  if (service<OpenStreams>().held) return samples;
+  if (const OpenStreams* open = existing_service<OpenStreams>(); open && open->held) return samples;
   if (samples.empty()) return fresh;
   samples.insert(samples.end(), fresh.begin(), fresh.end());
   return samples;
