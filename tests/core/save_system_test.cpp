@@ -7,10 +7,12 @@
 #include <optional>
 
 #include "core/learner/player.h"
+#include "core/save/photo_loading.h"
 #include "core/save/photo_owner.h"
 #include "core/save/stored_profiles.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/lifecycle.h"
 #include "support/scene_fixture.h"
 #include "support/scripted_device.h"
@@ -336,6 +338,15 @@ TEST_F(Saves, APictureIsAProfilesOwnOnlyInTheDataFolderAndWhenNoOtherProfileClai
   };
   for (const auto& [profile, file, owner] : cases)
     EXPECT_EQ(photo_owner(profile, file), owner) << profile << " " << file;
+}
+
+// The file is sparse, so that it takes no room, and whole in memory it would take 3 GB.
+TEST_F(Saves, APhotoOfManyMegabytesIsRefusedBeforeItIsRead) {
+  const fs::path photo = home.write("profiles/Zoé.png", encode_png(Bitmap(4, 4)));
+  EXPECT_TRUE(load_photo(photo));
+  fs::resize_file(photo, std::uintmax_t{3} << 30);
+  EXPECT_FALSE(load_photo(photo));
+  EXPECT_TRUE(logged.contains("Zoé.png: a picture may take 48 MB, and this one takes 3072 MB"));
 }
 
 TEST_F(Saves, TheResumeButtonIsOfferedOnlyWhenTheDefaultProfileExists) {

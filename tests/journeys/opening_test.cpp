@@ -230,6 +230,8 @@ TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {
   start();
 
   EXPECT_EQ(text_of("Continue"), "Zoé");
+  EXPECT_EQ(component<Image>("Content/Zoé").color.a, 1) << "the chosen tile's highlight";
+  EXPECT_EQ(component<Image>("Content/Mia").color.a, 0);
   EXPECT_LT(middle_of("Content/Zoé").x, object("Tiles").rect().world_bounds().max.x);
   EXPECT_EQ(object("Content/Zoé").in_children<RawImage>()->texture->width(), kLongestPhotoSide);
   EXPECT_NE(saved("Léo").color, saved("Mia").color);
@@ -321,13 +323,21 @@ TEST_F(Opening, TheTestProfileTakesNoSecretOrUnsentSessionOfTheLearnerBefore) {
   first.password = first.reponsePWD = "digest";
   first.questionPWD = "Who is your favorite actor, musician or artist?";
   first.modules.push_back(std::make_shared<Module>("M1"));
+  first.oldPlayerModulesAndLessonsAndQuestionsScores.emplace_back("M1", 0.5f);
   first.sessions.push_back(gamePlaySession::open());
   first.currentSession = gamePlaySession::open();
+  first.photo_de_Profil = SaveSystem::photo_file("Zoé").string();
+  write_photo(SaveSystem::photo_file("Zoé"));
   SaveSystem::SaveUserData(first);
   start();
   launch_learner("Zoé");
   tap("Back");
   wait_for_scene("Opening Scene");
+  // Going back closed the learner's records; these stand for any that a lesson left open.
+  OpenRecords& open = *Player::self()->collector;
+  open.currentSession = gamePlaySession::open();
+  open.currentModule = moduleHistory::open();
+  open.currentLessonHist = lessonHistory::open();
   object("Test").set_active(true);
   tap("Test");
   wait_for_scene("Modules_Menu");
@@ -337,6 +347,9 @@ TEST_F(Opening, TheTestProfileTakesNoSecretOrUnsentSessionOfTheLearnerBefore) {
   EXPECT_THAT(test.sessions, IsEmpty());
   EXPECT_FALSE(test.currentSession || test.currentModule || test.currentLessonHist);
   EXPECT_EQ(test.modules.size(), 1);
+  ASSERT_EQ(test.oldPlayerModulesAndLessonsAndQuestionsScores.size(), 1) << "what the server has already";
+  EXPECT_EQ(test.oldPlayerModulesAndLessonsAndQuestionsScores[0].name, "M1");
+  EXPECT_EQ(test.photo_de_Profil, "");
   EXPECT_THAT(saved("Zoé").sessions, testing::Not(IsEmpty()));
 }
 
