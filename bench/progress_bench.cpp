@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "core/learner/player.h"
+#include "core/save/save_system.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
@@ -93,7 +94,10 @@ void UploadSessions(benchmark::State& state) {
   server.connect();
   for (auto _ : state) {
     std::vector sessions(learner.profile.sessions.begin(), learner.profile.sessions.begin() + state.range(0));
-    send_session_log("large", sessions, learner.profile.oldSessionsElements);
+    // Each accepted record is written down before the next request, as the app does.
+    server::Run run;
+    send_session_log(run, "large", sessions, learner.profile.oldSessionsElements,
+                     [&] { SaveSystem::SavePlayerByName(LargeLearner::player()); });
     state.counters["requests"] = static_cast<double>(server.take_accepted().size());
   }
 }

@@ -1,4 +1,3 @@
-#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include "app/app.h"
@@ -41,8 +40,7 @@ BENCHMARK_DEFINE_F(Stage, WholeFrame)(benchmark::State& state) {
   Object& camera = Camera::main()->object();
   for (auto _ : state) {
     camera.set_position(camera.position() + Vec3(0, 0, -0.001f * state.range(0)));
-    app->frame(kFrameSeconds);
-    glFinish();
+    app->frame(kFrameSeconds);  // The offscreen window finishes the driver's drawing.
   }
 }
 BENCHMARK_REGISTER_F(Stage, WholeFrame)

@@ -1,10 +1,14 @@
 #include "desktop/shader_cache.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 
@@ -74,17 +78,32 @@ ShaderCache::ShaderCache(const fs::path& folder) {
   }
   const std::optional<std::uint64_t> size =
       place.empty() ? std::nullopt : shader_cache_size(free_room(place));
+  // Without a folder Mesa would keep its cache in the user's own cache folder.
   if (!size && !disable) {
     if (!place.empty()) {
       log::warning("the shaders are compiled at every start: the disk of {} is nearly full", place.string());
     }
-    set("MESA_SHADER_CACHE_DISABLE", "true");  // Without a folder, Mesa would keep it in the user's own.
+    set("MESA_SHADER_CACHE_DISABLE", "true");
     return;
   }
   keeps_ = true;
+  place_ = place;
   if (size && !users("MESA_SHADER_CACHE_MAX_SIZE", "MESA_GLSL_CACHE_MAX_SIZE")) {
     set("MESA_SHADER_CACHE_MAX_SIZE", fmt::format("{}K", *size / 1024).c_str());
   }
+}
+
+void ShaderCache::hold_room() const {
+  if (!keeps_ || place_.empty()) return;
+  const fs::path index = place_ / "mesa_shader_cache" / "index";  // A sparse file that Mesa maps whole.
+  const int file = open(index.c_str(), O_RDWR | O_CLOEXEC);
+  if (file < 0) return;
+  struct stat status {};
+  if (fstat(file, &status) == 0 && status.st_blocks * 512 < status.st_size &&
+      fallocate(file, 0, 0, status.st_size) != 0 && errno != EOPNOTSUPP) {
+    log::warning("the room of the shader cache cannot be held: {}", std::strerror(errno));
+  }
+  close(file);
 }
 
 ShaderCache::~ShaderCache() {

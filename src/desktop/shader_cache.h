@@ -23,12 +23,16 @@ class ShaderCache {
 
   // Whether the driver keeps a cache in this run, in our folder or in one that the user chose.
   bool keeps() const { return keeps_; }
+  // Once the driver has opened its cache, takes the room of the file that it maps, so that a disk that fills
+  // up later cannot kill the app.
+  void hold_room() const;
 
  private:
   void set(const char* name, const char* value);
 
   std::vector<const char*> set_;
   bool keeps_ = false;
+  std::filesystem::path place_;  // Empty where Mesa chooses.
 };
 
 // The most that the driver's cache may hold on a file system with `free_bytes` of room, or nothing when it is

@@ -40,7 +40,7 @@ class DeviceStream : public MicrophoneStream {
 
   bool connected() const override { return std::string_view(SDL_GetCurrentAudioDriver()) != "dummy"; }
 
-  std::vector<float> read() override {
+  std::vector<float> take() override {
     std::vector<float> samples(SDL_GetQueuedAudioSize(device_) / sizeof(float));
     samples.resize(SDL_DequeueAudio(device_, samples.data(), samples.size() * sizeof(float)) / sizeof(float));
     return samples;

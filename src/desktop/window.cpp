@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <string_view>
 #include <utility>
 
 #include "desktop/shader_cache.h"
@@ -89,6 +90,7 @@ class Window::Native {
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw Error("no window with OpenGL ES 3 can be opened: {}", SDL_GetError());
+    video_.shader_cache.hold_room();
     if (size.x >= kSmallestWidth && size.y >= kSmallestHeight) {
       SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     }
@@ -118,6 +120,8 @@ class Window::Native {
     }
     warm_up_context();
   }
+
+  bool offscreen() const { return offscreen_; }
 
   void handle(const SDL_Event& event) {
     Input& input = service<Input>();
@@ -167,6 +171,7 @@ class Window::Native {
   Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<void, SDL_GL_DeleteContext> context_;
+  const bool offscreen_ = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
   bool compile_ahead_;
   bool warm_up_due_ = false;
   std::unique_ptr<ShaderWarmUp> warm_up_;
@@ -196,5 +201,15 @@ void Window::activate() {
 }
 
 void Window::present() { native_->present(); }
+
+bool Window::presents_nowhere() const { return native_->offscreen(); }
+
+void show_message_box(const std::string& message) {
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::string_view driver = hint ? hint : "";
+  if (driver == "offscreen" || driver == "dummy") return;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), nullptr) != 0)
+    log::info("no message box: {}", SDL_GetError());
+}
 
 }  // namespace rilobix

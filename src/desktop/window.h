@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/base/math.h"
 #include "engine/render/renderer.h"
@@ -24,6 +25,7 @@ class Window : public Surface {
 
   void activate() override;
   void present() override;
+  bool presents_nowhere() const override;
 
  private:
   class Native;
@@ -32,5 +34,9 @@ class Window : public Surface {
   bool compile_ahead_;
   std::unique_ptr<Native> native_;
 };
+
+// A message in the desktop's own box, which waits for the user to close it. Nothing happens where there is no
+// window system, or when SDL_VIDEODRIVER asks for none.
+void show_message_box(const std::string& message);
 
 }  // namespace rilobix

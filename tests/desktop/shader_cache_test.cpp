@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -11,7 +13,9 @@
 
 #include "app/app.h"
 #include "engine/base/service.h"
+#include "engine/base/text.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "support/folders.h"
 #include "support/launch.h"
 #include "support/log_capture.h"
@@ -77,7 +81,8 @@ TEST_P(WhereTheShadersAreKept, AndNothingIsWrittenElsewhere) {
   EXPECT_THAT(written, testing::Contains(testing::Truly(
                            [&](const fs::path& file) { return lies_in(file, all.path() / start.cache); })));
   for (const fs::path& file : written) {
-    EXPECT_TRUE(lies_in(file, all.path() / start.cache) || lies_in(file, all.path() / start.profiles))
+    EXPECT_TRUE(lies_in(file, all.path() / start.cache) || lies_in(file, all.path() / start.profiles) ||
+                file.filename() == kHomeLock)
         << file;
   }
 }
@@ -115,6 +120,102 @@ TEST(TheShaderCacheSize, IsAShareOfTheFreeRoomWithinBounds) {
   };
   for (const auto& [free, size] : cases) EXPECT_EQ(shader_cache_size(free), size) << free << " bytes free";
 }
+
+// Where the app would keep the cache.
+enum class Ours { kNone, kWithRoom, kOnAFullDisk };
+
+// What the user set beforehand, and what the driver then finds; "~" stands for a folder on a full disk.
+struct Choices {
+  const char* name;
+  Ours ours;
+  std::vector<std::string> users;
+  bool keeps;
+  // As the driver finds them, "-" when unset
+  const char* disable;  // MESA_SHADER_CACHE_DISABLE
+  const char* size;     // MESA_SHADER_CACHE_MAX_SIZE; "K" is one of ours
+  bool warns = false;
+};
+void PrintTo(const Choices& choices, std::ostream* out) { *out << choices.name; }
+
+class TheUsersChoices : public testing::TestWithParam<Choices> {
+ protected:
+  TheUsersChoices() {
+    for (const std::string& name : kNoChoices) {
+      if (const char* value = std::getenv(name.c_str()); value && !text::contains(name, "=")) {
+        saved_.emplace_back(name, value);
+        unsetenv(name.c_str());
+      }
+    }
+  }
+  ~TheUsersChoices() override {
+    for (const std::string& name : kNoChoices) {
+      if (!text::contains(name, "=")) unsetenv(name.c_str());
+    }
+    for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_P(TheUsersChoices, StandAndTheRestFollowsTheRoom) {
+  const Choices& choices = GetParam();
+  const FullFileSystem disk;
+  const bool on_a_full_disk =
+      choices.ours == Ours::kOnAFullDisk ||
+      std::ranges::any_of(choices.users, [](auto& user) { return text::contains(user, "~"); });
+  if (on_a_full_disk && disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  const TempFolder room;
+  const fs::path ours = choices.ours == Ours::kNone       ? fs::path()
+                        : choices.ours == Ours::kWithRoom ? room.path() / "cache"
+                                                          : disk.path() / "cache";
+  for (std::string variable : choices.users) {
+    variable = text::replace(variable, "~", disk.path().string());
+    const auto equals = variable.find('=');
+    setenv(variable.substr(0, equals).c_str(), variable.substr(equals + 1).c_str(), 1);
+  }
+  const LogCapture logged;
+  const auto found = [](const char* name) { return std::string(std::getenv(name) ?: "-"); };
+  {
+    const ShaderCache cache(ours);
+    EXPECT_EQ(cache.keeps(), choices.keeps);
+    EXPECT_EQ(found("MESA_SHADER_CACHE_DISABLE"), choices.disable);
+    const std::string size = found("MESA_SHADER_CACHE_MAX_SIZE");
+    if (choices.size == std::string_view("K")) {
+      EXPECT_THAT(size, testing::MatchesRegex("[0-9]+K"));
+    } else {
+      EXPECT_EQ(size, choices.size);
+    }
+    EXPECT_EQ(logged.count("the shaders are compiled at every start"), choices.warns ? 1 : 0);
+  }
+  for (const char* name :
+       {"MESA_SHADER_CACHE_DISABLE", "MESA_SHADER_CACHE_MAX_SIZE", "MESA_SHADER_CACHE_DIR"}) {
+    const bool users = std::ranges::any_of(choices.users, [&](const std::string& variable) {
+      return variable.starts_with(std::string(name) + "=");
+    });
+    EXPECT_EQ(std::getenv(name) != nullptr, users) << name << " as it was found";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, TheUsersChoices,
+    testing::Values(
+        Choices{"None", Ours::kWithRoom, {}, true, "-", "K"},
+        Choices{"NoFolder", Ours::kNone, {}, false, "true", "-"},
+        Choices{"NoneOnAFullDisk", Ours::kOnAFullDisk, {}, false, "true", "-", true},
+        Choices{"Disabled", Ours::kWithRoom, {"MESA_SHADER_CACHE_DISABLE=1"}, false, "1", "-"},
+        Choices{"DisabledByTheOlderName", Ours::kWithRoom, {"MESA_GLSL_CACHE_DISABLE=yes"}, false, "-", "-"},
+        Choices{"KeptWithoutAFolder", Ours::kNone, {"MESA_SHADER_CACHE_DISABLE=false"}, true, "false", "-"},
+        Choices{"KeptOnAFullDisk", Ours::kOnAFullDisk, {"MESA_SHADER_CACHE_DISABLE=0"}, true, "0", "-"},
+        Choices{"ASize", Ours::kWithRoom, {"MESA_SHADER_CACHE_MAX_SIZE=1G"}, true, "-", "1G"},
+        Choices{"AFolderOnAFullDisk",
+                Ours::kWithRoom,
+                {"MESA_SHADER_CACHE_DIR=~/mine"},
+                false,
+                "true",
+                "-",
+                true}),
+    [](const auto& info) { return info.param.name; });
 
 std::uintmax_t bytes_in(const fs::path& folder) {
   std::uintmax_t bytes = 0;
@@ -162,6 +263,19 @@ TEST_P(AHomeOnADisk, RunsIntoALessonWithACacheWhereItHasRoom) {
 INSTANTIATE_TEST_SUITE_P(Disks, AHomeOnADisk,
                          testing::Values(Disk{"Full", 0, false}, Disk{"WithRoom", 32 * 1024 * 1024, true}),
                          [](const auto& info) { return info.param.name; });
+
+TEST(AShaderCache, OutlivesADiskThatFillsUpUnderIt) {
+  FullFileSystem disk(32 * 1024 * 1024);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  App app({.home = disk.path() / "home", .virtual_start = DateTime::from_civil(2026, 3, 14, 10), .seed = 1});
+  app.frame(1.0 / 60);
+  service<Renderer>().capture();
+  disk.leave_room(0);
+  const auto loading = scenes().load("M1_L1");
+  app.frame(1.0 / 60);
+  ASSERT_FALSE(loading->failed());
+  service<Renderer>().capture();  // compiles what the lesson draws, and notes it in the driver's cache
+}
 
 // What the first frame of the opening scene shows.
 Bitmap first_picture(const fs::path& home) {

@@ -7,6 +7,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
+#include "engine/scene/lifecycle.h"
 #include "engine/scene/type.h"
 #include "lesson_scene/speech/speech_services.h"
 #include "support/journey.h"
@@ -87,6 +88,20 @@ TEST_F(DesktopSpeech, StoppingAnswersWhatWasSaidAndCancellingDoesNot) {
     seconds(1);
   }
   EXPECT_EQ(reply(), "le soleil~le soleils") << "with its homophone";
+}
+
+TEST_F(DesktopSpeech, WhatIsSaidWhileTheAppIsHiddenIsNoAnswer) {
+  know("le soleil\nje mange une pomme\noui\nnon\n");
+  recognizer.start_listening();
+  seconds(0.3);
+  lifecycle().set_in_background(true);
+  frames();
+  say("le soleil");
+  seconds(3);
+  lifecycle().set_in_background(false);
+  seconds(0.3);
+  say("je mange une pomme");
+  EXPECT_THAT(reply(), StartsWith("je mange une pomme"));
 }
 
 TEST_F(DesktopSpeech, NoiseAndABadLanguageAreErrors) {

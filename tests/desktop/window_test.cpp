@@ -1,10 +1,12 @@
 #include "desktop/window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
 #include "desktop/quit_signals.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/world.h"
 
@@ -69,6 +71,23 @@ TEST_F(WindowEvents, MinimisingIsTheBackgroundAndClosingAQuitRequest) {
   EXPECT_FALSE(lifecycle().in_background());
   deliver({{.type = SDL_QUIT}});
   EXPECT_TRUE(lifecycle().has_quit());
+}
+
+// As a swap to a display does, so that a frame costs and holds offscreen what it does on a device.
+TEST(AnOffscreenWindow, HasDrawnAFrameOnceItIsPresented) {
+  const Window window({1280, 720}, Window::Display::kOffscreen);
+  GLsync drawn = nullptr;
+  service<Renderer>().add_pass(Renderer::Layer::kCanvases, [&] {
+    glClearColor(0.2f, 0.4f, 0.6f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  });
+  for (int frame = 0; frame < 3; ++frame) {
+    service<Renderer>().draw_frame();
+    EXPECT_EQ(glClientWaitSync(drawn, 0, 0), static_cast<GLenum>(GL_ALREADY_SIGNALED)) << "frame " << frame;
+    glDeleteSync(drawn);
+  }
+  destroy_services();
 }
 
 TEST(QuitSignals, EachSignalIsNotedOnce) {

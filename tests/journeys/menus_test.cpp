@@ -69,6 +69,17 @@ TEST_F(Menus, ShowTheStarsOfModulesAndLessons) {
   screenshot("module_menu");
 }
 
+TEST_F(Menus, ALessonPlayedWithoutARightAnswerShowsItsEmptyStarsAndUnveilsTheNext) {
+  launch_with_scores({0});
+  open_module("M1");
+  seconds(0.2);
+  EXPECT_THAT(gold_of("L1"), are({0, 0, 0}));
+  for (const Ref<Object>& star : object("L1/Stars").children()) EXPECT_TRUE(star->get<Image>()->enabled());
+  EXPECT_FALSE(component<Image>("L2/Stars/Star 1").enabled());
+  EXPECT_EQ(component<Image>("L2/Score").color.a, 0);
+  EXPECT_EQ(component<Image>("L3/Score").color.a, 1);
+}
+
 // Whole stars are compared exactly: one filled a rounding short of full is not a whole star.
 TEST_F(Menus, AModuleHasAWholeStarFromEachLimitAndNotJustUnderIt) {
   const auto about = [](float fill) { return FloatNear(fill, 1e-4f); };
@@ -143,6 +154,20 @@ TEST_F(Menus, LeadBackToTheProfilesWithoutMovingTheResumePoint) {
   tap("Back");
   wait_for_scene("Opening Scene");
   EXPECT_EQ(saved("Zoé").currentLecon, "Modules_Menu");
+}
+
+TEST_F(Menus, ALessonThatCannotBeOpenedIsSaid) {
+  content.write("scenes/M1_L2.yaml", "objects: [{name: Broken, NoSuchComponent: }]");
+  launch_with_scores({4});
+  tap("M1 Salutations 1");
+  tap("Open");
+  wait_for_scene("M1_MenuScene");
+  tap("L2");
+  wait_for_text("This lesson cannot be opened. Choose another one.");
+  wait_for_scene("Modules_Menu");
+  EXPECT_TRUE(shows_text("This lesson cannot be opened. Choose another one."));
+  screenshot("lesson_cannot_be_opened");
+  EXPECT_THAT(logged.take_errors(), testing::HasSubstr("NoSuchComponent"));
 }
 
 }  // namespace

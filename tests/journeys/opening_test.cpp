@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "engine/render/texture.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "profiles/opening/launch_page.h"
 #include "profiles/photo/photo_files.h"
@@ -124,11 +125,12 @@ TEST_F(Opening, TheSignUpPhotoReplacesNoPhotoThatAnotherProfileNames) {
 
 TEST_F(Opening, RefusesNamesThatCannotBeANewProfiles) {
   store_learner("Zoé");
-  const std::string kUnusable = "Please type your first name.";
+  const std::string kEmpty = "Please type your first name.";
+  const std::string kPath = R"(A name cannot contain "/" or "\", nor be "." or "..".)";
+  const std::string kTaken = "This name is already taken.";
   const std::pair<std::string, std::string> kCases[] = {
-      {"", kUnusable},       {"  ", kUnusable},
-      {"..", kUnusable},     {"Zoé", "This name is already taken."},
-      {"../Léo", kUnusable}, {"Temporarry101", kUnusable},
+      {"", kEmpty},      {"  ", kEmpty},      {"..", kPath},   {".", kPath},
+      {"../Léo", kPath}, {"Léo\\Zoé", kPath}, {"Zoé", kTaken}, {"Temporarry101", kTaken},
   };
   start();
   tap("Add");
@@ -137,6 +139,23 @@ TEST_F(Opening, RefusesNamesThatCannotBeANewProfiles) {
     tap("Register");
     EXPECT_EQ(text_of("Warning"), warning) << name;
   }
+
+  fill_in("Name", "/");
+  tap("Register");
+  tap("Name");
+  press(Key::kEnd);
+  std::vector<std::string> while_typing;
+  for (const std::string_view keys : {"", "..", "/x", "", "L", "éo"}) {
+    if (keys.empty()) {
+      for (std::size_t left = text_of("Name").size(); left > 0; --left) press(Key::kBackspace);
+    }
+    type(keys);
+    while_typing.push_back(text_of("Warning"));
+    if (keys == "/x") screenshot("sign_up_name_with_dots");
+  }
+  EXPECT_THAT(while_typing, ElementsAre(kPath, kPath, kPath, kPath, "", ""))
+      << "it goes once the name is valid";
+  EXPECT_EQ(component<Image>("Warning Icon").color.a, 0);
   EXPECT_THAT(SaveSystem::stored_names(), ElementsAre("Zoé"));
 
   tap("Back");
@@ -211,6 +230,8 @@ TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {
   start();
 
   EXPECT_EQ(text_of("Continue"), "Zoé");
+  EXPECT_EQ(component<Image>("Content/Zoé").color.a, 1) << "the chosen tile's highlight";
+  EXPECT_EQ(component<Image>("Content/Mia").color.a, 0);
   EXPECT_LT(middle_of("Content/Zoé").x, object("Tiles").rect().world_bounds().max.x);
   EXPECT_EQ(object("Content/Zoé").in_children<RawImage>()->texture->width(), kLongestPhotoSide);
   EXPECT_NE(saved("Léo").color, saved("Mia").color);
@@ -302,13 +323,21 @@ TEST_F(Opening, TheTestProfileTakesNoSecretOrUnsentSessionOfTheLearnerBefore) {
   first.password = first.reponsePWD = "digest";
   first.questionPWD = "Who is your favorite actor, musician or artist?";
   first.modules.push_back(std::make_shared<Module>("M1"));
+  first.oldPlayerModulesAndLessonsAndQuestionsScores.emplace_back("M1", 0.5f);
   first.sessions.push_back(gamePlaySession::open());
   first.currentSession = gamePlaySession::open();
+  first.photo_de_Profil = SaveSystem::photo_file("Zoé").string();
+  write_photo(SaveSystem::photo_file("Zoé"));
   SaveSystem::SaveUserData(first);
   start();
   launch_learner("Zoé");
   tap("Back");
   wait_for_scene("Opening Scene");
+  // Going back closed the learner's records; these stand for any that a lesson left open.
+  OpenRecords& open = *Player::self()->collector;
+  open.currentSession = gamePlaySession::open();
+  open.currentModule = moduleHistory::open();
+  open.currentLessonHist = lessonHistory::open();
   object("Test").set_active(true);
   tap("Test");
   wait_for_scene("Modules_Menu");
@@ -318,6 +347,9 @@ TEST_F(Opening, TheTestProfileTakesNoSecretOrUnsentSessionOfTheLearnerBefore) {
   EXPECT_THAT(test.sessions, IsEmpty());
   EXPECT_FALSE(test.currentSession || test.currentModule || test.currentLessonHist);
   EXPECT_EQ(test.modules.size(), 1);
+  ASSERT_EQ(test.oldPlayerModulesAndLessonsAndQuestionsScores.size(), 1) << "what the server has already";
+  EXPECT_EQ(test.oldPlayerModulesAndLessonsAndQuestionsScores[0].name, "M1");
+  EXPECT_EQ(test.photo_de_Profil, "");
   EXPECT_THAT(saved("Zoé").sessions, testing::Not(IsEmpty()));
 }
 

@@ -2,6 +2,7 @@
 #include "engine/dialogue/talk.h"
 #include "engine/scene/type.h"
 #include "engine/text/rich_text.h"
+#include "engine/timeline/director.h"
 #include "engine/ui/graphics/label.h"
 #include "lesson_scene/subtitles/karaoke.h"
 #include "lesson_scene/subtitles/subs_spawner.h"
@@ -119,6 +120,23 @@ TEST_F(Subtitles, KaraokePlaysASingleFileWithoutItsLabels) {
   content.write("one.ass", script({"R:{\\k200}oui", "B:{\\k50}si{\\k50} si"}));
   load_karaoke("{subtitleFile: one, playOnAwake: true}");
   seconds(1.2);
+  EXPECT_EQ(label("K"), "<color=blue>oui\n</color><color=green>si</color> si\n");
+}
+
+TEST_F(Subtitles, KaraokeHoldsWhileItsStepIsPaused) {
+  content.write("one.ass", script({"R:{\\k200}oui", "B:{\\k50}si{\\k50} si"}));
+  content.write("five_seconds.yaml", "{duration: 5, tracks: []}");
+  load(R"(objects:
+  - name: Step
+    Director: {timeline: five_seconds, play_on_enable: true}
+    children: [{name: K, Label: , Karaoke: {subtitleFile: one, playOnAwake: true}}])");
+  seconds(0.5);
+  component<Director>("Step").pause();
+  const std::string held = label("K");
+  seconds(2);
+  EXPECT_EQ(label("K"), held);
+  component<Director>("Step").resume();
+  seconds(0.7);
   EXPECT_EQ(label("K"), "<color=blue>oui\n</color><color=green>si</color> si\n");
 }
 

@@ -102,6 +102,12 @@ TEST_F(TimelineExercises, ATrueOrFalseAnswerIsFiledAloneUnderItsDate) {
   EXPECT_EQ(filed(stored, question), filed(*Player::self(), question));
   const Eval& counts = *stored.find_eval("M2", "L1", question);
   EXPECT_EQ(std::tuple(counts.reponseCorrect, counts.reponseFausse), std::tuple(1, 0));
+
+  // Buttons that the timeline shows again take another answer, which stands alone as well.
+  exercise<VoF_Script>().ShowBtn();
+  tap("Answers/Yes");
+  const Eval& again = *Player::self()->find_eval("M2", "L1", question);
+  EXPECT_EQ(std::tuple(again.reponseCorrect, again.reponseFausse), std::tuple(0, 1));
 }
 
 // These counters last for the run, across replays.

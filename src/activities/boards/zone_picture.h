@@ -9,7 +9,7 @@ namespace rilobix {
 // The picture of a zone or a reel's cell: the first raw image below it whose name holds "image", if any.
 inline Ref<RawImage> picture_of_zone(Object& zone) {
   const auto is_picture = [](Object& part) {
-    return text::contains(text::lower(part.name()), "image") && part.get<RawImage>();
+    return text::contains_ignoring_case(part.name(), "image") && part.get<RawImage>();
   };
   const auto found = Extensions::FindChildByCondition(zone, is_picture, true);
   return found ? found->get<RawImage>() : nullptr;

@@ -26,7 +26,7 @@ void Feedback::Populate() {
 
 void Feedback::wire(Ref<Button>& button, std::string_view key, void (Feedback::*handler)()) {
   if (!button) {
-    const auto has_key = [key](Object& child) { return text::contains(text::lower(child.name()), key); };
+    const auto has_key = [key](Object& child) { return text::contains_ignoring_case(child.name(), key); };
     if (const auto named = Extensions::FindChildByCondition(activityContainer, has_key, true))
       button = named->in_children<Button>(Inactive::include);
   }

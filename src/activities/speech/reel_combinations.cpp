@@ -10,12 +10,12 @@ namespace {
 
 constexpr std::string_view kReelMark = "roulette";
 
-bool mentions_reel(const Option& option) { return text::contains(text::lower(option->note), kReelMark); }
+bool mentions_reel(const Option& option) { return text::contains_ignoring_case(option->note, kReelMark); }
 
 Option longest_entry_in(const std::string& phrase, const std::vector<Option>& reel) {
   Option longest;
   for (const Option& entry : reel) {
-    if (!text::contains(text::lower(phrase), text::lower(entry->text))) continue;
+    if (!text::contains_ignoring_case(phrase, entry->text)) continue;
     if (!longest || text::length(entry->text) >= text::length(longest->text)) longest = entry;
   }
   return longest;

@@ -53,8 +53,7 @@ Ref<Object> FindObj::FindChildByName(const Ref<Object>& object, std::string_view
 
 Ref<Object> FindObj::FindChildByNameV2(const Ref<Object>& object, std::string_view part) {
   return FindChildByCondition(
-      object, [&](Object& child) { return text::contains(text::lower(child.name()), text::lower(part)); },
-      false);
+      object, [&](Object& child) { return text::contains_ignoring_case(child.name(), part); }, false);
 }
 
 void FindObj::SetTop(RectTransform& rect, float top) { rect.set_offset_max({rect.offset_max().x, -top}); }

@@ -51,7 +51,7 @@ void apply_menu_rule(Object& layer) {
 
 void apply_rest_rule(Object& layer) {
   Extensions::DisableChildren(
-      layer, [](Object& child) { return !text::contains(text::lower(child.name()), "player"); });
+      layer, [](Object& child) { return !text::contains_ignoring_case(child.name(), "player"); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/audio/microphone.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -13,7 +14,40 @@ struct InstalledMicrophones {
   std::unique_ptr<Microphones> microphones;
 };
 
+struct OpenStreams {
+  std::vector<MicrophoneStream*> streams;
+  bool held = false;
+};
+
 }  // namespace
+
+MicrophoneStream::MicrophoneStream() { service<OpenStreams>().streams.push_back(this); }
+
+MicrophoneStream::~MicrophoneStream() {
+  // A recording may outlive the app.
+  if (OpenStreams* open = existing_service<OpenStreams>()) std::erase(open->streams, this);
+}
+
+std::vector<float> MicrophoneStream::read() {
+  std::vector<float> samples = std::move(before_hold_);
+  before_hold_.clear();
+  std::vector<float> fresh = take();
+  if (const OpenStreams* open = existing_service<OpenStreams>(); open && open->held) return samples;
+  if (samples.empty()) return fresh;
+  samples.insert(samples.end(), fresh.begin(), fresh.end());
+  return samples;
+}
+
+void hold_microphones(bool held) {
+  OpenStreams& open = service<OpenStreams>();
+  const bool was_held = std::exchange(open.held, held);
+  if (!held && !was_held) return;
+  for (MicrophoneStream* stream : open.streams) {
+    std::vector<float> fresh = stream->take();
+    if (held && !was_held)
+      stream->before_hold_.insert(stream->before_hold_.end(), fresh.begin(), fresh.end());
+  }
+}
 
 class SimulatedMicrophones::Stream : public MicrophoneStream {
  public:
@@ -22,8 +56,8 @@ class SimulatedMicrophones::Stream : public MicrophoneStream {
 
   bool connected() const override { return connected_; }
 
-  std::vector<float> read() override {
-    const auto due = static_cast<std::size_t>(std::lround((app_clock().real_time() - opened_) * rate_));
+  std::vector<float> take() override {
+    const auto due = static_cast<std::size_t>(std::lround((app_clock().wall_time() - opened_) * rate_));
     std::vector<float> samples(due - delivered_);
     for (const Utterance& utterance : *said_) {
       for (std::size_t index = 0; index < samples.size(); ++index) {
@@ -39,11 +73,11 @@ class SimulatedMicrophones::Stream : public MicrophoneStream {
   std::shared_ptr<const std::vector<Utterance>> said_;
   int rate_;
   bool connected_;
-  double opened_ = app_clock().real_time();
+  double opened_ = app_clock().wall_time();
   std::size_t delivered_ = 0;
 };
 
-void SimulatedMicrophones::say(Sound sound) { said_->push_back({app_clock().real_time(), std::move(sound)}); }
+void SimulatedMicrophones::say(Sound sound) { said_->push_back({app_clock().wall_time(), std::move(sound)}); }
 
 std::vector<std::string> SimulatedMicrophones::names() { return {"Simulated microphone"}; }
 

@@ -11,15 +11,33 @@
 
 namespace rilobix {
 
-// An open microphone, which listens for as long as it lives.
+// An open microphone, which listens for as long as it lives. Opened, read and closed on the main thread.
 class MicrophoneStream {
  public:
-  virtual ~MicrophoneStream() = default;
-  // The mono samples captured since the last call. Nothing is lost, however rarely it is called.
-  virtual std::vector<float> read() = 0;
+  MicrophoneStream();
+  virtual ~MicrophoneStream();
+  MicrophoneStream(const MicrophoneStream&) = delete;
+  MicrophoneStream& operator=(const MicrophoneStream&) = delete;
+
+  // The mono samples captured since the last call, but for what came while the microphones were held.
+  // Nothing else is lost, however rarely it is called.
+  std::vector<float> read();
   // False for a stand-in that will never hear anything.
   virtual bool connected() const = 0;
+
+ protected:
+  // All that was captured since the last call.
+  virtual std::vector<float> take() = 0;
+
+ private:
+  friend void hold_microphones(bool held);
+  std::vector<float> before_hold_;
 };
+
+// While held, as in the background, what the open microphones capture is dropped, so that nothing said while
+// the app was hidden is taken for an answer on its return. Called once a frame: the frame that holds them
+// first counts as before, and the first frame after it drops what came until then.
+void hold_microphones(bool held);
 
 // The microphones of a machine.
 class Microphones {
@@ -31,8 +49,8 @@ class Microphones {
   virtual std::unique_ptr<MicrophoneStream> open(std::string_view name, int rate) = 0;
 };
 
-// A microphone that follows the app's clock and hears only what it is told: the stand-in on a machine without
-// one, and the learner's voice in tests.
+// A microphone that follows the app's wall time, as a device captures on in the background too, and hears
+// only what it is told: the stand-in on a machine without one, and the learner's voice in tests.
 class SimulatedMicrophones : public Microphones {
  public:
   // What its streams say of themselves.
@@ -46,7 +64,7 @@ class SimulatedMicrophones : public Microphones {
 
  private:
   struct Utterance {
-    double start = 0;  // Real time.
+    double start = 0;  // Wall time.
     Sound sound;
   };
   class Stream;

@@ -14,6 +14,15 @@
 
 namespace rilobix {
 
+namespace {
+
+// Far beyond what a scene holds, and small enough that a crafted file is refused in little memory and time:
+// aliases that copy each other ten times over would otherwise grow without end.
+constexpr std::size_t kMostCopiedValues = 100'000;
+constexpr std::size_t kLongestValue = 64 << 10;  // bytes
+
+}  // namespace
+
 // Grows a Node tree from the parser's events.
 class NodeBuilder final : public YAML::EventHandler {
  public:
@@ -31,11 +40,19 @@ class NodeBuilder final : public YAML::EventHandler {
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
     const auto found = anchors_.find(anchor);
     if (found == anchors_.end()) make(Node::Kind::null, mark).fail("an alias stands inside its own anchor");
-    add(found->second, YAML::NullAnchor);
+    // Counted before the copy is made.
+    if ((copied_ += found->second.values) > kMostCopiedValues)
+      make(Node::Kind::null, mark)
+          .fail(fmt::format("the aliases copy more than {} values", kMostCopiedValues));
+    add(found->second.node, YAML::NullAnchor, found->second.values);
   }
   void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                 const std::string& value) override {
     Node node = make(Node::Kind::scalar, mark);
+    if (value.size() > kLongestValue) {
+      node.fail(fmt::format("a value may hold {} KB, and this one holds {} KB", kLongestValue >> 10,
+                            (value.size() + 1023) >> 10));
+    }
     node.text_ = value;
     add(std::move(node), anchor);
   }
@@ -55,6 +72,11 @@ class NodeBuilder final : public YAML::EventHandler {
     Node node;
     YAML::anchor_t anchor;
     std::optional<Node> key;
+    std::size_t values = 1;  // itself and all that it holds
+  };
+  struct Anchored {
+    Node node;
+    std::size_t values;
   };
 
   Node make(Node::Kind kind, const YAML::Mark& mark) const {
@@ -68,16 +90,17 @@ class NodeBuilder final : public YAML::EventHandler {
   void close() {
     Open finished = std::move(open_.back());
     open_.pop_back();
-    add(std::move(finished.node), finished.anchor);
+    add(std::move(finished.node), finished.anchor, finished.values);
   }
 
-  void add(Node node, YAML::anchor_t anchor) {
-    if (anchor != YAML::NullAnchor) anchors_[anchor] = node;
+  void add(Node node, YAML::anchor_t anchor, std::size_t values = 1) {
+    if (anchor != YAML::NullAnchor) anchors_[anchor] = {node, values};
     if (open_.empty()) {
       root_ = std::move(node);
       return;
     }
     Open& parent = open_.back();
+    parent.values += values;
     if (parent.node.is_map()) {
       if (!parent.key) {
         if (parent.node.find(node.as_text())) node.fail(fmt::format("\"{}\" is given twice", node.text_));
@@ -93,7 +116,8 @@ class NodeBuilder final : public YAML::EventHandler {
 
   std::shared_ptr<const std::string> file_;
   std::vector<Open> open_;
-  std::map<YAML::anchor_t, Node> anchors_;
+  std::map<YAML::anchor_t, Anchored> anchors_;
+  std::size_t copied_ = 0;
   Node root_;
 };
 

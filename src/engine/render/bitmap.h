@@ -67,7 +67,9 @@ struct BitmapSize {
   int width = 0, height = 0;
 };
 BitmapSize read_bitmap_size(std::string_view bytes);
-// As `decode_bitmap`; errors name the file.
+// As `decode_bitmap`; errors name the file. A file of more than kLargestPictureFile bytes, far more than a
+// photo of the largest size takes, is refused before it is read.
+inline constexpr std::uintmax_t kLargestPictureFile = 48 << 20;
 Bitmap load_bitmap(const std::filesystem::path& file);
 
 // The encoders return the bytes of a file and may be called from any thread.

@@ -31,6 +31,7 @@ void Renderer::draw_frame() {
   capturing_ = false;
   run_passes();
   surface_->present();
+  if (surface_->presents_nowhere()) glFinish();
 }
 
 Bitmap Renderer::capture() {

@@ -20,7 +20,11 @@ class Surface {
 
   // Makes the GL context current, creating it the first time. Throws if there is none to be had.
   virtual void activate() = 0;
+  // Shows the frame that was drawn.
   virtual void present() = 0;
+  // Whether present() leaves the driver's drawing undone, as a swap without a display does. The renderer then
+  // finishes it itself, so that a frame takes the time and the memory that it takes on a device.
+  virtual bool presents_nowhere() const = 0;
 };
 
 // Draws the frame by running its passes. Reached through `service<Renderer>()`.

@@ -162,7 +162,7 @@ void AnimationsMapping::endOfTimeline() {
 void AnimationsMapping::ReturnToDefaultState() {
   settling_ = false;
   for (Performer* mascot : mascots()) mascot->send_to_rest();
-  if (text::contains(text::lower(scenes().active().name), "m00")) return;
+  if (text::contains_ignoring_case(scenes().active().name, "m00")) return;
   for (const SavedPose& pose : rest_poses_) {
     if (!pose.object) continue;
     pose.object->set_position(pose.position);

@@ -1,7 +1,5 @@
 #include "timeline_lessons/boards/zone.h"
 
-#include <algorithm>
-
 #include "core/helpers/find_object.h"
 #include "core/languages/language_choice.h"
 #include "core/save/save_system.h"
@@ -120,11 +118,9 @@ void DropZone::on_create() {
 
 void DropZone::Begin() {
   start_attempt();
-  // The other zones of the question find its counts zeroed, and would file that over the first zone's copy.
-  const auto zones = find_components<DropZone>();
-  const auto first = std::ranges::find_if(
-      zones, [&](const auto& zone) { return question_above(zone->object()) == lessonPart; });
-  if (first == zones.end() || *first == this) file_last_attempt();
+  // The first zone of the question files its counts; the others find them zeroed, and filing leaves out an
+  // attempt without answers.
+  file_last_attempt();
 
   totalRep = capacity_;
   clear();

@@ -102,17 +102,22 @@ std::string Ecrit3Chiffres(int Nombre, Pays LePays, bool RegleDuCent) {
 
 std::string ToLettres(double Nombre, Pays LePays, Devise LaDevise) {
   constexpr std::array kCurrencies = {"", "€", "CHF", "$"};
-  if (Nombre == 0) return jusqueSeize[0];
   if (!(std::abs(Nombre) < kTooLarge)) return "Nombre trop grand";
 
   const bool is_amount = LaDevise != Devise::Aucune;
   const Rounded number = round_to(std::abs(Nombre), is_amount ? 2 : 9);
+  // What rounds to nothing reads as zero does, sign and currency included.
+  if (number.whole == 0 && number.fraction == 0) return jusqueSeize[0];
+  // An amount of less than one unit is its centimes alone.
+  const bool only_centimes = is_amount && number.whole == 0;
   Words words;
-  if (Nombre < 0 && (number.whole != 0 || number.fraction != 0)) words.emplace_back("moins");
-  add_whole(words, number.whole, LePays);
-  if (is_amount) words.emplace_back(kCurrencies.at(static_cast<std::size_t>(LaDevise)));
+  if (Nombre < 0) words.emplace_back("moins");
+  if (!only_centimes) {
+    add_whole(words, number.whole, LePays);
+    if (is_amount) words.emplace_back(kCurrencies.at(static_cast<std::size_t>(LaDevise)));
+  }
   if (number.fraction != 0) {
-    words.emplace_back("et");
+    if (!only_centimes) words.emplace_back("et");
     if (is_amount) {
       words.push_back(Ecrire2Chiffres(static_cast<int>(number.fraction), LePays));
       words.emplace_back(number.fraction > 1 ? "centimes" : "centime");

@@ -13,8 +13,9 @@ namespace rilobix {
 std::string normalised_form(std::string_view form);
 
 // Whether what was heard contains one of the forms. Accents count. A form that cleans to nothing, such as a
-// character's name alone, is said only by what cleans to nothing as well; an empty alternative accepts
-// nothing. `misheard_names` are left out of what was heard, as the names are out of the forms.
+// character's name alone, is said only by the same names and nothing else, case and punctuation aside; an
+// empty alternative accepts nothing. `misheard_names` are left out of what was heard, as the names are out of
+// the forms, and count as the name that they stand for.
 bool says_a_form(std::string_view heard, std::string_view forms,
                  std::span<const std::string> misheard_names = {});
 

@@ -36,7 +36,7 @@ constexpr double kTimeOfALeftStep = 0.01;
 
 // Such a step offers the next button only once it has been answered.
 bool is_multiple_choice(const Ref<Object>& step) {
-  return step && text::contains(text::lower(step->name()), "qcm");
+  return step && text::contains_ignoring_case(step->name(), "qcm");
 }
 
 void hide_validate_button() {

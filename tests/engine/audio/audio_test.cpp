@@ -160,5 +160,24 @@ TEST_F(AudioTest, ARecordingHoldsWhatWasSaidUpToItsLength) {
   EXPECT_TRUE(std::equal(samples.begin(), samples.end(), whole.samples.begin()));
 }
 
+// The learner speaks while the app is hidden, and says nothing more after it comes back.
+TEST_F(AudioTest, WhatTheMicrophoneCapturesInTheBackgroundIsDropped) {
+  constexpr int kRate = 8000;
+  MicrophoneRecording recording("", 10, kRate);
+  service<SimulatedMicrophones>().say(tone(440, 0.5));
+  seconds(0.5);
+  lifecycle().set_in_background(true);
+  frames();
+  service<SimulatedMicrophones>().say(tone(880, 2));
+  seconds(2);
+  lifecycle().set_in_background(false);
+  seconds(0.5);
+
+  const std::vector<float> samples = recording.captured().samples;
+  ASSERT_NEAR(samples.size(), kRate, 2 * kRate * kFrameSeconds);
+  EXPECT_NEAR(std::ranges::max(std::span(samples).first(kRate / 2)), 0.5, 0.01);
+  EXPECT_THAT(std::span(samples).subspan(kRate / 2), Each(0.0f));
+}
+
 }  // namespace
 }  // namespace rilobix

@@ -150,10 +150,21 @@ objects:
   EXPECT_EQ(assets().load<Prefab>("pair")->instantiate(object("Outside")).path(), "Outside/pair(Clone)");
 }
 
+// Eight lists that each hold the one before ten times: a hundred million values once their aliases expand.
+std::string aliases_without_end() {
+  std::string entry = "{name: A, tag: &l0 x";
+  for (int level = 1; level <= 8; ++level) {
+    entry += fmt::format(", l{}: &l{} [", level, level);
+    for (int copy = 0; copy < 10; ++copy) entry += fmt::format("{}*l{}", copy ? ", " : "", level - 1);
+    entry += "]";
+  }
+  return entry + "}";
+}
+
 TEST_F(Runtime, ABadSceneNamesItsLineAndLeavesTheRunningOne) {
   content.write("loop.yaml", "children: [{prefab: loop}]");
   load("objects: [{name: Stays}]", "Good");
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {"{name: A, Widgit: }", "Test.yaml:3: there is no component \"Widgit\"; did you mean \"Widget\"?"},
       {"{name: A, Widget: {other: []}}",
        "Test.yaml:3: Widget has no field \"other\"; did you mean \"others\"?"},
@@ -166,9 +177,12 @@ TEST_F(Runtime, ABadSceneNamesItsLineAndLeavesTheRunningOne) {
       {"{name: A, name: B}", "Test.yaml:3: \"name\" is given twice"},
       {"{name: \xC3(}", "Test.yaml:3: not valid UTF-8"},
       {"{name: [}", "Test.yaml:3: "},
-      {"{prefab: loop}", "loop.yaml:1: the prefab \"loop\" includes itself"}};
+      {"{prefab: loop}", "loop.yaml:1: the prefab \"loop\" includes itself"},
+      {aliases_without_end(), "Test.yaml:3: the aliases copy more than 100000 values"},
+      {"{name: A, tag: " + std::string(8 << 20, 'x') + "}",
+       "Test.yaml:3: a value may hold 64 KB, and this one holds 8192 KB"}};
   for (const auto& [entry, message] : cases) {
-    load(std::string("objects:\n  - {name: First, Probe: }\n  - ") + entry);
+    load("objects:\n  - {name: First, Probe: }\n  - " + entry);
     EXPECT_THAT(logged.take_errors(), HasSubstr(message));
     EXPECT_TRUE(find_object("Stays"));
     EXPECT_THAT(notes(), IsEmpty());
