@@ -61,7 +61,8 @@ LessonTimes enter(const char* lesson, const TempFolder& home, Cache cache) {
   const bool new_device = cache == Cache::kNewDevice;
   App app({.home = home.path(),
            .scene = new_device ? "Opening Scene" : "M1_MenuScene",
-           .virtual_start = DateTime::from_civil(2026, 3, 14)});
+           .virtual_start = DateTime::from_civil(2026, 3, 14),
+           .compile_ahead = new_device});
   show(app, new_device ? Clock::duration(kOnTheOpeningScene) : kFrame);
 
   const auto load = scenes().load(lesson);

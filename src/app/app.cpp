@@ -62,9 +62,9 @@ void choose_folders(const AppOptions& options) {
 
 std::unique_ptr<Window> make_window(const AppOptions& options) {
   const bool watched = !options.virtual_start;
-  auto window =
-      std::make_unique<Window>(Vec2(options.width, options.height),
-                               watched ? Window::Display::kAny : Window::Display::kOffscreen, watched);
+  auto window = std::make_unique<Window>(Vec2(options.width, options.height),
+                                         watched ? Window::Display::kAny : Window::Display::kOffscreen,
+                                         options.compile_ahead.value_or(watched));
   service<Renderer>().set_drawing(watched);
   if (watched) window->activate();
   return window;

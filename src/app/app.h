@@ -43,6 +43,9 @@ struct AppOptions {
   // is drawn only for a capture.
   std::optional<DateTime> virtual_start;
   std::optional<std::uint32_t> seed;
+  // Whether the GL driver is given every shader to compile, on a thread of its own, once the first frame is
+  // shown. Unset: only on the real clock.
+  std::optional<bool> compile_ahead;
 };
 
 // One run of the course. There is one at a time, and destroying it leaves nothing behind for the next.
