@@ -20,7 +20,7 @@ Ref<Player> loaded_as(const std::string& name) {
 
 // The profile may have been launched, played, deleted or uploaded during the connectivity test, so the
 // sessions are only taken after it. From there to the write-back nothing else runs.
-void send_sessions(const std::string& name, const std::shared_ptr<UserData>& listed) {
+void send_sessions(const std::string& name, const std::shared_ptr<StoredProfiles::ListedProfile>& listed) {
   if (!SaveSystem::is_taken(name)) return;
   const Ref<Player> live = loaded_as(name);
   if (live) SessionScores::refresh();
@@ -30,11 +30,11 @@ void send_sessions(const std::string& name, const std::shared_ptr<UserData>& lis
   Profile& profile = live ? static_cast<Profile&>(*live) : *stored;
   send_session_log(name, profile.sessions, profile.oldSessionsElements);
   if (live) stored->sessions = live->sessions;
-  if (listed) listed->sessions = stored->sessions;
+  if (listed) listed->has_unsent_sessions = !stored->sessions.empty();
   SaveSystem::SaveUserData(*stored);
 }
 
-Task upload_sessions(std::string name, std::shared_ptr<UserData> listed) {
+Task upload_sessions(std::string name, std::shared_ptr<StoredProfiles::ListedProfile> listed) {
   const bool online = co_await server::Ping();
   if (online) send_sessions(name, listed);
 }
@@ -84,9 +84,9 @@ void dataUploader::tryUpload(const std::string& userName) {
   if (!live || !live->sessions.empty()) detach(upload_sessions(userName, nullptr));
 }
 
-void dataUploader::tryUpload(const std::vector<std::shared_ptr<UserData>>& users) {
+void dataUploader::tryUpload(const StoredProfiles::Listing& users) {
   for (const auto& user : users) {
-    if (!user->sessions.empty()) detach(upload_sessions(user->playerName, user));
+    if (user->has_unsent_sessions) detach(upload_sessions(user->playerName, user));
   }
 }
 
