@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "lesson_scene/dictionary/records.h"
 #include "lesson_scene/dictionary/word_index.h"
@@ -30,7 +31,7 @@ class DicoMenuScript : public Component {
 
   // Imports the tables of the learner's language anew. The build does the same for every language.
   void ReadDataFromCsv();
-  // Takes up the record of the learner's language, when there is one, and prepares its searches.
+  // Takes up the record of the learner's language, when there is one. It is read at the first search.
   void FillData();
   // An empty one when currentLangIndex names none.
   const Pictionary::LangDic& record() const { return *record_at(currentLangIndex); }
@@ -66,7 +67,8 @@ class DicoMenuScript : public Component {
   void on_create() override { object().set_active(false); }
   void on_enable() override { Init(); }
 
-  std::vector<std::shared_ptr<Pictionary::LangDic>> dictionaryTextFiles;
+  // Each is read when it is first needed, which is seldom more than the learner's.
+  std::vector<AssetOnDemand<Pictionary::LangDic>> dictionaryTextFiles;
   std::string verbsList;
   std::shared_ptr<Pictionary::DicoMedia> media;  // optional, for the import
   int currentLangIndex = 0;
