@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/helpers/children.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "lesson_scene/dictionary/records.h"
@@ -64,7 +65,7 @@ class DicoMenuScript : public Component {
   // The lesson resumes, unless the pause menu is open.
   void OnPopUpCloseClick();
 
-  void on_create() override { object().set_active(false); }
+  void on_create() override;
   void on_enable() override { Init(); }
 
   // Each is read when it is first needed, which is seldom more than the learner's.
@@ -113,6 +114,8 @@ class DicoMenuScript : public Component {
 
   std::map<int, Pictionary::WordIndex>
       indexes_;  // by position in dictionaryTextFiles, made when first needed
+  // The tiles of a theme and of a search, made as they scroll into view.
+  FillAsScrolled theme_tiles_, search_tiles_;
 };
 
 }  // namespace rilobix
