@@ -64,9 +64,9 @@ int grow_records(const TempFolder& content, int words) {
   return before;
 }
 
-double seconds_of_a_load(const char* lesson, const TempFolder& home, const TempFolder* content) {
+double seconds_of_a_load(const char* lesson, const TempFolder& home, const TempFolder& content) {
   App app({.home = home.path(),
-           .content = content ? content->path() : std::filesystem::path(),
+           .content = content.path(),
            .scene = "M1_MenuScene",
            .virtual_start = DateTime::from_civil(2026, 3, 14)});
   app.frame(0.016);
@@ -81,19 +81,23 @@ double seconds_of_a_load(const char* lesson, const TempFolder& home, const TempF
 
 // The frame that reads and sets up a lesson, with the course's dictionary records and with records of 5,000
 // words, one after the other in each repetition; the time is the second's, and the growth is from the first
-// to the second.
+// to the second. Both take their records from a content folder of their own, so that only the records differ,
+// and they take turns at coming first.
 void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson) {
   const LogCapture quiet;
-  const TempFolder home, content;
-  const int course_words = grow_records(content, kLargeRecord);
-  seconds_of_a_load(lesson, home, nullptr);
+  const TempFolder home, course, large;
+  const int course_words = grow_records(course, 0);
+  grow_records(large, kLargeRecord);
+  seconds_of_a_load(lesson, home, course);
   double course_seconds = 0;
   double large_seconds = 0;
-  for (auto _ : state) {
-    course_seconds += seconds_of_a_load(lesson, home, nullptr);
-    const double seconds = seconds_of_a_load(lesson, home, &content);
+  for (bool large_first = false; auto _ : state) {
+    if (!large_first) course_seconds += seconds_of_a_load(lesson, home, course);
+    const double seconds = seconds_of_a_load(lesson, home, large);
+    if (large_first) course_seconds += seconds_of_a_load(lesson, home, course);
     large_seconds += seconds;
     state.SetIterationTime(seconds);
+    large_first = !large_first;
   }
   state.counters["course_words"] = course_words;
   state.counters["course_load_ms"] = {course_seconds * 1000, benchmark::Counter::kAvgIterations};
@@ -102,7 +106,7 @@ void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson)
 BENCHMARK_CAPTURE(LoadALessonOfLargeDictionaries, M1_L1, "M1_L1")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(5);
+    ->Iterations(10);
 
 }  // namespace
 }  // namespace rilobix
