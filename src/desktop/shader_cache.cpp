@@ -1,36 +1,89 @@
 #include "desktop/shader_cache.h"
 
+#include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 
 namespace rilobix {
 namespace {
 
-// Mesa reads the older names when the newer ones are unset.
-bool user_chose(const char* name, const char* older_name) {
-  return std::getenv(name) != nullptr || std::getenv(older_name) != nullptr;
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t kMegabyte = 1024 * 1024;
+// A cache smaller than this holds too little of the course to be worth the room; the driver's own file of
+// its cache's contents, 1.3 MB, comes on top.
+constexpr std::uint64_t kSmallest = 4 * kMegabyte;
+// More than the whole course needs.
+constexpr std::uint64_t kLargest = 64 * kMegabyte;
+// The share of the free room that the cache may take.
+constexpr std::uint64_t kShare = 4;
+
+// What the user set in one of the driver's variables; Mesa reads the older name when the newer one is unset.
+const char* users(const char* name, const char* older_name) {
+  if (const char* value = std::getenv(name)) return value;
+  return std::getenv(older_name);
 }
 
-bool can_write_in(const std::filesystem::path& folder) {
+// As the driver reads its yes-or-no variables.
+bool says_yes(const char* value) {
+  const std::string_view answer = value;
+  return answer == "1" || text::equal_ignoring_case(answer, "true") ||
+         text::equal_ignoring_case(answer, "yes") || text::equal_ignoring_case(answer, "y");
+}
+
+bool can_write_in(const fs::path& folder) {
   std::error_code failure;
-  std::filesystem::create_directories(folder, failure);
+  fs::create_directories(folder, failure);
   if (!failure && access(folder.c_str(), W_OK | X_OK) == 0) return true;
   log::warning("the shaders are compiled at every start: {} cannot be written", folder.string());
   return false;
 }
 
+// The free room of the file system that holds `folder`, or of the one that will once the driver makes it.
+std::uint64_t free_room(fs::path folder) {
+  std::error_code failure;
+  while (!fs::exists(folder, failure) && folder.has_relative_path()) folder = folder.parent_path();
+  const fs::space_info space = fs::space(folder, failure);
+  return failure ? 0 : space.available;
+}
+
 }  // namespace
 
-ShaderCache::ShaderCache(const std::filesystem::path& folder) {
-  if (user_chose("MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR")) return;
-  if (!folder.empty() && can_write_in(folder)) {
+std::optional<std::uint64_t> shader_cache_size(std::uint64_t free_bytes) {
+  const std::uint64_t size = std::min(free_bytes / kShare, kLargest);
+  if (size < kSmallest) return std::nullopt;
+  return size;
+}
+
+ShaderCache::ShaderCache(const fs::path& folder) {
+  const char* disable = users("MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE");
+  if (disable && says_yes(disable)) return;
+  fs::path place;
+  if (const char* chosen = users("MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR")) {
+    place = chosen;
+  } else if (!folder.empty() && can_write_in(folder)) {
+    place = folder;
     set("MESA_SHADER_CACHE_DIR", folder.c_str());
-  } else if (!user_chose("MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE")) {
-    set("MESA_SHADER_CACHE_DISABLE", "true");  // Mesa would keep it in the user's own cache folder.
+  }
+  const std::optional<std::uint64_t> size =
+      place.empty() ? std::nullopt : shader_cache_size(free_room(place));
+  if (!size && !disable) {
+    if (!place.empty()) {
+      log::warning("the shaders are compiled at every start: the disk of {} is nearly full", place.string());
+    }
+    set("MESA_SHADER_CACHE_DISABLE", "true");  // Without a folder, Mesa would keep it in the user's own.
+    return;
+  }
+  keeps_ = true;
+  if (size && !users("MESA_SHADER_CACHE_MAX_SIZE", "MESA_GLSL_CACHE_MAX_SIZE")) {
+    set("MESA_SHADER_CACHE_MAX_SIZE", fmt::format("{}K", *size / 1024).c_str());
   }
 }
 

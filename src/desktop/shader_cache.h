@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace rilobix {
 
 // Keeps the GL driver's cache of compiled shaders in `folder` for as long as it lives, so that a start does
 // not compile every shader again, and the driver writes nothing outside the app's folders. Make it before the
-// driver is loaded. A place or a choice that the user gave in the driver's own variables stands. Without a
-// folder that can be written the driver keeps no cache, which costs time and nothing else.
+// driver is loaded. A place, a size or a choice that the user gave in the driver's own variables stands.
+// Without a folder that can be written, or on a nearly full disk, the driver keeps no cache, which costs time
+// and nothing else: the driver maps a file of its cache, and a file system that cannot grow it kills the app.
 class ShaderCache {
  public:
   // An empty folder keeps no cache.
@@ -18,10 +21,18 @@ class ShaderCache {
   ShaderCache(const ShaderCache&) = delete;
   ShaderCache& operator=(const ShaderCache&) = delete;
 
+  // Whether the driver keeps a cache in this run, in our folder or in one that the user chose.
+  bool keeps() const { return keeps_; }
+
  private:
   void set(const char* name, const char* value);
 
   std::vector<const char*> set_;
+  bool keeps_ = false;
 };
+
+// The most that the driver's cache may hold on a file system with `free_bytes` of room, or nothing when it is
+// too full for a cache worth having. The learners' answers need that room more than the shaders do.
+std::optional<std::uint64_t> shader_cache_size(std::uint64_t free_bytes);
 
 }  // namespace rilobix

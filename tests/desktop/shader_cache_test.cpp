@@ -1,9 +1,12 @@
+#include "desktop/shader_cache.h"
+
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 
 #include "app/app.h"
@@ -32,6 +35,13 @@ bool lies_in(const fs::path& file, const fs::path& folder) {
   return end == folder.end();
 }
 
+// The driver's variables left out, for a start that chooses them all.
+const std::vector<std::string> kNoChoices = {
+    "MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE",
+    "MESA_SHADER_CACHE_MAX_SIZE", "MESA_GLSL_CACHE_MAX_SIZE",
+    // SDL unloads the GL driver at the end, whose memory then looks leaked.
+    "ASAN_OPTIONS=detect_leaks=0"};
+
 // The user's home and a chosen one side by side, so that one listing shows everything that a start wrote.
 struct StartCase {
   const char* name;
@@ -49,11 +59,8 @@ TEST_P(WhereTheShadersAreKept, AndNothingIsWrittenElsewhere) {
   const TempFolder all;
   const fs::path user = all.path() / "user";
   fs::create_directories(user);
-  std::vector<std::string> variables = {
-      "HOME=" + user.string(), "XDG_DATA_HOME", "XDG_CACHE_HOME", "MESA_SHADER_CACHE_DIR",
-      "MESA_GLSL_CACHE_DIR", "MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE",
-      // SDL unloads the GL driver at the end, whose memory then looks leaked.
-      "ASAN_OPTIONS=detect_leaks=0"};
+  std::vector<std::string> variables = kNoChoices;
+  variables.insert(variables.end(), {"HOME=" + user.string(), "XDG_DATA_HOME", "XDG_CACHE_HOME"});
   for (std::string variable : start.variables) {
     if (const auto home = variable.find('~'); home != std::string::npos)
       variable.replace(home, 1, user.string());
@@ -90,6 +97,71 @@ INSTANTIATE_TEST_SUITE_P(
                               "user/mine",
                               "chosen/profiles"}),
     [](const auto& info) { return info.param.name; });
+
+TEST(TheShaderCacheSize, IsAShareOfTheFreeRoomWithinBounds) {
+  constexpr std::uint64_t kMB = 1024 * 1024;
+  const struct {
+    std::uint64_t free;
+    std::optional<std::uint64_t> size;
+  } cases[] = {
+      {0, std::nullopt},
+      {2 * kMB, std::nullopt},
+      {16 * kMB - 1, std::nullopt},
+      {16 * kMB, 4 * kMB},
+      {100 * kMB, 25 * kMB},
+      {256 * kMB, 64 * kMB},
+      {1 << 30, 64 * kMB},
+      {std::uint64_t{1} << 44, 64 * kMB},
+  };
+  for (const auto& [free, size] : cases) EXPECT_EQ(shader_cache_size(free), size) << free << " bytes free";
+}
+
+std::uintmax_t bytes_in(const fs::path& folder) {
+  std::uintmax_t bytes = 0;
+  for (const fs::path& file : files_in(folder)) bytes += fs::file_size(file);
+  return bytes;
+}
+
+int count(std::string_view text, std::string_view part) {
+  int found = 0;
+  for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+// The driver maps a file of its cache, which dies with SIGBUS where the file system cannot grow it.
+struct Disk {
+  const char* name;
+  std::uintmax_t room;
+  bool keeps_a_cache;
+};
+void PrintTo(const Disk& disk, std::ostream* out) { *out << disk.name; }
+
+class AHomeOnADisk : public testing::TestWithParam<Disk> {};
+
+TEST_P(AHomeOnADisk, RunsIntoALessonWithACacheWhereItHasRoom) {
+  const FullFileSystem disk(GetParam().room);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  const fs::path home = disk.path() / "home";
+  const char* kWarning = "the shaders are compiled at every start";
+  for (const char* scene : {"Opening Scene", "M1_L1"}) {
+    SCOPED_TRACE(scene);
+    Launch app({"--home", home.string(), "--scene", scene}, kNoChoices);
+    const std::string logged = app.wait_for_first_frame();
+    EXPECT_TRUE(app.quit());
+    EXPECT_EQ(count(logged, kWarning), GetParam().keeps_a_cache ? 0 : 1) << logged;
+  }
+  const std::uintmax_t cached = bytes_in(home / "cache");
+  if (GetParam().keeps_a_cache) {
+    EXPECT_GT(cached, 0u);
+    EXPECT_LE(cached, *shader_cache_size(GetParam().room) + 2 * 1024 * 1024) << "its contents and its index";
+  } else {
+    EXPECT_EQ(cached, 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, AHomeOnADisk,
+                         testing::Values(Disk{"Full", 0, false}, Disk{"WithRoom", 32 * 1024 * 1024, true}),
+                         [](const auto& info) { return info.param.name; });
 
 // What the first frame of the opening scene shows.
 Bitmap first_picture(const fs::path& home) {

@@ -128,6 +128,33 @@ TEST_F(Uploads, LeavingTheModuleListRegistersTheSession) {
   EXPECT_THAT(saved("Zoé").oldSessionsElements, SizeIs(1));
 }
 
+TEST_F(Uploads, TheModuleListsBackButtonRegistersTheSessionHoweverLateItStarted) {
+  start_in_the_menu_as("Zoé");
+  go_to_lesson("M1_L1");
+  answer_two_questions_with_a_long_pause();
+  tap("PauseMenu/Card/Buttons/Home");
+  wait_for_scene("M1_MenuScene");
+  content.write("scenes/Modules_Menu.yaml", R"(
+objects:
+  - prefab: prefabs/Bootstrap
+  - prefab: prefabs/ui/canvas
+    children:
+      - name: Page
+        active: false
+        children:
+          - prefab: prefabs/menus/back_button
+            tag: back_to_opening_scene_btn
+            loadscene: {sceneName: Opening Scene})");
+  tap_when_ready("Menu");
+  wait_for_scene("Modules_Menu");
+  seconds(1);
+  object("Page").set_active(true);
+  frames();
+  tap("Back");
+  wait_for_scene("Opening Scene");
+  EXPECT_THAT(saved("Zoé").sessions, SizeIs(1));
+}
+
 TEST_F(Uploads, OnlyTheSuccessCodeMeansThatTheServerDeletedAProfile) {
   const std::pair<HttpServer::Reply, const char*> cases[] = {
       {HttpServer::Reply::text(" 13 ; 14;08"), "problem while trying to delete _Zoé_ modules"},

@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <cstring>
+#include <set>
 
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
 #include "core/save/stored_profiles.h"
+#include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "engine/net/net_limits.h"
@@ -15,6 +17,7 @@
 #include "progress/sessions/data_collector.h"
 #include "progress/upload/data_uploader.h"
 #include "support/course_server.h"
+#include "support/launch.h"
 #include "support/scene_fixture.h"
 
 namespace rilobix {
@@ -29,6 +32,11 @@ using testing::SizeIs;
 using testing::StartsWith;
 using testing::UnorderedElementsAreArray;
 using Reply = HttpServer::Reply;
+
+// What a captive portal or a proxy answers in the server's place, and a reply that the connection cuts short.
+const Reply kPortalPage =
+    Reply::text("<html><head><title>Wi-Fi</title></head><body>Sign in&nbsp;to go on;</body></html>");
+const Reply kCutReply{"HTTP/1.1 200 -\r\nContent-Length: 20\r\n\r\n00;mi"};
 
 class Sessions : public SceneTest {
  protected:
@@ -71,6 +79,23 @@ class Sessions : public SceneTest {
     recorder().addAnyRemainingLessonOrModulesToSession();
     recorder().registerSession();
   }
+  // Two sessions of three modules' worth of records each: twelve requests in all, none sent. The live
+  // learner is reset, so that the uploads read the file.
+  static UserData two_unsent_sessions() {
+    for (const char* second_module : {"M2", "M10"}) {
+      play("M1", "L1");
+      play("M1", "L2");
+      recorder().OnClickLessonStatsBtn();
+      play(second_module, "L1");
+      finish_session();
+    }
+    UserData unsent = *stored();
+    unsent.oldSessionsElements.pop_back();
+    player().reset();
+    return unsent;
+  }
+  static constexpr int kRecordsOfTwoSessions = 12;
+  static std::string script_of(const std::string& request) { return request.substr(0, request.find('?')); }
   static int total_seconds() {
     return recorder().globalSession->modulesPlayed.at(0).lessons_histories.at(0).lessonDuration;
   }
@@ -198,20 +223,11 @@ TEST_F(Sessions, TheSessionLogGoesOutInTheServersForm) {
 }
 
 TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
-  for (const char* second_module : {"M2", "M10"}) {
-    play("M1", "L1");
-    play("M1", "L2");
-    recorder().OnClickLessonStatsBtn();
-    play(second_module, "L1");
-    finish_session();
-  }
-  UserData unsent = *stored();
-  unsent.oldSessionsElements.pop_back();
-  player().reset();
+  const UserData unsent = two_unsent_sessions();
   server.connect();
   service<NetLimits>().total = std::chrono::seconds(1);
 
-  constexpr int kRecords = 12;
+  constexpr int kRecords = kRecordsOfTwoSessions;
   const auto fail_once = [&](int nth, const Reply& reply) {
     SaveSystem::SaveUserData(unsent);
     server.fail(nth, reply);
@@ -230,11 +246,162 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
     EXPECT_THAT(held, SizeIs(kRecords));
     EXPECT_THAT(stored()->sessions, IsEmpty());
   };
-  for (const Reply& reply : {Reply::text(" 02 ; sid:1;userid:1;mid:1"), Reply::text("", 500),
-                             Reply::garbage(), Reply::dropped_connection()}) {
+  // Each of them at each of the three scripts: a wrong code, a page that is not the server's, and replies
+  // that fail in transport.
+  for (const Reply& reply :
+       {Reply::text(" 02 ; sid:1;userid:1;mid:1"), Reply::text(""), kPortalPage, Reply::text("", 500),
+        Reply::garbage(), Reply::dropped_connection(), kCutReply}) {
     for (int nth = 1; nth <= kRecords; ++nth) fail_once(nth, reply);
   }
   fail_once(4, Reply::silence());
+}
+
+// A server that takes 1.5 s a reply: the runs of one frame, here those of two profiles, stop starting
+// requests once the app has stood still for 3 s, and each trigger sends a little more.
+TEST_F(Sessions, UploadsStartNoRequestOnceTheAppHasStoodStillForThreeSeconds) {
+  UserData unsent = two_unsent_sessions();
+  SaveSystem::SaveUserData(unsent);
+  unsent.playerName = "Bix";
+  SaveSystem::SaveUserData(unsent);
+  server.connect();
+  server.answer_after(1.5);
+  std::vector<std::string> accepted;
+  for (int trigger = 0; trigger < kRecordsOfTwoSessions; ++trigger) {
+    dataUploader::tryUpload(StoredProfiles::FindUsers());
+    const double before = app_clock().wall_time();
+    frames(2);
+    const std::vector<std::string> sent = server.take_accepted();
+    EXPECT_THAT(sent, SizeIs(2)) << trigger;
+    EXPECT_NEAR(app_clock().wall_time() - before, 3, 0.1) << trigger;
+    accepted.insert(accepted.end(), sent.begin(), sent.end());
+  }
+  EXPECT_THAT(std::set(accepted.begin(), accepted.end()), SizeIs(2 * kRecordsOfTwoSessions));
+  EXPECT_THAT(stored()->sessions, IsEmpty());
+  EXPECT_THAT(SaveSystem::LoadDataByName("Bix")->sessions, IsEmpty());
+}
+
+// A score request that times out ends the run before a quit: the session log waits for the next start.
+TEST_F(Sessions, AQuitEndsAfterTheFirstRequestThatTimesOut) {
+  play("M1", "L1");
+  server.connect();
+  service<NetLimits>().total = std::chrono::milliseconds(100);
+  server.fail(1, Reply::silence());
+  const double asked = app_clock().wall_time();
+  lifecycle().request_quit();
+  for (int left = 40; left > 0 && !lifecycle().has_quit(); --left) frames();
+  EXPECT_TRUE(lifecycle().has_quit());
+  EXPECT_LT(app_clock().wall_time() - asked, 1);
+  EXPECT_TRUE(server.has_failed());
+  EXPECT_THAT(server.take_accepted(), IsEmpty());
+  ASSERT_THAT(stored()->sessions, SizeIs(1));
+  EXPECT_FALSE(stored()->sessions[0].isSent);
+}
+
+// Nor does the run before a quit start a request once the longest wait is over, so that the quit waits at
+// most for the one under way: 12 s in all.
+TEST_F(Sessions, TheRunBeforeAQuitStartsNoRequestOnceTheLongestWaitIsOver) {
+  play("M1", "L1");
+  recorder().OnClickLessonStatsBtn();
+  server.connect();
+  server.answer_after(0.6);
+  component<dataUploader>("Player").uploadGlobalSessionDataBeforeExit(1, 0.5);
+  frames(2);
+  EXPECT_THAT(server.take_accepted(), SizeIs(2));
+}
+
+// The save file as a kill leaves it is the one on disk when the server gets the nth request: the app is then
+// waiting for the reply. That file is put back after the run, and a new app sends the rest.
+TEST_F(Sessions, AnUploadKilledOnItsWaySendsNothingTwiceAtTheNextStart) {
+  const UserData unsent = two_unsent_sessions();
+  server.connect();
+  const auto file = SaveSystem::save_file(unsent.playerName);
+  for (int nth = 1; nth <= kRecordsOfTwoSessions; ++nth) {
+    SaveSystem::SaveUserData(unsent);
+    std::string left_by_the_kill;
+    server.fail(nth, Reply::dropped_connection(), [&] { left_by_the_kill = files::read(file); });
+    dataUploader::tryUpload(StoredProfiles::FindUsers());
+    frames(2);
+    files::write(file, left_by_the_kill);
+    restart();
+    server.connect();
+    dataUploader::tryUpload(StoredProfiles::FindUsers());
+    frames(2);
+    const std::vector<std::string> accepted = server.take_accepted();
+    EXPECT_THAT(accepted, SizeIs(kRecordsOfTwoSessions)) << nth;
+    EXPECT_THAT(std::set(accepted.begin(), accepted.end()), SizeIs(kRecordsOfTwoSessions)) << nth;
+    EXPECT_THAT(stored()->sessions, IsEmpty()) << nth;
+  }
+}
+
+// The real app, killed by SIGKILL while the server holds a reply back, and started again.
+TEST_F(Sessions, TheRealAppKilledDuringAnUploadSendsOnlyTheRestAtItsNextStart) {
+  SaveSystem::SaveUserData(two_unsent_sessions());
+  app.reset();  // The home is the launched app's alone.
+  constexpr std::size_t kKilledAt = 5;
+  server.fail(kKilledAt, Reply::silence());
+  const std::vector<std::string> arguments = {"--home", home.path().string()};
+  const std::vector<std::string> variables = {"RILOBIX_SERVER_URL=" + server.url(),
+                                              "ASAN_OPTIONS=detect_leaks=0"};
+  {
+    const Launch killed(arguments, variables);
+    ASSERT_TRUE(server.wait_for_failure());
+  }
+  EXPECT_THAT(server.take_accepted(), SizeIs(kKilledAt - 1));
+  Launch again(arguments, variables);
+  const std::size_t rest = kRecordsOfTwoSessions - (kKilledAt - 1);
+  ASSERT_TRUE(server.wait_for_accepted(rest));
+  EXPECT_TRUE(again.quit());
+  EXPECT_THAT(server.take_accepted(), SizeIs(rest));
+  restart();
+  EXPECT_THAT(stored()->sessions, IsEmpty());
+}
+
+// The same for the learner's own run before a quit, scores first. Only the lesson of an activity that was on
+// its way goes again: its activities need the user id of its reply.
+TEST_F(Sessions, AQuitKilledOnItsWaySendsNothingTwiceButTheLessonOfTheActivityOnItsWay) {
+  play("M1", "L1");
+  play("M1", "L2");
+  recorder().OnClickLessonStatsBtn();
+  play("M2", "L1");
+  finish_session();
+  const UserData played = *stored();
+  server.connect();
+  const auto file = SaveSystem::save_file(played.playerName);
+  // The requests of the run, in order.
+  const std::vector<std::string> run = {
+      "setModuleScore.php",     "setLessonScore.php", "setActivityScore.php", "setLessonScore.php",
+      "setActivityScore.php",   "setModuleScore.php", "setLessonScore.php",   "setActivityScore.php",
+      "saveSession_Tallyo.php", "saveModule.php",     "saveLesson.php",       "saveLesson.php",
+      "saveModule.php",         "saveLesson.php"};
+  const auto quit = [&] {
+    lifecycle().request_quit();
+    for (int left = 40; left > 0 && !lifecycle().has_quit(); --left) frames();
+    EXPECT_TRUE(lifecycle().has_quit());
+  };
+  for (std::size_t nth = 1; nth <= run.size(); ++nth) {
+    SaveSystem::SaveUserData(played);
+    player().LoadPlayerByName(played.playerName);
+    std::string left_by_the_kill;
+    server.fail(nth, Reply::dropped_connection(), [&] { left_by_the_kill = files::read(file); });
+    quit();
+    files::write(file, left_by_the_kill);
+    restart();
+    server.connect();
+    start_app();
+    player().LoadPlayerByName(played.playerName);
+    quit();
+
+    std::map<std::string, int> sent;
+    for (const std::string& request : server.take_accepted()) ++sent[script_of(request)];
+    std::map<std::string, int> expected;
+    for (const std::string& script : run) ++expected[script];
+    if (run[nth - 1] == "setActivityScore.php") ++expected["setLessonScore.php"];
+    EXPECT_EQ(sent, expected) << nth;
+    EXPECT_THAT(stored()->sessions, IsEmpty()) << nth;
+    restart();
+    server.connect();
+    start_app();
+  }
 }
 
 TEST_F(Sessions, ARunTakesTheProfileAsItIsAfterTheConnectivityTest) {
@@ -262,7 +429,7 @@ TEST_F(Sessions, ARunTakesTheProfileAsItIsAfterTheConnectivityTest) {
   EXPECT_THAT(SaveSystem::stored_names(), IsEmpty());
 }
 
-TEST_F(Sessions, OnlyChangedScoresAreSentAndAnIncompleteRunIsRepeated) {
+TEST_F(Sessions, OnlyChangedScoresAreSentAndAnIncompleteRunLeavesOnlyTheRest) {
   const auto upload = [&] {
     recorder().OnClickLessonStatsBtn();
     frames(2);
@@ -274,12 +441,10 @@ TEST_F(Sessions, OnlyChangedScoresAreSentAndAnIncompleteRunIsRepeated) {
   EXPECT_THAT(upload(), SizeIs(2));
   EXPECT_TRUE(logged.contains("error occured while updating the activity entry(L1_P1 ,of userID 7) info"));
   const std::string counts = "&nbreOfCorrectAnswers=2&nbreOfWrongAnswers=0";
+  // The module was accepted, and the lesson goes again for the user id of its activities.
   EXPECT_THAT(
       upload(),
-      ElementsAre("setModuleScore.php?username=Zoé & "
-                  "co&moduleName=M1&moduleScore=66.66667&progress=25&durationInSeconds=20" +
-                      counts,
-                  "setLessonScore.php?username=Zoé & "
+      ElementsAre("setLessonScore.php?username=Zoé & "
                   "co&moduleName=M1&lessonName=L1&lessonScore=66.66667&progress=50&durationInSeconds=20" +
                       counts,
                   "setActivityScore.php?userID=7&moduleName=M1&lessonName=L1&activityName=P1&activityScore="
@@ -288,6 +453,7 @@ TEST_F(Sessions, OnlyChangedScoresAreSentAndAnIncompleteRunIsRepeated) {
                   HasSubstr("activityName=P2")));
   player().LoadPlayerByName("Zoé & co");
   EXPECT_THAT(upload(), IsEmpty());
+  EXPECT_TRUE(logged.contains("M1 didn't change!"));
 
   play("M1", "L1", {2});
   EXPECT_THAT(upload(),
@@ -340,7 +506,7 @@ std::vector<std::string> score_nodes(const std::vector<std::string>& requests) {
   return nodes;
 }
 
-TEST_F(Sessions, AFailedScoreRequestHoldsBackWhatDependsOnItAndTheLastSentTree) {
+TEST_F(Sessions, AFailedScoreRequestHoldsBackWhatDependsOnItAndTheNextRunSendsOnlyThat) {
   play("M1", "L1");
   play("M1", "L2");
   recorder().OnClickLessonStatsBtn();
@@ -356,34 +522,46 @@ TEST_F(Sessions, AFailedScoreRequestHoldsBackWhatDependsOnItAndTheLastSentTree) 
   };
   const std::vector<std::string> everything = {"M1",    "M1 L1",    "M1 L1 P1", "M1 L2",  "M1 L2 P1", "M2",
                                                "M2 L1", "M2 L1 P1", "M10",      "M10 L1", "M10 L1 P1"};
+  const auto all_but = [&](std::set<std::string> left_out) {
+    std::vector<std::string> nodes = everything;
+    std::erase_if(nodes, [&](const std::string& node) { return left_out.contains(node); });
+    return nodes;
+  };
   struct Case {
     int failing;  // the nth request of the run
     Reply reply;
     std::vector<std::string> accepted;
+    // A lesson whose activities were not all accepted goes again, for the user id that they need.
+    std::set<std::string> again = {};
   };
   const Case cases[] = {
       // A module's own failure ends the run: M10 is not tried.
       {6, Reply::text("02"), {"M1", "M1 L1", "M1 L1 P1", "M1 L2", "M1 L2 P1"}},
+      {1, Reply::text(""), {}},
       // A lesson's holds back the rest of its module only.
       {2, Reply::text("03"), {"M1", "M2", "M2 L1", "M2 L1 P1", "M10", "M10 L1", "M10 L1 P1"}},
-      // An activity's, the rest of its lesson only.
-      {3,
-       Reply::text("01"),
-       {"M1", "M1 L1", "M1 L2", "M1 L2 P1", "M2", "M2 L1", "M2 L1 P1", "M10", "M10 L1", "M10 L1 P1"}},
+      {7, kPortalPage, all_but({"M2 L1", "M2 L1 P1"})},
       // A reply without the user id that the activities need.
-      {7,
-       Reply::text("00"),
-       {"M1", "M1 L1", "M1 L1 P1", "M1 L2", "M1 L2 P1", "M2", "M10", "M10 L1", "M10 L1 P1"}},
+      {7, Reply::text("00"), all_but({"M2 L1", "M2 L1 P1"})},
+      // An activity's, the rest of its lesson only.
+      {3, Reply::text("01"), all_but({"M1 L1 P1"}), {"M1 L1"}},
+      {8, kPortalPage, all_but({"M2 L1 P1"}), {"M2 L1"}},
+      {11, Reply::text(""), all_but({"M10 L1 P1"}), {"M10 L1"}},
       // A failure in transport ends the run wherever it comes.
       {2, Reply::dropped_connection(), {"M1"}},
       {6, Reply::text("", 500), {"M1", "M1 L1", "M1 L1 P1", "M1 L2", "M1 L2 P1"}},
+      {3, kCutReply, {"M1", "M1 L1"}, {"M1 L1"}},
   };
-  for (const auto& [failing, reply, accepted] : cases) {
+  for (const auto& [failing, reply, accepted, again] : cases) {
     SCOPED_TRACE(testing::Message() << failing << " " << reply.bytes);
     player().oldPlayerModulesAndLessonsAndQuestionsScores = {};
     server.fail(failing, reply);
     EXPECT_THAT(run(), testing::ContainerEq(accepted));
-    EXPECT_THAT(run(), testing::ContainerEq(everything)) << "the tree was taken as sent";
+    std::vector<std::string> rest = everything;
+    std::erase_if(rest, [&](const std::string& node) {
+      return std::ranges::count(accepted, node) && !again.contains(node);
+    });
+    EXPECT_THAT(run(), testing::ContainerEq(rest)) << "what the server accepted is not sent again";
     EXPECT_THAT(run(), IsEmpty());
   }
 }
@@ -411,24 +589,36 @@ TEST_F(Sessions, QuittingSendsTheScoresAndEveryUnsentSessionAfterOneConnectivity
   EXPECT_THAT(stored()->sessions, IsEmpty());
 }
 
-// The connectivity test of the first quitting run gets no answer. The wait ends 7 s after the request all the
-// same, or sooner when a second request starts a run that the server answers.
+// The connectivity test of the first quitting run gets no answer, for longer than the wait. The wait ends 7 s
+// after the request all the same, in the background too, where real time stands still; or sooner when a
+// second request starts a run that the server answers.
 TEST_F(Sessions, AQuitThatTheServerLeavesWaitingEndsAfterSevenSecondsOrWithTheRunOfTheNextRequest) {
-  for (const bool asked_again : {false, true}) {
-    SCOPED_TRACE(asked_again ? "asked again after 2 s" : "asked once");
+  const struct {
+    const char* name;
+    bool asked_again;
+    bool in_background;
+  } cases[] = {{"asked once", false, false},
+               {"asked again after 2 s", true, false},
+               {"from the background", false, true}};
+  for (const auto& [name, asked_again, in_background] : cases) {
+    SCOPED_TRACE(name);
+    service<NetLimits>().total = std::chrono::seconds(20);
     std::atomic<int> pings = 0;
     HttpServer ping_page;
-    ping_page.answer(
-        [&](const HttpServer::Request&) { return ++pings == 1 ? Reply::silence() : Reply::text(""); });
+    ping_page.answer([&, in_background](const HttpServer::Request&) {
+      return ++pings == 1 || in_background ? Reply::silence() : Reply::text("");
+    });
     server.connect();
+    server.take_accepted();
     override_setting("RILOBIX_PING_URL", ping_page.url());
     play("M1", "L1");
+    if (in_background) lifecycle().set_in_background(true);
     const auto since_now = [&](const char* line) {
       return [&, line, before = logged.count(line)] { return logged.count(line) - before; };
     };
     const auto refusals = since_now("do not exit until we send data");
-    const auto at = [&, start = app_clock().real_time()](double time) {
-      seconds(start + time - app_clock().real_time());
+    const auto at = [&, start = app_clock().wall_time()](double time) {
+      seconds(start + time - app_clock().wall_time());
     };
 
     lifecycle().request_quit();

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/base/clock.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 
@@ -13,12 +14,20 @@ CourseServer::CourseServer() {
   http_.answer([this](const HttpServer::Request& request) { return answer(request); });
 }
 
-void CourseServer::connect() const { override_setting("RILOBIX_SERVER_URL", http_.url("course")); }
+void CourseServer::connect() const { override_setting("RILOBIX_SERVER_URL", url()); }
 
-void CourseServer::fail(int nth, HttpServer::Reply reply) {
+std::string CourseServer::url() const { return http_.url("course"); }
+
+void CourseServer::fail(int nth, HttpServer::Reply reply, std::function<void()> meanwhile) {
   const std::scoped_lock lock(mutex_);
   requests_until_failure_ = nth;
   failure_ = std::move(reply);
+  meanwhile_ = std::move(meanwhile);
+}
+
+void CourseServer::answer_after(double seconds) {
+  const std::scoped_lock lock(mutex_);
+  reply_seconds_ = seconds;
 }
 
 bool CourseServer::has_failed() const {
@@ -31,10 +40,26 @@ std::vector<std::string> CourseServer::take_accepted() {
   return std::exchange(accepted_, {});
 }
 
+bool CourseServer::wait_for_accepted(std::size_t count) {
+  std::unique_lock lock(mutex_);
+  return answered_.wait_for(lock, std::chrono::minutes(1), [&] { return accepted_.size() >= count; });
+}
+
+bool CourseServer::wait_for_failure() {
+  std::unique_lock lock(mutex_);
+  return answered_.wait_for(lock, std::chrono::minutes(1), [&] { return requests_until_failure_ <= 0; });
+}
+
 HttpServer::Reply CourseServer::answer(const HttpServer::Request& request) {
   if (!request.path.starts_with("/course/Core_db/")) return HttpServer::Reply::text("no such page", 404);
   const std::scoped_lock lock(mutex_);
-  if (--requests_until_failure_ == 0) return failure_;
+  // The app is waiting for this reply, so its clock is there.
+  if (reply_seconds_ > 0) app_clock().pass_within_frame(reply_seconds_);
+  answered_.notify_all();
+  if (--requests_until_failure_ == 0) {
+    if (meanwhile_) std::exchange(meanwhile_, nullptr)();
+    return failure_;
+  }
 
   const std::string script = text::split(request.path, "/").back();
   std::vector<std::string> fields;
@@ -42,8 +67,9 @@ HttpServer::Reply CourseServer::answer(const HttpServer::Request& request) {
   accepted_.push_back(script + "?" + text::join(fields, "&"));
   if (script.starts_with("saveSession"))
     return HttpServer::Reply::text(fmt::format("00; SID:S{} ;UserID:7\n", ++sessions_));
-  if (script == "saveModule.php") return HttpServer::Reply::text(fmt::format("mid:m{}", ++modules_));
-  return HttpServer::Reply::text(script == "delete.php" ? "08" : "userid:7");
+  if (script == "saveModule.php") return HttpServer::Reply::text(fmt::format("00;mid:m{}", ++modules_));
+  if (script == "delete.php") return HttpServer::Reply::text("08");
+  return HttpServer::Reply::text(script == "setLessonScore.php" ? "00;userid:7" : "00");
 }
 
 }  // namespace rilobix

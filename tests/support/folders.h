@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace rilobix {
@@ -23,6 +25,25 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// A small file system of its own, mounted on a new folder for as long as this object lives, and filled to the
+// last byte by one file but for `room` bytes. Mounting needs root; where it fails, `path()` is empty and
+// `why_not()` says why.
+class FullFileSystem {
+ public:
+  explicit FullFileSystem(std::uintmax_t room = 0);
+  ~FullFileSystem();
+  FullFileSystem(const FullFileSystem&) = delete;
+  FullFileSystem& operator=(const FullFileSystem&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  const std::string& why_not() const { return why_not_; }
+
+ private:
+  TempFolder mount_point_;
+  std::filesystem::path path_;
+  std::string why_not_;
 };
 
 }  // namespace rilobix

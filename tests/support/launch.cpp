@@ -62,7 +62,7 @@ Launch::~Launch() {
   close(log_);
 }
 
-void Launch::wait_for_first_frame() const {
+std::string Launch::wait_for_first_frame() const {
   std::string seen;
   while (!text::contains(seen, kFirstFrameShown)) {
     char block[4096];
@@ -70,6 +70,7 @@ void Launch::wait_for_first_frame() const {
     if (size <= 0) throw Error("the app ended early: {}", seen);
     seen.append(block, static_cast<std::size_t>(size));
   }
+  return seen;
 }
 
 double Launch::peak_resident_megabytes() const {

@@ -17,8 +17,8 @@ class Launch {
   Launch(const Launch&) = delete;
   Launch& operator=(const Launch&) = delete;
 
-  // Throws when the app ends first.
-  void wait_for_first_frame() const;
+  // What the app logged until then. Throws when the app ends first.
+  std::string wait_for_first_frame() const;
   double peak_resident_megabytes() const;
   // Asks the app to quit as SIGTERM does, and waits for its end. False when it failed, or had ended already.
   bool quit();

@@ -60,7 +60,16 @@ void loadscene::Init() {
   }
   FindSceneName();
   if (!button) button = object().get<Button>();
-  if (button) button->clicked.set(*this, [this] { TaskOnClick(); });
+  if (!button) return;
+  button->clicked.set(*this, [this] { TaskOnClick(); });
+  button->clicked.add(*this, [this] { tapped().raise(button->object()); });
+}
+
+Event<Ref<Object>>& loadscene::tapped() {
+  struct Taps {
+    Event<Ref<Object>> tapped;
+  };
+  return service<Taps>().tapped;
 }
 
 void loadscene::FindSceneName() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace rilobix {
 
@@ -44,6 +45,11 @@ class loadscene : public Component {
   Ref<Object> Loading;
   std::string sceneName;
   std::function<void()> onLoadSceneCallback;
+
+  // A tap on the button of any of them, with that button's object. It is raised after the button's own
+  // listener, which Init() sets in place of all others, however late the button started; those who follow
+  // such a button listen here.
+  static Event<Ref<Object>>& tapped();
 
   static void describe(Type<loadscene>& type);
 

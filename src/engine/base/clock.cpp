@@ -16,7 +16,18 @@ DateTime Clock::now() const {
       .plus_seconds(static_cast<double>(system.tv_nsec) * 1e-9);
 }
 
+double Clock::wall_time_now() const {
+  if (is_virtual()) return wall_time_ + passed_within_frame_;
+  return wall_time_ + std::chrono::duration<double>(std::chrono::steady_clock::now() - frame_began_).count();
+}
+
+void Clock::pass_within_frame(double seconds) {
+  if (is_virtual()) passed_within_frame_ += seconds;
+}
+
 void Clock::advance(double real_seconds, bool held) {
+  frame_began_ = std::chrono::steady_clock::now();
+  real_seconds += passed_within_frame_.exchange(0);
   wall_time_ += real_seconds;
   ++frame_;
   if (held) real_seconds = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -21,6 +23,14 @@ class Clock {
   float real_delta() const { return real_delta_; }
   // Never held: what a watch would show since the start. For work that must end even in the background.
   double wall_time() const { return wall_time_; }
+  // The wall time at this instant, which goes on within a frame while a call blocks the main thread: the
+  // host's watch, or on a virtual clock what pass_within_frame() has added since the frame began.
+  double wall_time_now() const;
+  // How long the main thread has been busy with this frame.
+  double frame_hold() const { return wall_time_now() - wall_time_; }
+  // On a virtual clock, time that a blocking call takes, as a slow server does. The next frame is that much
+  // longer, as it would be on the host. Any thread may call it.
+  void pass_within_frame(double seconds);
   std::uint64_t frame() const { return frame_; }
 
   // 0 stops the game time. Takes effect from the next frame.
@@ -44,6 +54,8 @@ class Clock {
   float real_delta_ = 0;
   std::uint64_t frame_ = 0;
   std::optional<DateTime> virtual_origin_;
+  std::chrono::steady_clock::time_point frame_began_ = std::chrono::steady_clock::now();
+  std::atomic<double> passed_within_frame_ = 0;
 };
 
 inline Clock& app_clock() { return service<Clock>(); }

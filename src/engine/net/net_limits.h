@@ -8,7 +8,7 @@ namespace rilobix {
 // What any one exchange may cost. Reached through service<NetLimits>(), where tests shorten the waits.
 struct NetLimits {
   std::chrono::milliseconds connect{3000};
-  std::chrono::milliseconds total{10000};
+  std::chrono::milliseconds total{5000};
   std::size_t reply_bytes = 1 << 20;
 };
 

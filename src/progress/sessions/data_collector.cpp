@@ -2,13 +2,13 @@
 
 #include "core/learner/player.h"
 #include "core/lesson/pause_menu.h"
+#include "core/navigation/load_scene.h"
 #include "core/save/save_system.h"
 #include "core/save/stored_profiles.h"
 #include "engine/base/log.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
-#include "engine/ui/controls/button.h"
 #include "progress/scores/score_tree.h"
 #include "progress/scores/session_scores.h"
 #include "progress/sessions/session_merge.h"
@@ -45,11 +45,15 @@ void dataCollector::describe(Type<dataCollector>& type) {
 void dataCollector::on_enable() {
   scenes().scene_loaded.add(*this, [this](const Scene& scene) { on_scene_loaded(scene); });
   StoredProfiles::launch_tapped().add(*this, [this] { registerPreviousallyUnsavedSessions(); });
+  loadscene::tapped().add(*this, [this](const Ref<Object>& button) {
+    if (button->tag() == tag_back_to_opening_scene_btn) registerSession();
+  });
 }
 
 void dataCollector::on_disable() {
   scenes().scene_loaded.remove(*this);
   StoredProfiles::launch_tapped().remove(*this);
+  loadscene::tapped().remove(*this);
 }
 
 void dataCollector::on_start() {
@@ -62,20 +66,8 @@ void dataCollector::on_app_pause(bool paused) {
 
 void dataCollector::on_scene_loaded(const Scene& scene) {
   if (scene.name == Modules_Menu_Scene_Name) {
-    start_task(
-        listen_to_button(tag_back_to_opening_scene_btn, next_frame(), &dataCollector::registerSession));
     addLessonHistoryToModuleHistory();
     if (currentModule) call_after(kModuleCloseDelay, [this] { addModuleHistoryToSession(); });
-  }
-}
-
-Task dataCollector::listen_to_button(std::string tag, Wait delay, void (dataCollector::*handler)()) {
-  co_await delay;
-  // Also those on a page that is not showing yet.
-  for (const Ref<Button>& button : find_components<Button>(Inactive::include)) {
-    if (button->object().tag() != tag) continue;
-    button->clicked.remove(*this);
-    button->clicked.add(*this, [this, handler] { (this->*handler)(); });
   }
 }
 

@@ -35,9 +35,9 @@ class dataCollector : public SessionRecorder {
 
   std::string Opening_Scene_Name = kOpeningScene;
   std::string Modules_Menu_Scene_Name = kModulesMenuScene;
-  // This component outlives the scenes, so it finds their buttons by tag each time they load. The launch
-  // button's tag goes unused, since the launch reaches the recorder through StoredProfiles::launch_tapped;
-  // scenes may still set it.
+  // This component outlives the scenes, so it knows their buttons by tag: the module list's back button is
+  // the navigation button of that tag (loadscene::tapped). The launch button's tag goes unused, since the
+  // launch reaches the recorder through StoredProfiles::launch_tapped; scenes may still set it.
   std::string tag_OpeningScene_userLaunchBtn = "user_launch_btn";
   std::string tag_back_to_opening_scene_btn = "back_to_opening_scene_btn";
   Ref<dataUploader> dataUploaderInstance;
@@ -52,7 +52,6 @@ class dataCollector : public SessionRecorder {
   void on_app_quit() override;
 
   void on_scene_loaded(const Scene& scene);
-  Task listen_to_button(std::string tag, Wait delay, void (dataCollector::*handler)());
   bool allows_quit();
 
   void stamp_unless_paused();

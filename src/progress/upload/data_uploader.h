@@ -21,7 +21,7 @@ class dataUploader : public Component {
   // The same for each that has unsent sessions, and afterwards their listings tell whether some are left.
   static void tryUpload(const StoredProfiles::Listing& users);
 
-  // The cumulative scores that changed since the last complete run. Before quitting, the player's session
+  // The cumulative scores that the server has not yet accepted. Before quitting, the player's session
   // log too.
   static void tryUploadGlobalInfo(Ref<Player> player, bool isQuittingGame);
 

@@ -14,9 +14,7 @@ using namespace server;
 const std::string kScripts = "Core_db/ManageGlobalplayerScoreAndInfo/";
 
 // What the server holds of a node.
-auto counts(const element& node) {
-  return std::tie(node.score, node.nbreCorrectAnswers, node.nbreWrongAnswers);
-}
+auto counts(auto& node) { return std::tie(node.score, node.nbreCorrectAnswers, node.nbreWrongAnswers); }
 auto figures(const moduleElement& node) {
   return std::tuple(counts(node), node.moduleProgress, node.moduleDuration);
 }
@@ -44,16 +42,16 @@ http::Fields failure_messages(std::string_view kind, std::string_view checked, s
       {"03", fmt::format("error occured while updating the {} entry({} ,of {}) info", kind, entry, owner)}};
 }
 
-Reply request_node(const std::string& script, http::Fields parameters, const element& node) {
+Reply request_node(Run& run, const std::string& script, http::Fields parameters, const element& node) {
   parameters.emplace_back("nbreOfCorrectAnswers", number(node.nbreCorrectAnswers));
   parameters.emplace_back("nbreOfWrongAnswers", number(node.nbreWrongAnswers));
-  return request(kScripts + script, parameters);
+  return run.request(kScripts + script, parameters);
 }
 
-requestResult uploadGlobalModuleData(const std::string& userName, const moduleElement& node) {
+requestResult uploadGlobalModuleData(Run& run, const std::string& userName, const moduleElement& node) {
   if (userName.empty()) return {false, "userName or moduleE is empty or null"};
   log::info("global Module {} ***> user {}", node.name, userName);
-  const Reply reply = request_node("setModuleScore.php",
+  const Reply reply = request_node(run, "setModuleScore.php",
                                    {{"username", userName},
                                     {"moduleName", node.name},
                                     {"moduleScore", number(node.score)},
@@ -62,16 +60,17 @@ requestResult uploadGlobalModuleData(const std::string& userName, const moduleEl
                                    node);
   if (const auto reason = reply.failure(failure_messages("module", node.name, node.name, "user " + userName)))
     return {false, *reason};
+  if (!reply.has_status_code()) return {false, std::string(kNoStatusCode)};
   log::info("global module data is sent with success");
   return {true};
 }
 
 // On success the message is the server's user id.
-requestResult uploadGlobalLessonData(const std::string& userName, const std::string& moduleName,
+requestResult uploadGlobalLessonData(Run& run, const std::string& userName, const std::string& moduleName,
                                      const lessonElement& node) {
   if (userName.empty() || moduleName.empty()) return {false, "userName or moduleName is empty or null"};
   log::info("global lesson {} ***> user {}", node.name, userName);
-  const Reply reply = request_node("setLessonScore.php",
+  const Reply reply = request_node(run, "setLessonScore.php",
                                    {{"username", userName},
                                     {"moduleName", moduleName},
                                     {"lessonName", node.name},
@@ -87,13 +86,13 @@ requestResult uploadGlobalLessonData(const std::string& userName, const std::str
   return {true, reply.identifier("userid:")};
 }
 
-requestResult uploadGlobalActivityData(const std::string& userID, const std::string& moduleName,
+requestResult uploadGlobalActivityData(Run& run, const std::string& userID, const std::string& moduleName,
                                        const std::string& lessonName, const questionElement& node) {
   if (userID.empty() || moduleName.empty() || lessonName.empty())
     return {false, "userName or moduleName or lessonName is empty or null"};
   const std::string activity = lessonName + "_" + node.name;
   log::info("global activity {} ***> userID {}", activity, userID);
-  const Reply reply = request_node("setActivityScore.php",
+  const Reply reply = request_node(run, "setActivityScore.php",
                                    {{"userID", userID},
                                     {"moduleName", moduleName},
                                     {"lessonName", lessonName},
@@ -103,43 +102,84 @@ requestResult uploadGlobalActivityData(const std::string& userID, const std::str
                                    node);
   if (const auto reason = reply.failure(failure_messages("activity", activity, activity, "userID " + userID)))
     return {false, *reason};
+  if (!reply.has_status_code()) return {false, std::string(kNoStatusCode)};
   log::info("global activity data is sent with success");
   return {true};
 }
 
+// What the server now holds of a node, without its children.
+void copy_counts(element& sent, const element& node) {
+  sent.name = node.name;
+  counts(sent) = counts(node);
+}
+void copy_figures(moduleElement& sent, const moduleElement& node) {
+  copy_counts(sent, node);
+  sent.moduleProgress = node.moduleProgress;
+  sent.moduleDuration = node.moduleDuration;
+}
+void copy_figures(lessonElement& sent, const lessonElement& node) {
+  copy_counts(sent, node);
+  sent.lessonProgress = node.lessonProgress;
+  sent.lessonDuration = node.lessonDuration;
+}
+void copy_figures(questionElement& sent, const questionElement& node) {
+  copy_counts(sent, node);
+  sent.questionType = node.questionType;
+}
+
+// A lesson whose reply was accepted but not yet all its activities: no lesson has a negative count, so the
+// next run sends it again, for the user id that the rest of them need.
+void mark_unfinished(lessonElement& sent) { sent.nbreCorrectAnswers = -1; }
+
 // Each level stops at its own first failure and tells whether everything at and below it was accepted.
 
-bool send_activities(const std::string& userID, const std::string& moduleName, const lessonElement& lesson,
-                     const lessonElement* sent) {
+bool send_activities(Run& run, const std::string& userID, const std::string& moduleName,
+                     const lessonElement& lesson, lessonElement& sent, const std::function<void()>& keep) {
   for (const questionElement& node : lesson.questionsElements) {
-    const auto* before = sent ? find_named(sent->questionsElements, &element::name, node.name) : nullptr;
+    questionElement* before = find_named(sent.questionsElements, &element::name, node.name);
     if (!is_news(node, before, fmt::format("{}_{}_{}", moduleName, lesson.name, node.name))) continue;
-    if (!succeeded(uploadGlobalActivityData(userID, moduleName, lesson.name, node))) return false;
+    if (!succeeded(uploadGlobalActivityData(run, userID, moduleName, lesson.name, node))) return false;
+    copy_figures(before ? *before : sent.questionsElements.emplace_back(), node);
+    keep();
   }
   return true;
 }
 
-bool send_lessons(const std::string& userName, const moduleElement& parent, const moduleElement* sent) {
+bool send_lessons(Run& run, const std::string& userName, const moduleElement& parent, moduleElement& sent,
+                  const std::function<void()>& keep) {
   bool complete = true;
   for (const lessonElement& node : parent.lessonsElements) {
-    const auto* before = sent ? find_named(sent->lessonsElements, &element::name, node.name) : nullptr;
+    lessonElement* before = find_named(sent.lessonsElements, &element::name, node.name);
     if (!is_news(node, before, parent.name + "_" + node.name)) continue;
-    const requestResult result = uploadGlobalLessonData(userName, parent.name, node);
+    const requestResult result = uploadGlobalLessonData(run, userName, parent.name, node);
     if (!succeeded(result)) return false;
-    complete &= send_activities(result.message, parent.name, node, before);
+    lessonElement& lesson = before ? *before : sent.lessonsElements.emplace_back();
+    copy_figures(lesson, node);
+    mark_unfinished(lesson);
+    const bool all_sent = send_activities(run, result.message, parent.name, node, lesson, keep);
+    if (all_sent) {
+      copy_figures(lesson, node);
+      keep();
+    }
+    complete &= all_sent;
   }
   return complete;
 }
 
 }  // namespace
 
-bool send_score_changes(const std::string& userName, const std::vector<moduleElement>& tree,
-                        const std::vector<moduleElement>& last_sent) {
+bool send_score_changes(Run& run, const std::string& userName, const std::vector<moduleElement>& tree,
+                        std::vector<moduleElement>& last_sent, const std::function<void()>& keep) {
   bool complete = true;
   for (const moduleElement& node : tree) {
-    const moduleElement* before = find_named(last_sent, &element::name, node.name);
-    if (is_news(node, before, node.name) && !succeeded(uploadGlobalModuleData(userName, node))) return false;
-    complete &= send_lessons(userName, node, before);
+    moduleElement* before = find_named(last_sent, &element::name, node.name);
+    if (is_news(node, before, node.name)) {
+      if (!succeeded(uploadGlobalModuleData(run, userName, node))) return false;
+      if (!before) before = &last_sent.emplace_back();
+      copy_figures(*before, node);
+      keep();
+    }
+    complete &= send_lessons(run, userName, node, *before, keep);
   }
   return complete;
 }

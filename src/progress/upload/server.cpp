@@ -1,8 +1,10 @@
 #include "progress/upload/server.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/records/session_records.h"
+#include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
@@ -33,6 +35,12 @@ Reply::Reply(std::string_view body) {
 
 bool Reply::has(std::string_view token) const { return std::ranges::find(tokens_, token) != tokens_.end(); }
 
+bool Reply::has_status_code() const {
+  return std::ranges::any_of(tokens_, [](const std::string& token) {
+    return token.size() == 2 && std::ranges::all_of(token, [](unsigned char c) { return std::isdigit(c); });
+  });
+}
+
 std::optional<std::string> Reply::failure(const http::Fields& messages_by_code) const {
   for (const std::string& token : tokens_) {
     for (const auto& [code, message] : messages_by_code) {
@@ -57,6 +65,20 @@ Reply request(std::string_view script, const http::Fields& parameters) {
   if (!response.ok()) throw Error("{}", response.error);
   log::info("{}", response.body);
   return Reply(response.body);
+}
+
+Reply Run::request(std::string_view script, const http::Fields& parameters) {
+  if (!over_ && (app_clock().frame_hold() >= kLongestHold || app_clock().wall_time_now() >= ends_at_)) {
+    over_ = true;
+    throw Error("the uploads have held the app long enough for now");
+  }
+  if (over_) throw Error("the run is over");
+  try {
+    return server::request(script, parameters);
+  } catch (...) {
+    over_ = true;
+    throw;
+  }
 }
 
 TaskOf<bool> Ping() {

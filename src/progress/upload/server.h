@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ struct requestResult {
   std::string message;
 };
 
+// Why a script that names no payload fails on a reply without a status code.
+inline constexpr std::string_view kNoStatusCode = "the reply carries no status code: it is not the server's";
+
 // The status; a failure's reason goes to the log.
 bool succeeded(const requestResult& result);
 
@@ -25,6 +29,9 @@ class Reply {
   explicit Reply(std::string_view body);
 
   bool has(std::string_view token) const;
+  // Whether it carries a two-digit status code, as every reply of the server does. A page of a captive
+  // portal or a proxy carries none.
+  bool has_status_code() const;
   // The message of the first token that is one of the codes.
   std::optional<std::string> failure(const http::Fields& messages_by_code) const;
   // What follows a prefix such as "sid:"; empty when no token has it.
@@ -36,6 +43,29 @@ class Reply {
 
 // Blocks until the reply is read. Throws when none comes, or when no server is set.
 Reply request(std::string_view script, const http::Fields& parameters);
+
+// How long the main thread may stand still for uploads in one frame, before the last request starts.
+inline constexpr double kLongestHold = 3;
+
+// The requests of one upload run, which block the main thread. The run ends at the first that fails in
+// transport, and starts none once the main thread has been held for kLongestHold in this frame, by this run
+// or by one before it: what is left waits for the next run, so that a frame lasts at most that and one
+// request (NetLimits).
+class Run {
+ public:
+  static constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+
+  // Nor does it start one at or after the wall time `ends_at`.
+  explicit Run(double ends_at = kNoEnd) : ends_at_(ends_at) {}
+
+  // Throws when the run is over, before this request or through it.
+  Reply request(std::string_view script, const http::Fields& parameters);
+  bool over() const { return over_; }
+
+ private:
+  double ends_at_;
+  bool over_ = false;
+};
 
 // The connectivity test. Without a server it is false at once.
 TaskOf<bool> Ping();

@@ -99,12 +99,12 @@ TEST_F(Net, AnAwaitedRequestEndsWhileFramesGoOn) {
   EXPECT_EQ(fetched.body, "pong");
 }
 
-TEST_F(Net, OnAVirtualClockAnAnswerTakesOneFrameAndSilenceTenSeconds) {
+TEST_F(Net, OnAVirtualClockAnAnswerTakesOneFrameAndSilenceFiveSeconds) {
   app_clock().make_virtual(app_clock().now());
   EXPECT_EQ(frames_to_fetch(0.5), 1);
   EXPECT_TRUE(fetched.ok());
   server.answer(Reply::silence());
-  EXPECT_EQ(frames_to_fetch(0.5), 20);
+  EXPECT_EQ(frames_to_fetch(0.5), 10);
   EXPECT_EQ(fetched.outcome, Outcome::kConnectionError);
 }
 
