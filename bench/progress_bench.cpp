@@ -93,7 +93,8 @@ void UploadSessions(benchmark::State& state) {
   server.connect();
   for (auto _ : state) {
     std::vector sessions(learner.profile.sessions.begin(), learner.profile.sessions.begin() + state.range(0));
-    send_session_log("large", sessions, learner.profile.oldSessionsElements);
+    server::Run run;
+    send_session_log(run, "large", sessions, learner.profile.oldSessionsElements, [] {});
     state.counters["requests"] = static_cast<double>(server.take_accepted().size());
   }
 }
