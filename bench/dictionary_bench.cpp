@@ -10,6 +10,7 @@
 #include "engine/base/files.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "lesson_scene/dictionary/dictionary_screen.h"
 #include "support/folders.h"
 #include "support/log_capture.h"
 
@@ -64,7 +65,13 @@ int grow_records(const TempFolder& content, int words) {
   return before;
 }
 
-double seconds_of_a_load(const char* lesson, const TempFolder& home, const TempFolder& content) {
+struct Seconds {
+  double load = 0;
+  double first_search = 0;
+};
+
+// The frame that loads the lesson, and the first search of its dictionary, which reads a record.
+Seconds seconds_of_a_load(const char* lesson, const TempFolder& home, const TempFolder& content) {
   App app({.home = home.path(),
            .content = content.path(),
            .scene = "M1_MenuScene",
@@ -74,15 +81,18 @@ double seconds_of_a_load(const char* lesson, const TempFolder& home, const TempF
   const auto load = scenes().load(lesson);
   const auto start = std::chrono::steady_clock::now();
   app.frame(0.016);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto loaded = std::chrono::steady_clock::now();
   if (!load->is_done()) throw std::runtime_error("the lesson did not load");
-  return seconds;
+  find_component<DicoMenuScript>(Inactive::include)->SearchWordVariantsInAllThemesReversed("le chat dort");
+  const auto searched = std::chrono::steady_clock::now();
+  return {std::chrono::duration<double>(loaded - start).count(),
+          std::chrono::duration<double>(searched - loaded).count()};
 }
 
 // The frame that reads and sets up a lesson, with the course's dictionary records and with records of 5,000
 // words, one after the other in each repetition; the time is the second's, and the growth is from the first
 // to the second. Both take their records from a content folder of their own, so that only the records differ,
-// and they take turns at coming first.
+// and they take turns at coming first. The first search after the larger load reads its record.
 void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson) {
   const LogCapture quiet;
   const TempFolder home, course, large;
@@ -91,17 +101,20 @@ void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson)
   seconds_of_a_load(lesson, home, course);
   double course_seconds = 0;
   double large_seconds = 0;
+  double search_seconds = 0;
   for (bool large_first = false; auto _ : state) {
-    if (!large_first) course_seconds += seconds_of_a_load(lesson, home, course);
-    const double seconds = seconds_of_a_load(lesson, home, large);
-    if (large_first) course_seconds += seconds_of_a_load(lesson, home, course);
-    large_seconds += seconds;
-    state.SetIterationTime(seconds);
+    if (!large_first) course_seconds += seconds_of_a_load(lesson, home, course).load;
+    const Seconds seconds = seconds_of_a_load(lesson, home, large);
+    if (large_first) course_seconds += seconds_of_a_load(lesson, home, course).load;
+    large_seconds += seconds.load;
+    search_seconds += seconds.first_search;
+    state.SetIterationTime(seconds.load);
     large_first = !large_first;
   }
   state.counters["course_words"] = course_words;
   state.counters["course_load_ms"] = {course_seconds * 1000, benchmark::Counter::kAvgIterations};
   state.counters["growth_%"] = (large_seconds / course_seconds - 1) * 100;
+  state.counters["first_search_ms"] = {search_seconds * 1000, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK_CAPTURE(LoadALessonOfLargeDictionaries, M1_L1, "M1_L1")
     ->Unit(benchmark::kMillisecond)
