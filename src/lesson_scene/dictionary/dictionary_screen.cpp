@@ -26,10 +26,6 @@ T& first_in(const Object& object) {
   return *object.in_children<T>(Inactive::include);
 }
 
-std::vector<Ref<Object>> tiles(Object& container, std::size_t count) {
-  return fill_from_template(container, static_cast<int>(count));
-}
-
 // A container's first child is its template, unless another is given.
 Object& with_template(const Ref<Object>& container, const Ref<Object>& model) {
   if (model && container->child_count() == 0) model->clone(*container);
@@ -80,7 +76,8 @@ void DicoMenuScript::Init() {
   object().set_active(true);
   FillData();
   const std::vector<Theme>& themes = record().themes;
-  for (std::size_t i = 0; const Ref<Object>& tile : tiles(*ThemesContainer, themes.size())) {
+  for (std::size_t i = 0;
+       const Ref<Object>& tile : fill_from_template(*ThemesContainer, static_cast<int>(themes.size()))) {
     const Theme& theme = themes[i];
     tile->set_name(theme.themeEn);
     first_in<RawImage>(*tile).texture = picture(theme.logo);
