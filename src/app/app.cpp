@@ -23,13 +23,34 @@
 namespace rilobix {
 namespace {
 
-void choose_folders(const AppOptions& options) {
+void create_folder(const std::filesystem::path& folder) {
+  std::error_code failure;
+  std::filesystem::create_directories(folder, failure);
+  if (failure) throw Error("cannot create {}: {}", folder.string(), failure.message());
+}
+
+// Before anything else is written, so that a second run on the same home leaves it as it was.
+std::unique_ptr<files::Lock> claim_home(const AppOptions& options) {
   folders().home = std::filesystem::absolute(options.home);
   folders().cache =
       options.cache.empty() ? folders().home / "cache" : std::filesystem::absolute(options.cache);
-  std::error_code failure;
-  std::filesystem::create_directories(folders().data(), failure);
-  if (failure) throw Error("cannot create {}: {}", folders().data().string(), failure.message());
+  create_folder(folders().home);
+  auto lock = std::make_unique<files::Lock>(folders().home / kHomeLock);
+  switch (lock->outcome()) {
+    case files::Lock::Outcome::held:
+      break;
+    case files::Lock::Outcome::taken:
+      throw HomeInUse("Rilo & Bix is already open on {}. Close it first, or give another --home.",
+                      folders().home.string());
+    case files::Lock::Outcome::unusable:
+      log::warning("{}; nothing keeps a second run off this home", lock->failure());
+      break;
+  }
+  return lock;
+}
+
+void choose_folders(const AppOptions& options) {
+  create_folder(folders().data());
   files::remove_unfinished(folders().data());
 
   assets().roots = built_in_content_folders();
@@ -53,6 +74,7 @@ std::unique_ptr<Window> make_window(const AppOptions& options) {
 App::App(const AppOptions& options) {
   if (options.virtual_start) app_clock().make_virtual(*options.virtual_start);
   if (options.seed) chance::seed(*options.seed);
+  home_lock_ = claim_home(options);
   choose_folders(options);
   window_ = make_window(options);
   if (!options.virtual_start) sound_card_ = std::make_unique<SoundCard>();

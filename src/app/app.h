@@ -7,14 +7,26 @@
 #include <string>
 
 #include "engine/base/date_time.h"
+#include "engine/base/error.h"
 
 namespace rilobix {
 
+namespace files {
+class Lock;
+}
 class SoundCard;
 class Window;
 
 // The line of the log by which the launch is timed.
 inline constexpr const char* kFirstFrameShown = "The first frame is shown";
+// The file in the home that a run holds, so that two runs never write over each other's profiles.
+inline constexpr const char* kHomeLock = "rilobix.lock";
+
+// Another run holds the home. Nothing has been written when the app throws this.
+class HomeInUse : public Error {
+ public:
+  using Error::Error;
+};
 
 struct AppOptions {
   std::filesystem::path home;
@@ -36,7 +48,8 @@ struct AppOptions {
 // One run of the course. There is one at a time, and destroying it leaves nothing behind for the next.
 class App {
  public:
-  // Throws when the home or content folder cannot be used, or no window opens. The first scene loads at the
+  // Throws HomeInUse while another run holds the home, and Error when the home or content folder cannot be
+  // used, or no window opens. The first scene loads at the
   // first frame.
   explicit App(const AppOptions& options);
   ~App();
@@ -55,6 +68,7 @@ class App {
     ~Teardown();
   };
   Teardown teardown_;
+  std::unique_ptr<files::Lock> home_lock_;  // Let go only once everything is saved.
   std::unique_ptr<Window> window_;
   std::unique_ptr<SoundCard> sound_card_;  // None on the virtual clock, which drives the mixer itself.
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "desktop/window.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
@@ -52,6 +53,10 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return rilobix::run(argc, argv);
+  } catch (const rilobix::HomeInUse& in_use) {
+    rilobix::log::error("{}", in_use.what());
+    rilobix::show_message_box(in_use.what());
+    return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     rilobix::log::error("{}", failure.what());
     return EXIT_FAILURE;

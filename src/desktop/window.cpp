@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "desktop/shader_cache.h"
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/owned.h"
 #include "engine/base/service.h"
 #include "engine/base/settings.h"
@@ -166,5 +169,13 @@ void Window::activate() {
 }
 
 void Window::present() { native_->present(); }
+
+void show_message_box(const std::string& message) {
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const std::string_view driver = hint ? hint : "";
+  if (driver == "offscreen" || driver == "dummy") return;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), nullptr) != 0)
+    log::info("no message box: {}", SDL_GetError());
+}
 
 }  // namespace rilobix

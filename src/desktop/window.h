@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/base/math.h"
 #include "engine/render/renderer.h"
@@ -29,5 +30,9 @@ class Window : public Surface {
   Display display_;
   std::unique_ptr<Native> native_;
 };
+
+// A message in the desktop's own box, which waits for the user to close it. Nothing happens where there is no
+// window system, or when SDL_VIDEODRIVER asks for none.
+void show_message_box(const std::string& message);
 
 }  // namespace rilobix

@@ -4,13 +4,16 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 #include "core/learner/player.h"
 #include "core/save/photo_owner.h"
 #include "core/save/stored_profiles.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
+#include "engine/scene/lifecycle.h"
 #include "support/scene_fixture.h"
+#include "support/scripted_device.h"
 
 namespace rilobix {
 namespace {
@@ -128,6 +131,94 @@ TEST_F(Saves, AKillAtAnyStepLeavesAWholeFile) {
   restart();
   EXPECT_THAT(files_in_data_folder(), ElementsAre("Zoé.rilobix")) << "the next start clears up";
 }
+
+// A way for the data folder to refuse writes for real, and to take them again.
+struct RefusingDisk {
+  const char* name;
+  void (*refuse)(FullFileSystem* disk, const fs::path& data);
+  void (*mend)(FullFileSystem* disk, const fs::path& data);
+  bool on_its_own_file_system = true;  // the data folder leads to a file system of its own
+  bool needs_a_plain_user = false;     // root writes in a read-only folder all the same
+};
+void PrintTo(const RefusingDisk& disk, std::ostream* out) { *out << disk.name; }
+
+constexpr std::uintmax_t kRoom = 256 * 1024;
+
+fs::path away(const fs::path& data) { return fs::path(data) += ".away"; }
+
+const RefusingDisk kRefusingDisks[] = {
+    {"Full", [](FullFileSystem* disk, const fs::path&) { disk->leave_room(0); },
+     [](FullFileSystem* disk, const fs::path&) { disk->leave_room(kRoom); }},
+    {"ReadOnly", [](FullFileSystem* disk, const fs::path&) { disk->set_read_only(true); },
+     [](FullFileSystem* disk, const fs::path&) { disk->set_read_only(false); }},
+    {"ReadOnlyToItsOwner",
+     [](FullFileSystem*, const fs::path& data) {
+       fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+     },
+     [](FullFileSystem*, const fs::path& data) { fs::permissions(data, fs::perms::owner_all); }, false, true},
+    {"Removed", [](FullFileSystem*, const fs::path& data) { fs::rename(data, away(data)); },
+     [](FullFileSystem*, const fs::path& data) { fs::rename(away(data), data); }, false},
+};
+
+class SavesOnARefusingDisk : public Saves, public testing::WithParamInterface<RefusingDisk> {
+ protected:
+  static int right_answers_on_disk() {
+    const auto stored = LoadDataByName("Zoé");
+    const auto question = stored ? stored->find_eval("M1", "L1", kQuestion) : nullptr;
+    return question ? question->totalNumberOfCorrectAnswers : 0;
+  }
+  static void answer() { player().reponse(true, player(), "M1", "L1", kQuestion); }
+
+  static constexpr const char* kQuestion = "M1_L1_Q1 Qcm";
+  std::optional<FullFileSystem> disk;
+};
+
+TEST_P(SavesOnARefusingDisk, TellTheLearnerOnceAndKeepTheAnswersForTheNextSaveAndTheQuit) {
+  const fs::path data = folders().data();
+  if (GetParam().on_its_own_file_system) {
+    if (disk.emplace(kRoom).path().empty()) GTEST_SKIP() << disk->why_not();
+    fs::remove(data);
+    fs::create_directory_symlink(disk->path(), data);
+  }
+  if (GetParam().needs_a_plain_user && geteuid() == 0) GTEST_SKIP() << "as root the folder takes writes";
+  FullFileSystem* own = disk ? &*disk : nullptr;
+  const std::vector<std::string>& toasts = scripted_device().toasts;
+  store_sample_as("Zoé");
+  ASSERT_TRUE(player().LoadPlayerByName("Zoé"));
+  answer();
+  ASSERT_TRUE(SavePlayer());
+  const std::string before = files::read(save_file("Zoé"));
+  const int saved = right_answers_on_disk();
+
+  GetParam().refuse(own, data);
+  answer();
+  EXPECT_FALSE(SavePlayer());
+  answer();
+  EXPECT_FALSE(SavePlayer());
+  EXPECT_TRUE(player().LoadPlayerByName("")) << "as a timeline lesson does at its start";
+  frames();
+  EXPECT_EQ(toasts.size(), 1u) << "once while the saves fail";
+  GetParam().mend(own, data);
+  EXPECT_EQ(files::read(save_file("Zoé")), before);
+  EXPECT_THAT(files_in_data_folder(), testing::Contains("Zoé.rilobix"));
+  EXPECT_TRUE(SavePlayer());
+  EXPECT_EQ(right_answers_on_disk(), saved + 2);
+
+  GetParam().refuse(own, data);
+  answer();
+  EXPECT_FALSE(SavePlayer());
+  frames();
+  EXPECT_EQ(toasts.size(), 2u) << "again, after a save that went through";
+  GetParam().mend(own, data);
+  lifecycle().request_quit();
+  frames();
+  EXPECT_TRUE(lifecycle().has_quit());
+  EXPECT_EQ(right_answers_on_disk(), saved + 3) << "the quit saves";
+  EXPECT_THAT(logged.take_errors(), testing::Not(testing::IsEmpty()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, SavesOnARefusingDisk, testing::ValuesIn(kRefusingDisks),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Saves, NamesThatLeaveTheFolderOrDoNotFitAreRefused) {
   store_sample_as("Zoé");

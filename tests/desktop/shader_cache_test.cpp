@@ -77,7 +77,8 @@ TEST_P(WhereTheShadersAreKept, AndNothingIsWrittenElsewhere) {
   EXPECT_THAT(written, testing::Contains(testing::Truly(
                            [&](const fs::path& file) { return lies_in(file, all.path() / start.cache); })));
   for (const fs::path& file : written) {
-    EXPECT_TRUE(lies_in(file, all.path() / start.cache) || lies_in(file, all.path() / start.profiles))
+    EXPECT_TRUE(lies_in(file, all.path() / start.cache) || lies_in(file, all.path() / start.profiles) ||
+                file.filename() == kHomeLock)
         << file;
   }
 }

@@ -2,7 +2,9 @@
 #include "core/save/save_system.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
+#include "engine/base/settings.h"
 #include "engine/ui/graphics/image.h"
+#include "support/folders.h"
 #include "support/lesson_journey.h"
 
 namespace rilobix {
@@ -48,6 +50,42 @@ TEST_F(LessonJourney, WelcomesANewLearnerInArabic) {
   EXPECT_EQ(saved_counts("M50_L1", "P2"), "");
   EXPECT_EQ(saved_counts("M50_L1", "P3"), "1/1");
   EXPECT_EQ(SaveSystem::LoadDataByName("")->currentLecon, "Modules_Menu");
+}
+
+TEST_F(LessonJourney, AFullDiskIsSaidOnceAndTheAnswersReachTheFileWhenThereIsRoomAgain) {
+  constexpr std::string_view kMessage =
+      "Your answers cannot be saved just now. Keep playing, the app will try again.";
+  constexpr std::uintmax_t kRoom = 256 * 1024;
+  FullFileSystem disk(kRoom);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  std::filesystem::remove(folders().data());
+  std::filesystem::create_directory_symlink(disk.path(), folders().data());
+  open_lesson("M50_L1", "en-GB");
+  tap(kStart);
+  wait_for_step("P1");
+  disk.leave_room(0);
+  tap("Next");
+  wait_for_text(kMessage);
+  screenshot("saves_fail");
+  wait_until("the message goes", [&] { return !shows_text(kMessage); });
+
+  wait_for_step("P2");
+  tap("No");
+  wait_for_step("P3");
+  tap_text("Rilo");
+  tap("Validate");
+  wait_for_feedback();
+  tap_text("Bix");
+  tap("Validate");
+  wait_for_step("P4");
+  EXPECT_FALSE(shows_text(kMessage)) << "once while the saves fail";
+  EXPECT_EQ(saved_counts("M50_L1", "P3"), "");
+
+  disk.leave_room(kRoom);
+  tap("Next");
+  wait_for_scene("Modules_Menu");
+  EXPECT_EQ(saved_counts("M50_L1", "P3"), "1/1");
+  EXPECT_THAT(logged.take_errors(), testing::HasSubstr("No space left on device"));
 }
 
 TEST_F(LessonJourney, PlaysALessonToItsStarsAndTheNextLesson) {

@@ -145,5 +145,19 @@ TEST_F(Menus, LeadBackToTheProfilesWithoutMovingTheResumePoint) {
   EXPECT_EQ(saved("Zoé").currentLecon, "Modules_Menu");
 }
 
+TEST_F(Menus, ALessonThatCannotBeOpenedIsSaid) {
+  content.write("scenes/M1_L2.yaml", "objects: [{name: Broken, NoSuchComponent: }]");
+  launch_with_scores({4});
+  tap("M1 Salutations 1");
+  tap("Open");
+  wait_for_scene("M1_MenuScene");
+  tap("L2");
+  wait_for_text("This lesson cannot be opened. Choose another one.");
+  wait_for_scene("Modules_Menu");
+  EXPECT_TRUE(shows_text("This lesson cannot be opened. Choose another one."));
+  screenshot("lesson_cannot_be_opened");
+  EXPECT_THAT(logged.take_errors(), testing::HasSubstr("NoSuchComponent"));
+}
+
 }  // namespace
 }  // namespace rilobix

@@ -268,9 +268,13 @@ TEST_F(Monkey, KilledAtAnyMomentLeavesEveryProfileWhole) {
   std::mt19937 moments(number_setting("RILOBIX_MONKEY_SEED", 1));
   store_learner("Zoé", "M1_L1");
   for (int round = 0; round < kills; ++round) {
+    // The home is the victim's alone, as it is a run's; its clock goes on from this one's.
+    const DateTime now = app_clock().now();
+    app.reset();
     const pid_t victim = fork();
     if (victim == 0) {
       try {
+        app_clock().make_virtual(now);
         set_loose(round % 2 == 0 ? "M1_L1" : "Opening Scene", moments());
         while (true) act();
       } catch (...) {
@@ -282,6 +286,7 @@ TEST_F(Monkey, KilledAtAnyMomentLeavesEveryProfileWhole) {
     int status = 0;
     ASSERT_EQ(waitpid(victim, &status, 0), victim);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+    restart();
     for (const std::string& name : SaveSystem::stored_names())
       ASSERT_TRUE(SaveSystem::LoadDataByName(name)) << name;
   }

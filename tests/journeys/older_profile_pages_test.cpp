@@ -79,7 +79,9 @@ TEST_F(OlderPages, BothButtonsSignUpALearnerWhoInheritsNothing) {
     fill_in("Answer", kAnswer);
     Player::self()->photo_de_Profil = "any.png";
     for (const auto& [name, warning] :
-         {std::pair{"anna.b", "username already taken"}, {"../Ben", "Please add a username"}}) {
+         {std::pair{"anna.b", "username already taken"},
+          {"  ", "Please add a username"},
+          {"../Ben", R"(A name cannot contain "/" or "\", nor be "." or "..".)"}}) {
       fill_in("Name", name);
       tap(button);
       EXPECT_EQ(text_of("Message"), warning) << button;

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "engine/render/texture.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "profiles/opening/launch_page.h"
 #include "profiles/photo/photo_files.h"
@@ -125,11 +126,12 @@ TEST_F(Opening, TheSignUpPhotoReplacesNoPhotoThatAnotherProfileNames) {
 
 TEST_F(Opening, RefusesNamesThatCannotBeANewProfiles) {
   store_learner("Zoé");
-  const std::string kUnusable = "Please type your first name.";
+  const std::string kEmpty = "Please type your first name.";
+  const std::string kPath = R"(A name cannot contain "/" or "\", nor be "." or "..".)";
+  const std::string kTaken = "This name is already taken.";
   const std::pair<std::string, std::string> kCases[] = {
-      {"", kUnusable},       {"  ", kUnusable},
-      {"..", kUnusable},     {"Zoé", "This name is already taken."},
-      {"../Léo", kUnusable}, {"Temporarry101", kUnusable},
+      {"", kEmpty},      {"  ", kEmpty},      {"..", kPath},   {".", kPath},
+      {"../Léo", kPath}, {"Léo\\Zoé", kPath}, {"Zoé", kTaken}, {"Temporarry101", kTaken},
   };
   start();
   tap("Add");
@@ -138,6 +140,23 @@ TEST_F(Opening, RefusesNamesThatCannotBeANewProfiles) {
     tap("Register");
     EXPECT_EQ(text_of("Warning"), warning) << name;
   }
+
+  fill_in("Name", "/");
+  tap("Register");
+  tap("Name");
+  press(Key::kEnd);
+  std::vector<std::string> while_typing;
+  for (const std::string_view keys : {"", "..", "/x", "", "L", "éo"}) {
+    if (keys.empty()) {
+      for (std::size_t left = text_of("Name").size(); left > 0; --left) press(Key::kBackspace);
+    }
+    type(keys);
+    while_typing.push_back(text_of("Warning"));
+    if (keys == "/x") screenshot("sign_up_name_with_dots");
+  }
+  EXPECT_THAT(while_typing, ElementsAre(kPath, kPath, kPath, kPath, "", ""))
+      << "it goes once the name is valid";
+  EXPECT_EQ(component<Image>("Warning Icon").color.a, 0);
   EXPECT_THAT(SaveSystem::stored_names(), ElementsAre("Zoé"));
 
   tap("Back");

@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +16,11 @@
 #include "engine/base/error.h"
 
 namespace rilobix {
+namespace {
+
+constexpr unsigned long kFlags = MS_NOSUID | MS_NODEV;
+
+}  // namespace
 
 std::filesystem::path repository_path(std::string_view relative) {
   return std::filesystem::path(RILOBIX_SOURCE_DIR) / relative;
@@ -37,24 +44,36 @@ std::filesystem::path TempFolder::write(std::string_view relative, std::string_v
   return file;
 }
 
-FullFileSystem::FullFileSystem(std::uintmax_t room) {
-  const std::string options = fmt::format("size={}", 2 * 1024 * 1024 + room);
-  if (mount("tmpfs", mount_point_.path().c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0) {
+FullFileSystem::FullFileSystem(std::uintmax_t room)
+    : options_(fmt::format("size={}", 2 * 1024 * 1024 + room)) {
+  if (mount("tmpfs", mount_point_.path().c_str(), "tmpfs", kFlags, options_.c_str()) != 0) {
     why_not_ = fmt::format("no file system can be mounted: {}", std::strerror(errno));
     return;
   }
   path_ = mount_point_.path();
-  const int filler = open((path_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  const std::vector<char> block(64 * 1024, 'x');
-  off_t written = 0;
-  for (ssize_t size; filler >= 0 && (size = write(filler, block.data(), block.size())) > 0;) written += size;
-  const bool full =
-      filler >= 0 && errno == ENOSPC && ftruncate(filler, written - static_cast<off_t>(room)) == 0;
-  if (filler >= 0) close(filler);
-  if (!full) {
-    umount2(path_.c_str(), MNT_DETACH);
-    throw Error("{} cannot be filled", std::exchange(path_, {}).string());
+  try {
+    leave_room(room);
+  } catch (const Error&) {
+    umount2(std::exchange(path_, {}).c_str(), MNT_DETACH);
+    throw;
   }
+}
+
+void FullFileSystem::leave_room(std::uintmax_t room) {
+  const int filler = open((path_ / "filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  const std::vector<char> block(64 * 1024, 'x');
+  for (ssize_t size; filler >= 0 && (size = write(filler, block.data(), block.size())) > 0;) continue;
+  struct stat filled = {};
+  const bool full = filler >= 0 && errno == ENOSPC && fstat(filler, &filled) == 0 &&
+                    ftruncate(filler, std::max<off_t>(0, filled.st_size - static_cast<off_t>(room))) == 0;
+  if (filler >= 0) close(filler);
+  if (!full) throw Error("{} cannot be filled", path_.string());
+}
+
+void FullFileSystem::set_read_only(bool read_only) {
+  const unsigned long flags = MS_REMOUNT | kFlags | (read_only ? MS_RDONLY : 0);
+  if (mount(nullptr, path_.c_str(), nullptr, flags, options_.c_str()) != 0)
+    throw Error("cannot remount {}: {}", path_.string(), std::strerror(errno));
 }
 
 FullFileSystem::~FullFileSystem() {

@@ -40,7 +40,12 @@ class FullFileSystem {
   const std::filesystem::path& path() const { return path_; }
   const std::string& why_not() const { return why_not_; }
 
+  // Fills it again to the last byte but for `room` bytes, or frees that many.
+  void leave_room(std::uintmax_t room);
+  void set_read_only(bool read_only);
+
  private:
+  std::string options_;
   TempFolder mount_point_;
   std::filesystem::path path_;
   std::string why_not_;

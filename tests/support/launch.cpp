@@ -1,10 +1,12 @@
 #include "support/launch.h"
 
 #include <fmt/core.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +82,26 @@ double Launch::peak_resident_megabytes() const {
     if (word == "VmHWM:") status >> kilobytes;
   }
   return kilobytes / 1024;
+}
+
+Launch::Ending Launch::wait_for_end(int longest_seconds) {
+  if (process_ == 0) throw Error("the app has ended already");
+  Ending ending;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(longest_seconds);
+  for (char block[4096];;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd log{.fd = log_, .events = POLLIN};
+    if (left.count() <= 0 || poll(&log, 1, static_cast<int>(left.count())) == 0)
+      throw Error("the app has not ended within {} s: {}", longest_seconds, ending.log);
+    const ssize_t size = read(log_, block, sizeof block);
+    if (size <= 0) break;
+    ending.log.append(block, static_cast<std::size_t>(size));
+  }
+  int status = 0;
+  waitpid(std::exchange(process_, 0), &status, 0);
+  if (WIFEXITED(status)) ending.status = WEXITSTATUS(status);
+  return ending;
 }
 
 bool Launch::quit() {

@@ -17,9 +17,15 @@ class Launch {
   Launch(const Launch&) = delete;
   Launch& operator=(const Launch&) = delete;
 
-  // What the app logged until then. Throws when the app ends first.
+  // What the app logged until then. Throws when the app ends first. The destructor ends it with SIGKILL.
   std::string wait_for_first_frame() const;
   double peak_resident_megabytes() const;
+  struct Ending {
+    int status = -1;  // the exit status, or -1 when a signal ended the app
+    std::string log;  // what it wrote to standard error since the last wait
+  };
+  // Waits for the app to end by itself, and throws when it has not ended within that time.
+  Ending wait_for_end(int longest_seconds = 30);
   // Asks the app to quit as SIGTERM does, and waits for its end. False when it failed, or had ended already.
   bool quit();
 

@@ -110,4 +110,10 @@ void LabelsTranslotor::TranslateCurrentScene(Language target) {
   }
 }
 
+std::string in_current_language(std::string_view authored) {
+  const auto translator = LabelsTranslotor::self();
+  return translator ? translator->authored_text_in(authored, LanguageSettings::actualLanguage())
+                    : std::string(authored);
+}
+
 }  // namespace rilobix

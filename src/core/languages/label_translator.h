@@ -58,4 +58,8 @@ class LabelsTranslotor : public Component {
   void on_create() override;
 };
 
+// A text authored for the dictionary, or its key, in the learner's language; as it stands without a
+// translator.
+std::string in_current_language(std::string_view authored);
+
 }  // namespace rilobix

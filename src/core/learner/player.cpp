@@ -28,7 +28,15 @@ void Player::on_create() {
   if (const auto translator = LabelsTranslotor::self()) translator->Init();
 }
 
+void Player::on_app_quit() {
+  if (unsaved) SaveSystem::SavePlayerByName(*this);
+}
+
 bool Player::LoadPlayerByName(std::string name) {
+  if (unsaved && (name.empty() || name == playerName) && !SaveSystem::SavePlayerByName(*this)) {
+    log::warning("{} stays as it is, since its file is older", playerName);
+    return true;
+  }
   const auto data = SaveSystem::LoadDataByName(name);
   if (!data) {
     log::info("data = null !");
@@ -37,6 +45,7 @@ bool Player::LoadPlayerByName(std::string name) {
   static_cast<OpenRecords&>(*collector) = std::move(static_cast<OpenRecords&>(*data));
   static_cast<Profile&>(*this) = std::move(static_cast<Profile&>(*data));
   stored_as = playerName;
+  unsaved = false;
   changeLangue();
   return true;
 }
@@ -58,6 +67,7 @@ void Player::reset() {
   static_cast<Profile&>(*this) = {.fileName = "_"};
   static_cast<OpenRecords&>(*collector) = {};
   stored_as.reset();
+  unsaved = false;
   eval.clear();
 }
 

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "core/languages/label_translator.h"
 #include "core/learner/player.h"
 #include "core/lesson/scene_name.h"
 #include "engine/base/log.h"
+#include "engine/device/android.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/single.h"
 #include "engine/scene/type.h"
@@ -99,6 +101,8 @@ void LoadingScreenBarSystem::begin(const std::string& scene, std::function<void(
 }
 
 void LoadingScreenBarSystem::fall_back_from(const std::string& scene) {
+  android::show_toast(
+      in_current_language(is_lesson_scene(scene) ? "lesson_cannot_be_opened" : "page_cannot_be_opened"));
   // The step of a lost resume point must not carry over to the next lesson that is opened.
   if (const auto player = Player::self(); player && player->currentLecon == scene) {
     player->currentLecon = kModulesMenuScene;

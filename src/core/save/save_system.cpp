@@ -1,5 +1,6 @@
 #include "core/save/save_system.h"
 
+#include "core/languages/label_translator.h"
 #include "core/learner/player.h"
 #include "core/save/photo_owner.h"
 #include "core/save/profile_codec.h"
@@ -8,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "engine/device/android.h"
 
 namespace rilobix::SaveSystem {
 namespace {
@@ -15,6 +17,18 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kExtension = ".rilobix";
+// The key of the message in the dictionary of the interface.
+constexpr std::string_view kCannotSave = "progress_cannot_be_saved";
+
+// The learner hears of failing saves once, and again only once a save has gone through in between.
+struct Failures {
+  bool failing = false;
+};
+
+void note_outcome(bool saved) {
+  if (!std::exchange(service<Failures>().failing, !saved) && !saved)
+    android::show_toast(in_current_language(kCannotSave));
+}
 
 Error bad_name(std::string_view name) {
   return Error("\"{}\" cannot be the name of a profile", text::replace(name, {"\0", 1}, "?"));
@@ -111,17 +125,24 @@ bool SavePlayer() {
 }
 
 bool overwrite_with(Player& player) {
-  if (!SaveUserData(UserData(player))) return false;
+  player.unsaved = !SaveUserData(UserData(player));
+  if (player.unsaved) return false;
   player.stored_as = player.playerName;
   return true;
 }
 
 bool SaveUserData(const UserData& data) {
+  if (!is_valid_name(data.playerName)) {
+    log::error("{}", bad_name(data.playerName).what());
+    return false;
+  }
   try {
     files::write(save_file(data.playerName), encode_profile(data));
+    note_outcome(true);
     return true;
   } catch (const std::exception& failure) {
     log::error("{}", failure.what());
+    note_outcome(false);
     return false;
   }
 }

@@ -29,8 +29,11 @@ bool is_taken(std::string_view name);
 // Null when there is no readable file. Without a name, the live learner's.
 std::shared_ptr<UserData> LoadDataByName(std::string_view name);
 
-// A save is all or nothing. It is refused when the learner's name is that of a file which the learner was
-// neither loaded from nor first saved to, so that nobody's progress is ever overwritten with another's.
+// A save is all or nothing: false leaves the file as it was. It is refused when the learner's name is that of
+// a file which the learner was neither loaded from nor first saved to, so that nobody's progress is ever
+// overwritten with another's. When the disk refuses a save, the learner is told once on screen, and again
+// only after a save has gone through; a learner whose save failed is `Player::unsaved` until one goes
+// through.
 bool SavePlayerByName(Player& player);
 bool SavePlayer();
 // The one deliberate way to put the learner in the place of a stored profile.

@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -74,6 +75,30 @@ void remove_unfinished(const std::filesystem::path& folder) {
                               !entry.path().has_extension();
     if (is_temporary && entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
   }
+}
+
+Lock::Lock(const std::filesystem::path& file) {
+  // Read-only is enough for flock, and opens a lock file that a read-only home already holds.
+  handle_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (handle_ < 0) {
+    failure_ = fmt::format("cannot open {}: {}", file.string(), std::strerror(errno));
+    return;
+  }
+  int result = 0;
+  while ((result = ::flock(handle_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) continue;
+  if (result == 0) {
+    outcome_ = Outcome::held;
+    return;
+  }
+  const bool taken = errno == EWOULDBLOCK;
+  outcome_ = taken ? Outcome::taken : Outcome::unusable;
+  failure_ = taken ? fmt::format("{} is held by another process", file.string())
+                   : fmt::format("cannot lock {}: {}", file.string(), std::strerror(errno));
+  ::close(std::exchange(handle_, -1));
+}
+
+Lock::~Lock() {
+  if (handle_ >= 0) ::close(handle_);
 }
 
 bool is_plain_name(std::string_view name) {

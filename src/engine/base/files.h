@@ -16,6 +16,29 @@ void write(const std::filesystem::path& file, std::string_view bytes);
 // Removes the temporary files of writes that were killed half-way.
 void remove_unfinished(const std::filesystem::path& folder);
 
+// Holds a file for this process alone for as long as it lives. The kernel lets go when the process ends,
+// however it ends, so a killed run never keeps the next one out.
+class Lock {
+ public:
+  enum class Outcome { held, taken, unusable };
+
+  // Creates the file when it is missing. `outcome()` is `taken` while another process holds it, and
+  // `unusable` when it can be neither opened nor created (a read-only folder), which holds nothing.
+  explicit Lock(const std::filesystem::path& file);
+  ~Lock();
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+
+  Outcome outcome() const { return outcome_; }
+  // Why it is not held, for the log.
+  const std::string& failure() const { return failure_; }
+
+ private:
+  int handle_ = -1;
+  Outcome outcome_ = Outcome::unusable;
+  std::string failure_;
+};
+
 // Whether `name` can stand in a path without leading out of its folder.
 bool is_plain_name(std::string_view name);
 

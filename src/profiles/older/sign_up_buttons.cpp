@@ -69,7 +69,9 @@ bool SignUpButton::offers_language(Match match) {
 }
 
 bool SignUpButton::accepts_name(std::string_view name) {
-  if (!is_usable_profile_name(name)) {
+  if (name_fault(name) == warning_reason::name_has_a_slash_or_dots) {
+    refuse(R"(A name cannot contain "/" or "\", nor be "." or "..".)");
+  } else if (!is_usable_profile_name(name)) {
     refuse("Please add a username");
   } else if (!checkUser(name)) {
     refuse("username already taken");

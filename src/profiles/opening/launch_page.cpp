@@ -100,6 +100,9 @@ void newUserManager::on_start() {
   secondPage_UserProfilePicButton->clicked.add(*this, [this] { return_to_main_page(); });
   if (testPlayerBtn) testPlayerBtn->clicked.add(*this, [this] { launchTestingPlayer(); });
   userNameInputField->limit = kLongestName;
+  userNameInputField->changed.add(*this, [this](const std::string& name) {
+    if (!name_fault(name)) clear_warning();
+  });
 }
 
 void newUserManager::return_to_main_page() {
@@ -129,10 +132,8 @@ void newUserManager::registerNewUser() {
   if (!SelectedLanguage || SelectedLanguage->identifier.empty()) {
     log::info("Not found");
     start_routine(PlayAudio(kChooseALanguagePrompt));
-  } else if (!is_usable_profile_name(userNameInputField->text())) {
-    warn(warning_reason::Please_add_a_username);
-  } else if (doesUserExist(userNameInputField->text())) {
-    warn(warning_reason::user_already_added_to_the_game);
+  } else if (const auto fault = name_fault(userNameInputField->text())) {
+    warn(*fault);
   } else {
     Next();
   }

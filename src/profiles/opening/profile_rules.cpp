@@ -41,6 +41,18 @@ bool is_usable_profile_name(std::string_view name) {
                                     SaveSystem::ImageFileDestination().string());
 }
 
+std::optional<warning_reason> name_fault(std::string_view name) {
+  const bool leaves_its_folder =
+      name.find_first_of("/\\") != std::string_view::npos || name == "." || name == "..";
+  if (text::trim(name).empty()) return warning_reason::Please_add_a_username;
+  if (leaves_its_folder) return warning_reason::name_has_a_slash_or_dots;
+  // The temporary photo's name is the sign-up's own.
+  if (SaveSystem::is_taken(name) || (SaveSystem::is_valid_name(name) && !is_usable_profile_name(name)))
+    return warning_reason::user_already_added_to_the_game;
+  if (!is_usable_profile_name(name)) return warning_reason::Please_add_a_username;
+  return std::nullopt;
+}
+
 std::string new_session_stamp() { return app_clock().now().format(kSessionStampPattern); }
 
 void become_new_learner(Player& player, std::string name, std::string first_scene) {

@@ -9,6 +9,7 @@
 
 #include "core/save/stored_profiles.h"
 #include "engine/base/math.h"
+#include "profiles/opening/warnings.h"
 
 namespace rilobix {
 
@@ -17,6 +18,8 @@ using Users = StoredProfiles::Listing;
 
 // Whether the save store accepts the name, and its photo would not be the temporary one.
 bool is_usable_profile_name(std::string_view name);
+// What keeps a typed name from being a new profile's, or nothing when it can be one.
+std::optional<warning_reason> name_fault(std::string_view name);
 
 // The stamp of a session that starts now.
 std::string new_session_stamp();

@@ -8,7 +8,7 @@ namespace rilobix {
 
 std::string_view name_of(warning_reason reason) {
   constexpr std::string_view kNames[] = {"Please_add_a_username", "user_already_added_to_the_game",
-                                         "profile_cannot_be_opened"};
+                                         "profile_cannot_be_opened", "name_has_a_slash_or_dots"};
   const auto index = static_cast<std::size_t>(reason);
   return index < std::size(kNames) ? kNames[index] : "";
 }

@@ -13,7 +13,12 @@ class Texture;
 inline constexpr Color kWarningRed{1, 0, 0, 1};
 
 // Why a page refused. The names are also the authored texts of its warning label.
-enum class warning_reason { Please_add_a_username, user_already_added_to_the_game, profile_cannot_be_opened };
+enum class warning_reason {
+  Please_add_a_username,
+  user_already_added_to_the_game,
+  profile_cannot_be_opened,
+  name_has_a_slash_or_dots,
+};
 
 std::string_view name_of(warning_reason reason);
 
