@@ -16,6 +16,7 @@ namespace rilobix {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 class LivingLesson : public LessonJourney {
@@ -178,6 +179,55 @@ TEST_F(LivingLesson, ThePauseMenuOpensTheThemesAndTheSearch) {
   tap("CloseDictionary");
   tap("Resume");
   EXPECT_EQ(app_clock().time_scale, 1);
+}
+
+// A theme or a search of many words shows the same tiles in the same order, each made as it scrolls into
+// view.
+TEST_F(LivingLesson, TheDictionaryMakesTheTilesOfALongListAsTheyScrollIntoView) {
+  constexpr int kWords = 150;
+  std::vector<std::string> words, found;
+  for (int i = 1; i <= kWords; ++i) {
+    words.push_back(fmt::format("mot {:03}", i));
+    if (words.back().starts_with("mot 1")) found.push_back(words.back());
+  }
+  std::string entries;
+  for (const std::string& word : words) {
+    entries += fmt::format(
+        "{{id: {0}, variants: [{{textFr: {0}, id: {0}, textEn: palabra, image: "
+        "pictures/word_chat}}]}},",
+        word);
+  }
+  content.write("dictionary/es-ES.yaml",
+                "{language: languages/es-ES, themes: [{themeEn: words, themeFr: les mots, "
+                "logo: pictures/theme_animals, words: [" +
+                    entries + "]}]}");
+  const auto shown_words = [&](std::string_view page, std::size_t expected) {
+    Object& tiles = object(fmt::format("{}/Viewport/Content", page));
+    std::vector<std::string> shown;
+    for (int drags = 0; drags < 100; ++drags) {
+      shown.clear();
+      for (const Ref<Object>& tile : tiles.children()) {
+        if (tile->active()) shown.push_back(strip_tags(tile->child(1).get<Label>()->text()));
+      }
+      if (drags == 0) {
+        EXPECT_LT(shown.size(), expected / 2) << page << " before any scrolling";
+      }
+      if (shown.size() >= expected) break;
+      drag_by(fmt::format("{}/Viewport", page), {0, 400});
+    }
+    return shown;
+  };
+  enter(0, "es-ES");
+  tap("PauseButton");
+  tap("OpenDictionary");
+  tap_text("les mots");
+  screenshot("dictionary_long_theme");
+  EXPECT_THAT(shown_words("Theme", kWords), ElementsAreArray(words));
+  screenshot("dictionary_long_theme_scrolled");
+  fill_in("Search", "mot 1");
+  screenshot("dictionary_long_search");
+  EXPECT_THAT(shown_words("Results", found.size()), ElementsAreArray(found));
+  screenshot("dictionary_long_search_scrolled");
 }
 
 TEST_F(LivingLesson, ArabicLinesReadFromTheRightAndTheDictionaryTranslatesIntoArabic) {

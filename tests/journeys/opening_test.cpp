@@ -93,7 +93,8 @@ objects:
           - {prefab: prefabs/ui/text, id: warning}
           - {prefab: prefabs/ui/icon, id: icon})",
        "Opening Scene");
-  StoredProfiles::selectedUserData() = SaveSystem::LoadDataByName("Zoé");
+  StoredProfiles::selectedUserData() = std::make_shared<StoredProfiles::ListedProfile>(
+      StoredProfiles::listing_of(*SaveSystem::LoadDataByName("Zoé")));
   seconds(2);
   object("Page").set_active(true);
   frames();
@@ -240,6 +241,34 @@ TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {
   screenshot("opening_profiles_1024");
   tap("Continue");
   screenshot("opening_launch_1024");
+}
+
+// The chooser keeps no profile whole, and a launch reads only the profile launched and the one that gives up
+// the last-user flag: the others may even have become unreadable since they were listed.
+TEST_F(Opening, ALaunchReadsAndWritesOnlyTheLaunchedProfileAndTheLastUser) {
+  const std::vector<std::string> others = {"Amine", "Inès", "Mia", "Noé", "Sacha", "Yanis"};
+  for (const std::string& name : others) store_learner(name);
+  UserData last = store_learner("Zoé");
+  last.latestUser = true;
+  last.currentTimeline = 3;
+  SaveSystem::SaveUserData(last);
+  store_learner("Léo", "Modules_Menu", "ar-TU");
+  start();
+  EXPECT_EQ(text_of("Continue"), "Zoé");
+
+  // What a launch finds is the file as it is now, not as it was listed.
+  UserData changed = saved("Léo");
+  changed.currentLecon = "M1_L2";
+  SaveSystem::SaveUserData(changed);
+  for (const std::string& name : others) files::write(SaveSystem::save_file(name), "no longer a profile");
+  launch_learner("Léo");
+
+  EXPECT_EQ(Player::self()->currentLecon, "M1_L2");
+  EXPECT_TRUE(saved("Léo").latestUser);
+  EXPECT_FALSE(saved("Zoé").latestUser);
+  EXPECT_EQ(saved("Zoé").currentTimeline, 3);
+  for (const std::string& name : others)
+    EXPECT_EQ(files::read(SaveSystem::save_file(name)), "no longer a profile") << name;
 }
 
 TEST_F(Opening, ATilesDeleteButtonIsItsOwnChildAndNotAPartOfItsPhoto) {

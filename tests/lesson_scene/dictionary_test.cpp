@@ -1,3 +1,4 @@
+#include "core/learner/player.h"
 #include "engine/base/text.h"
 #include "engine/scene/type.h"
 #include "lesson_scene/dictionary/dictionary_screen.h"
@@ -102,6 +103,37 @@ TEST_F(Dictionary, FindsTheWholeWordsOfAText) {
       {"il mange\nl'âne gris, un âne  gris", "âne gris|mange[r]"}};
   for (const auto& [line, found] : cases)
     EXPECT_EQ(texts(screen().SearchWordVariantsInAllThemesReversed(line)), found) << line;
+}
+
+// A record is read when it is first needed, and a learner needs only the one of their language: the others
+// may even be unreadable. One whose file is not named after its language is found by reading them in turn.
+TEST_F(SceneTest, TheDictionaryReadsOnlyTheRecordOfTheLearnersLanguage) {
+  const auto record = [](const char* language, const char* translation) {
+    return fmt::format(
+        "{{language: languages/{}, themes: [{{themeEn: animals, themeFr: bêtes, words: [{{id: 'cha[t]', "
+        "variants: [{{textFr: 'cha[t]', id: 'cha[t]', textEn: {}}}, {{textFr: 'cha[ts]', id: "
+        "'cha[t]'}}]}}]}}]}}",
+        language, translation);
+  };
+  content.write("dictionary/en-GB.yaml", record("en-GB", "cat"));
+  content.write("dictionary/es-ES.yaml", record("es-ES", "gato"));
+  content.write("dictionary/ar-AL.yaml", "themes: [unreadable");
+  content.write("other.yaml", record("ar-TU", "قطة"));
+  content.write("broken.yaml", "themes: [unreadable");
+  load(R"(objects:
+  - {prefab: prefabs/Bootstrap}
+  - {name: D, DicoMenuScript: {dictionaryTextFiles: [other, dictionary/ar-AL, dictionary/en-GB, broken,
+                                                     dictionary/es-ES]}})");
+  DicoMenuScript& screen = component<DicoMenuScript>("D");
+  for (const auto& [language, translation] :
+       {std::pair("ar-TU", "قطة"), std::pair("es-ES", "gato"), std::pair("", "gato")}) {
+    Player::self()->languageApp = language;
+    screen.FillData();
+    const Variants linked = screen.SearchWordVariantsInAllThemesReversed("le chat dort");
+    ASSERT_EQ(texts(linked), "cha[t]") << language;
+    EXPECT_EQ(linked[0]->textEn, translation);
+    EXPECT_EQ(texts(screen.SearchWordVariantsInAllThemes("CHA", screen.record().language)), "cha[t]|cha[ts]");
+  }
 }
 
 TEST(Marks, AreHiddenOrShownAsRichText) {

@@ -25,7 +25,7 @@ TEST_F(ProfileRules, TheLastUserIsFlaggedOrHasTheLatestStamp) {
   };
   for (const auto& [stamps, flagged, expected, complains] : kCases) {
     Users users;
-    for (const char* stamp : stamps) users.emplace_back(std::make_shared<UserData>())->fileName = stamp;
+    for (const char* stamp : stamps) users.emplace_back(std::make_shared<ListedProfile>())->fileName = stamp;
     if (flagged >= 0) users[flagged]->latestUser = true;
     EXPECT_EQ(last_user(users), users[expected]);
     EXPECT_EQ(!logged.take_errors().empty(), complains);
@@ -37,7 +37,7 @@ TEST_F(ProfileRules, TilesTakeTheFreeColoursInOrderAndThenGrey) {
   Users users;
   for (const Color expected : {kPalette[0], kPalette[1], Color{0.5f, 0.5f, 0.5f, 1}}) {
     EXPECT_EQ(free_tile_color(kPalette, users), expected);
-    users.emplace_back(std::make_shared<UserData>())->color.assign({expected.r, expected.g, expected.b});
+    users.emplace_back(std::make_shared<ListedProfile>())->color.assign({expected.r, expected.g, expected.b});
   }
 }
 

@@ -141,7 +141,8 @@ TEST_F(Sessions, APauseIsNotCountedAndAnOpenSessionIsRegisteredAtTheNextLaunch) 
 
   restart();
   start_app();
-  StoredProfiles::selectedUserData() = stored();
+  StoredProfiles::selectedUserData() =
+      std::make_shared<StoredProfiles::ListedProfile>(StoredProfiles::listing_of(*stored()));
   recorder().registerPreviousallyUnsavedSessions();
   EXPECT_THAT(stored()->sessions, IsEmpty());
   player().LoadPlayerByName("Zoé & co");
@@ -418,7 +419,7 @@ TEST_F(Sessions, ARunTakesTheProfileAsItIsAfterTheConnectivityTest) {
   const auto is_log = [](const std::string& request) { return request.starts_with("save"); };
   EXPECT_EQ(std::ranges::count_if(server.take_accepted(), is_log), 6);
   EXPECT_THAT(player().sessions, IsEmpty());
-  EXPECT_THAT(listed.at(0)->sessions, IsEmpty());
+  EXPECT_FALSE(listed.at(0)->has_unsent_sessions);
 
   play("M1", "L1");
   lifecycle().set_in_background(true);

@@ -4,6 +4,8 @@
 
 #include "engine/base/random.h"
 #include "engine/scene/type.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/scrolling/scroll_view.h"
 
 namespace rilobix {
 
@@ -78,6 +80,36 @@ std::vector<Ref<Object>> fill_from_template(Object& container, int count) {
   for (int i = 0; i < count; ++i) items.emplace_back(child_from_template(container, i));
   for (const Ref<Object>& child : container.children()) child->set_active(count > 0);
   return items;
+}
+
+void FillAsScrolled::start(Object& content, std::size_t count, Fill fill) {
+  content_ = content;
+  count_ = count;
+  made_ = 0;
+  fill_ = std::move(fill);
+  for (const Ref<Object>& child : content.children()) child->set_active(false);
+  grow();
+  remove_surplus_children(content, static_cast<int>(made_));
+}
+
+void FillAsScrolled::grow() {
+  if (!content_) return;
+  while (made_ < count_ && (made_ == 0 || end_is_near())) {
+    for (const std::size_t batch_end = std::min(count_, made_ + kBatch); made_ < batch_end; ++made_) {
+      Object& child = child_from_template(*content_, static_cast<int>(made_));
+      child.set_active(true);
+      fill_(child, made_);
+    }
+  }
+}
+
+bool FillAsScrolled::end_is_near() const {
+  const auto view = content_->in_parents<ScrollView>();
+  if (!view || !content_->parent()) return false;
+  update_layout(view->object());
+  const Rect viewport = content_->parent()->rect().world_bounds();
+  const Rect last = content_->child(static_cast<int>(made_) - 1).rect().world_bounds();
+  return last.min.y > viewport.min.y - viewport.height();
 }
 
 void DeleteChilds::describe(Type<DeleteChilds>& type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/records/user_data.h"
@@ -9,14 +10,37 @@
 // The profiles on this device, for the pages that show them and the uploads that go through them.
 namespace rilobix::StoredProfiles {
 
-// Those that load.
-std::vector<std::shared_ptr<UserData>> FindUsers();
+// What the pages show of a stored profile, a few hundred bytes where the whole record of a learner with a
+// year of progress takes more than a megabyte. It is never written back: whatever changes a stored profile
+// loads it just before writing it.
+struct ListedProfile {
+  std::string playerName;  // that of its file
+  StoredText languageApp;
+  StoredText fileName;  // the session stamp
+  StoredText photo_de_Profil = kAbsent;
+  StoredArray<float> color = kAbsent;
+  bool latestUser = false;
+  bool has_unsent_sessions = false;
+};
 
-// Takes the last-user flag from every stored profile, gives it to `player` and saves the player.
+using Listing = std::vector<std::shared_ptr<ListedProfile>>;
+
+ListedProfile listing_of(const UserData& user);
+
+// Those that load, in the folder's order. Each is read whole, so that a file that does not load is left out,
+// and only its listing is kept.
+Listing FindUsers();
+
+// Takes the last-user flag from every stored profile, gives it to `player` and saves the player. Only the
+// profiles that hold the flag are read and written: those that the last listing found flagged, and those
+// given the flag since.
 void SetAsTheLastUser(Player& player);
 
+// Removes the profile's file, photo and recordings; throws when one of them stays.
+void Delete(const ListedProfile& profile);
+
 // The profile chosen in the opening scene, or null.
-std::shared_ptr<UserData>& selectedUserData();
+std::shared_ptr<ListedProfile>& selectedUserData();
 
 // The tap that launches the selected profile. The opening page raises it after its own listeners, which
 // have loaded the profile by then, however late the page started; the session recorder listens to it.

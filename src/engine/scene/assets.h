@@ -90,10 +90,6 @@ class Assets {
   // Forgets those that nothing else holds.
   void release_unused();
 
- private:
-  using Loader = std::shared_ptr<Asset> (*)(const AssetFile&);
-  static constexpr std::string_view kYaml[] = {".yaml"};
-
   template <class T>
   static auto extensions() {
     if constexpr (requires { T::kExtensions; }) {
@@ -104,6 +100,10 @@ class Assets {
       return Extensions(kYaml);
     }
   }
+
+ private:
+  using Loader = std::shared_ptr<Asset> (*)(const AssetFile&);
+  static constexpr std::string_view kYaml[] = {".yaml"};
 
   template <class T>
   std::shared_ptr<T> open(const AssetFile& file) {
@@ -129,5 +129,36 @@ class Assets {
 };
 
 inline Assets& assets() { return service<Assets>(); }
+
+// An asset that a scene names but that is read only when it is first asked for, for those that are large and
+// seldom all needed. Loading the scene checks that the file exists, so that a wrong id is still an error of
+// its line.
+template <class T>
+class AssetOnDemand {
+ public:
+  AssetOnDemand() = default;
+  explicit AssetOnDemand(std::string id) : id_(std::move(id)) {}
+  // One that is already read, or made in code.
+  AssetOnDemand(std::string id, std::shared_ptr<T> asset) : id_(std::move(id)), asset_(std::move(asset)) {}
+
+  // The file's path inside its content folder; empty for none.
+  const std::string& id() const { return id_; }
+  // The file's name without folder and extension, as the asset's `name` will be.
+  std::string name() const { return std::filesystem::path(id_).stem().string(); }
+
+  // Read at the first call and then kept; null for none, or when the file fails.
+  const std::shared_ptr<T>& get() const {
+    if (!asset_ && !tried_ && !id_.empty()) {
+      tried_ = true;
+      asset_ = assets().load<T>(id_);
+    }
+    return asset_;
+  }
+
+ private:
+  std::string id_;
+  mutable std::shared_ptr<T> asset_;
+  mutable bool tried_ = false;
+};
 
 }  // namespace rilobix

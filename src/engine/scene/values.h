@@ -174,6 +174,14 @@ struct Value<std::shared_ptr<T>> {
 };
 
 template <class T>
+struct Value<AssetOnDemand<T>> : CopiedAsItIs<AssetOnDemand<T>> {
+  static void read(AssetOnDemand<T>& value, const Node& node, ReadContext&) {
+    value = node.is_null() ? AssetOnDemand<T>()
+                           : AssetOnDemand<T>(assets().require_file(node, Assets::extensions<T>()).id);
+  }
+};
+
+template <class T>
 struct Value<std::optional<T>> {
   static void read(std::optional<T>& value, const Node& node, ReadContext& context) {
     value = node.is_null() ? std::nullopt : std::optional(read_value<T>(node, context));

@@ -3,6 +3,7 @@
 #include "core/learner/player.h"
 #include "engine/base/log.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/type.h"
 #include "engine/ui/graphics/label.h"
 #include "lesson_scene/dictionary/dictionary_screen.h"
 #include "lesson_scene/dictionary/marks.h"
@@ -23,18 +24,26 @@ std::string learner_language() {
 
 }  // namespace
 
+// A record whose file is named after the language is taken without reading it; otherwise they are read in
+// turn.
 int DicoMenuScript::index_for(std::string_view language_name) const {
-  const auto found = std::ranges::find_if(dictionaryTextFiles, [&](const auto& dictionary) {
-    return dictionary && dictionary->is_for(language_name);
-  });
-  return found == dictionaryTextFiles.end() ? kNoRecord
-                                            : static_cast<int>(found - dictionaryTextFiles.begin());
+  if (language_name.empty()) return kNoRecord;
+  const auto position = [&](auto found) {
+    return found == dictionaryTextFiles.end() ? kNoRecord
+                                              : static_cast<int>(found - dictionaryTextFiles.begin());
+  };
+  const auto named = std::ranges::find(dictionaryTextFiles, language_name, &AssetOnDemand<LangDic>::name);
+  if (named != dictionaryTextFiles.end()) return position(named);
+  return position(std::ranges::find_if(dictionaryTextFiles, [&](const auto& dictionary) {
+    return dictionary.get() && dictionary.get()->is_for(language_name);
+  }));
 }
 
 std::shared_ptr<const LangDic> DicoMenuScript::record_at(int index) const {
   static const auto kEmpty = std::make_shared<const LangDic>();
-  const bool exists = index >= 0 && index < std::ssize(dictionaryTextFiles) && dictionaryTextFiles[index];
-  return exists ? dictionaryTextFiles[index] : kEmpty;
+  const bool exists =
+      index >= 0 && index < std::ssize(dictionaryTextFiles) && dictionaryTextFiles[index].get();
+  return exists ? dictionaryTextFiles[index].get() : kEmpty;
 }
 
 const WordIndex& DicoMenuScript::index_at(int index) {
@@ -47,13 +56,12 @@ void DicoMenuScript::ReadDataFromCsv() {
   if (!table) return;
   const auto imported = std::make_shared<LangDic>(record());
   imported->themes = import_dictionary(*table, assets().load<TextAsset>(verbsList).get(), media.get());
-  dictionaryTextFiles[currentLangIndex] = imported;
+  dictionaryTextFiles[currentLangIndex] = {dictionaryTextFiles[currentLangIndex].id(), imported};
   indexes_.erase(currentLangIndex);
 }
 
 void DicoMenuScript::FillData() {
   if (const int own = index_for(learner_language()); own != kNoRecord) currentLangIndex = own;
-  index_at(currentLangIndex);
 }
 
 Variants DicoMenuScript::SearchWordVariantsInAllThemes(std::string_view text, const Language& language) {

@@ -26,9 +26,10 @@ T& first_in(const Object& object) {
   return *object.in_children<T>(Inactive::include);
 }
 
-std::vector<Ref<Object>> tiles(Object& container, const Ref<Object>& model, std::size_t count) {
-  if (model && container.child_count() == 0) model->clone(container);
-  return fill_from_template(container, static_cast<int>(count));
+// A container's first child is its template, unless another is given.
+Object& with_template(const Ref<Object>& container, const Ref<Object>& model) {
+  if (model && container->child_count() == 0) model->clone(*container);
+  return *container;
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ void DicoMenuScript::Init() {
   object().set_active(true);
   FillData();
   const std::vector<Theme>& themes = record().themes;
-  for (std::size_t i = 0; const Ref<Object>& tile : tiles(*ThemesContainer, nullptr, themes.size())) {
+  for (std::size_t i = 0;
+       const Ref<Object>& tile : fill_from_template(*ThemesContainer, static_cast<int>(themes.size()))) {
     const Theme& theme = themes[i];
     tile->set_name(theme.themeEn);
     first_in<RawImage>(*tile).texture = picture(theme.logo);
@@ -90,16 +92,28 @@ void DicoMenuScript::Init() {
   show_view(ThemesContainer);
 }
 
+void DicoMenuScript::on_create() {
+  object().set_active(false);
+  for (auto [container, tiles] :
+       {std::pair(ThemeItemsContainer, &theme_tiles_), {SearchScrollContainer, &search_tiles_}}) {
+    if (const auto view = container ? container->in_parents<ScrollView>(Inactive::include) : nullptr)
+      view->changed.add(*this, [tiles](Vec2) { tiles->grow(); });
+  }
+}
+
 void DicoMenuScript::OnClickTheme(const Theme& theme) {
   themeHeaderIcon->texture = picture(theme.logo);
-  for (std::size_t i = 0;
-       const Ref<Object>& tile : tiles(*ThemeItemsContainer, ThemeItemPrefab, theme.words.size())) {
-    const Word& word = theme.words[i++];
-    tile->set_name(word.id);
-    fill_tile(*tile, word.variants.at(0), word.variants.at(0).textEn);
-    first_in<Button>(*tile).clicked.set(*this, [this, word] { ShowWordPopUp(&word, nullptr); });
-  }
   show_view(ThemeItemsContainer);
+  // The theme is one of the record's, which the tiles keep until they are all made.
+  const auto words = std::shared_ptr<const std::vector<Word>>(record_at(currentLangIndex), &theme.words);
+  theme_tiles_.start(with_template(ThemeItemsContainer, ThemeItemPrefab), words->size(),
+                     [this, words](Object& tile, std::size_t i) {
+                       const Word& word = (*words)[i];
+                       tile.set_name(word.id);
+                       fill_tile(tile, word.variants.at(0), word.variants.at(0).textEn);
+                       first_in<Button>(tile).clicked.set(*this,
+                                                          [this, word] { ShowWordPopUp(&word, nullptr); });
+                     });
 }
 
 void DicoMenuScript::OnSearchFieldChanged() {
@@ -109,13 +123,13 @@ void DicoMenuScript::OnSearchFieldChanged() {
   if (results.empty()) return;
   if (results.front()->id == results.back()->id) return open_entry(*results.front());
 
-  for (std::size_t i = 0;
-       const Ref<Object>& tile : tiles(*SearchScrollContainer, SearchItemPrefab, results.size())) {
-    const wordVariant& variant = *results[i++];
-    fill_tile(*tile, variant, text::trim(variant.articleEN + ' ' + variant.textEn));
-    first_in<Button>(*tile).clicked.set(*this, [this, variant] { open_entry(variant); });
-  }
   show_view(SearchScrollContainer);
+  search_tiles_.start(with_template(SearchScrollContainer, SearchItemPrefab), results.size(),
+                      [this, results, kept = record_at(currentLangIndex)](Object& tile, std::size_t i) {
+                        const wordVariant& variant = *results[i];
+                        fill_tile(tile, variant, text::trim(variant.articleEN + ' ' + variant.textEn));
+                        first_in<Button>(tile).clicked.set(*this, [this, variant] { open_entry(variant); });
+                      });
 }
 
 void DicoMenuScript::show_view(const Ref<Object>& container) const {

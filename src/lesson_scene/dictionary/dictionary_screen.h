@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/helpers/children.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "lesson_scene/dictionary/records.h"
 #include "lesson_scene/dictionary/word_index.h"
@@ -30,7 +32,7 @@ class DicoMenuScript : public Component {
 
   // Imports the tables of the learner's language anew. The build does the same for every language.
   void ReadDataFromCsv();
-  // Takes up the record of the learner's language, when there is one, and prepares its searches.
+  // Takes up the record of the learner's language, when there is one. It is read at the first search.
   void FillData();
   // An empty one when currentLangIndex names none.
   const Pictionary::LangDic& record() const { return *record_at(currentLangIndex); }
@@ -63,10 +65,11 @@ class DicoMenuScript : public Component {
   // The lesson resumes, unless the pause menu is open.
   void OnPopUpCloseClick();
 
-  void on_create() override { object().set_active(false); }
+  void on_create() override;
   void on_enable() override { Init(); }
 
-  std::vector<std::shared_ptr<Pictionary::LangDic>> dictionaryTextFiles;
+  // Each is read when it is first needed, which is seldom more than the learner's.
+  std::vector<AssetOnDemand<Pictionary::LangDic>> dictionaryTextFiles;
   std::string verbsList;
   std::shared_ptr<Pictionary::DicoMedia> media;  // optional, for the import
   int currentLangIndex = 0;
@@ -111,6 +114,8 @@ class DicoMenuScript : public Component {
 
   std::map<int, Pictionary::WordIndex>
       indexes_;  // by position in dictionaryTextFiles, made when first needed
+  // The tiles of a theme and of a search, made as they scroll into view.
+  FillAsScrolled theme_tiles_, search_tiles_;
 };
 
 }  // namespace rilobix

@@ -75,7 +75,7 @@ void UserSelectionMenu::describe(Type<UserSelectionMenu>& type) {
 
 Users UserSelectionMenu::FindUsers() { return StoredProfiles::FindUsers(); }
 
-std::shared_ptr<UserData> UserSelectionMenu::DetermineTheLastUser() const {
+std::shared_ptr<ListedProfile> UserSelectionMenu::DetermineTheLastUser() const {
   if (users.empty()) return nullptr;
   if (!stamp_time(*users.front()))
     throw Error("the session stamp of {} cannot be read", users.front()->playerName);
@@ -108,7 +108,7 @@ void UserSelectionMenu::SpawnUsers() {
   for (int place = 0; place < std::ssize(users); ++place) fill_tile(grid.child(place), *users[place]);
 }
 
-void UserSelectionMenu::fill_tile(Object& tile, const UserData& user) {
+void UserSelectionMenu::fill_tile(Object& tile, const ListedProfile& user) {
   tile.set_active(true);
   tile.set_name(user.playerName);
   tile.in_children<Label>(Inactive::include)->set_text(user.playerName);

@@ -22,7 +22,7 @@ class UserSelectionMenu : public Component {
   void Init();
   static Users FindUsers();
   // By session stamp alone. Throws when the first profile's cannot be read.
-  std::shared_ptr<UserData> DetermineTheLastUser() const;
+  std::shared_ptr<ListedProfile> DetermineTheLastUser() const;
   void SpawnUsers();
   void SelectUser(Ref<Object> tile);
   void UnselectPreviousUser(Ref<Object> tile);
@@ -42,7 +42,7 @@ class UserSelectionMenu : public Component {
   Ref<Object> selectedUser;
   Users users;
   std::vector<Color> profilesColors;
-  std::shared_ptr<UserData> selectedUserData;  // null for the add tile
+  std::shared_ptr<ListedProfile> selectedUserData;  // null for the add tile
   Ref<Object> usersContainer;
   Ref<Object> usernameField;
   Ref<Object> confirmationPopup;
@@ -57,7 +57,7 @@ class UserSelectionMenu : public Component {
   static void describe(Type<UserSelectionMenu>& type);
 
  private:
-  void fill_tile(Object& tile, const UserData& user);
+  void fill_tile(Object& tile, const ListedProfile& user);
   void select_add_tile();
   void select_profile(const Object& tile);
   InputField& name_field() const;

@@ -151,7 +151,7 @@ void newUserManager::Next() {
 }
 
 Task newUserManager::LaunchPlayerFunction() {
-  const std::shared_ptr<UserData> selected = StoredProfiles::selectedUserData();
+  const auto selected = StoredProfiles::selectedUserData();
   if (!selected || selected->languageApp.absent()) co_return;
   take_chosen_language();
   clear_warning();

@@ -122,7 +122,7 @@ void newUserSelectionMenu::Init() {
   }
 }
 
-void newUserSelectionMenu::fill_tile(const Ref<Object>& tile, UserData& user) {
+void newUserSelectionMenu::fill_tile(const Ref<Object>& tile, ListedProfile& user) {
   tile->set_name(user.playerName);
   tile->in_children<Label>(Inactive::include)->set_text(user.playerName);
   if (const auto frame = tagged_part<RawImage>(*tile, "userProfilePhoto")) {
@@ -137,11 +137,14 @@ void newUserSelectionMenu::fill_tile(const Ref<Object>& tile, UserData& user) {
     button->clicked.set(*this, [this, tile] { OnDeleteUserButtonClick(tile); });
 }
 
-Color newUserSelectionMenu::color_for(UserData& user) const {
+Color newUserSelectionMenu::color_for(ListedProfile& user) const {
   if (const auto stored = tile_color(user)) return *stored;
   const Color color = free_tile_color(profilesColors, users);
   user.color.assign({color.r, color.g, color.b});
-  SaveSystem::SaveUserData(user);
+  if (const auto stored = SaveSystem::LoadDataByName(user.playerName)) {
+    stored->color = user.color;
+    SaveSystem::SaveUserData(*stored);
+  }
   return color;
 }
 
@@ -165,7 +168,7 @@ void newUserSelectionMenu::selectThisUser(Ref<Object> tile) {
   browse_in_language_of(*selectedUserData());
 }
 
-void newUserSelectionMenu::browse_in_language_of(const UserData& user) {
+void newUserSelectionMenu::browse_in_language_of(const ListedProfile& user) {
   const Language language = LanguageRegistry::named(user.languageApp);
   if (!language_chooser || !language) return;
   language_chooser->browsed_language = language->name;
@@ -174,7 +177,7 @@ void newUserSelectionMenu::browse_in_language_of(const UserData& user) {
 
 void newUserSelectionMenu::MainPage_nextButtonFunction() {
   if (!selectedUser) return;
-  const UserData& user = *selectedUserData();
+  const ListedProfile& user = *selectedUserData();
   secondPage_SelectedUserName->set_text(user.playerName);
   const auto photo = load_photo(user.photo_de_Profil.c_str());
   secondPage_UserProfilePic->texture = photo ? photo : DefaultUserProfilePic;
@@ -220,7 +223,7 @@ void newUserSelectionMenu::onclick_YesButton() {
 Task newUserSelectionMenu::DeleteUser() {
   if (!selectedUser) co_return;
   // Whatever could not be deleted is listed again below.
-  guarded(this, [] { SaveSystem::DeleteUser(*selectedUserData()); });
+  guarded(this, [] { StoredProfiles::Delete(*selectedUserData()); });
   selectedUser->destroy();
   object().set_active(false);
 

@@ -18,14 +18,14 @@ class RawImage;
 class Texture;
 
 // The first page of the opening scene: one tile for each stored profile, to select or delete, and the way to
-// the second page. The tile at place i shows users[i].
+// the second page. The tile at place i shows users[i], which holds only what the tile shows.
 class newUserSelectionMenu : public Component {
  public:
-  static std::shared_ptr<UserData>& selectedUserData() { return StoredProfiles::selectedUserData(); }
+  static std::shared_ptr<ListedProfile>& selectedUserData() { return StoredProfiles::selectedUserData(); }
 
   // Lists the profiles and builds their tiles.
   void Init();
-  std::shared_ptr<UserData> GetTheLastUserData() const { return last_user(users); }
+  std::shared_ptr<ListedProfile> GetTheLastUserData() const { return last_user(users); }
   void selectThisUser(Ref<Object> tile);
 
   void MainPage_nextButtonFunction();
@@ -69,10 +69,10 @@ class newUserSelectionMenu : public Component {
   void on_enable() override { Init(); }
   void on_start() override;
 
-  void fill_tile(const Ref<Object>& tile, UserData& user);
-  Color color_for(UserData& user) const;
+  void fill_tile(const Ref<Object>& tile, ListedProfile& user);
+  Color color_for(ListedProfile& user) const;
   void select_last_user();
-  void browse_in_language_of(const UserData& user);
+  void browse_in_language_of(const ListedProfile& user);
   void open_second_page(bool registering);
 };
 

@@ -13,8 +13,8 @@ namespace {
 
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
-std::shared_ptr<UserData> latest_by_stamp(const Users& users) {
-  std::shared_ptr<UserData> latest = users.front();
+std::shared_ptr<ListedProfile> latest_by_stamp(const Users& users) {
+  std::shared_ptr<ListedProfile> latest = users.front();
   for (const auto& user : users) {
     const auto time = stamp_time(*user);
     if (user->fileName.empty() || (!time && user == users.front())) {
@@ -65,17 +65,17 @@ void become_new_learner(Player& player, std::string name, std::string first_scen
   player.oldPlayerModulesAndLessonsAndQuestionsScores = {};
 }
 
-std::optional<DateTime> stamp_time(const UserData& user) {
+std::optional<DateTime> stamp_time(const ListedProfile& user) {
   return DateTime::parse(text::substring(user.fileName, 1), kSessionStampPattern.substr(1));
 }
 
-std::shared_ptr<UserData> last_user(const Users& users) {
+std::shared_ptr<ListedProfile> last_user(const Users& users) {
   if (users.empty()) return nullptr;
-  const auto flagged = std::ranges::find_if(users, &UserData::latestUser);
+  const auto flagged = std::ranges::find_if(users, &ListedProfile::latestUser);
   return flagged == users.end() ? latest_by_stamp(users) : *flagged;
 }
 
-std::optional<Color> tile_color(const UserData& user) {
+std::optional<Color> tile_color(const ListedProfile& user) {
   if (user.color.size() < 3) return std::nullopt;
   return Color{user.color[0], user.color[1], user.color[2], 1};
 }

@@ -7,13 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "core/records/user_data.h"
+#include "core/save/stored_profiles.h"
 #include "engine/base/math.h"
 #include "profiles/opening/warnings.h"
 
 namespace rilobix {
 
-using Users = std::vector<std::shared_ptr<UserData>>;
+using StoredProfiles::ListedProfile;
+using Users = StoredProfiles::Listing;
 
 // Whether the save store accepts the name, and its photo would not be the temporary one.
 bool is_usable_profile_name(std::string_view name);
@@ -27,13 +28,13 @@ std::string new_session_stamp();
 void become_new_learner(Player& player, std::string name, std::string first_scene);
 
 // When the profile was last launched; nothing when its stamp cannot be read.
-std::optional<DateTime> stamp_time(const UserData& user);
+std::optional<DateTime> stamp_time(const ListedProfile& user);
 
 // The first that is flagged as such, else the one with the latest session stamp; null without any.
-std::shared_ptr<UserData> last_user(const Users& users);
+std::shared_ptr<ListedProfile> last_user(const Users& users);
 
 // Opaque; nothing for a profile without a colour.
-std::optional<Color> tile_color(const UserData& user);
+std::optional<Color> tile_color(const ListedProfile& user);
 // The first of the palette that no user has, or grey.
 Color free_tile_color(std::span<const Color> palette, const Users& users);
 

@@ -14,7 +14,7 @@ namespace rilobix {
 namespace {
 
 void store_for_selected_profile(const Bitmap& photo) {
-  const std::shared_ptr<UserData> selected = StoredProfiles::selectedUserData();
+  const auto selected = StoredProfiles::selectedUserData();
   if (!selected) return;
   const std::string file = SaveSystem::photo_file(selected->playerName);
   if (!may_become_photo(selected->playerName, file)) return;

@@ -25,14 +25,15 @@ Ref<Player> loaded_as(const std::string& name) {
 // The profile may have been launched, played, deleted or uploaded during the connectivity test, so the
 // sessions are only taken after it. From there to the last write nothing else runs, since the requests block:
 // the record that a stored profile is read into stays that file's to the end.
-void send_sessions(server::Run& run, const std::string& name, const std::shared_ptr<UserData>& listed) {
+void send_sessions(server::Run& run, const std::string& name,
+                   const std::shared_ptr<StoredProfiles::ListedProfile>& listed) {
   if (!SaveSystem::is_taken(name)) return;
   if (const Ref<Player> live = loaded_as(name)) {
     SessionScores::refresh();
     const auto keep = [&] { SaveSystem::SavePlayerByName(*live); };
     send_session_log(run, name, live->sessions, live->oldSessionsElements, keep);
     keep();
-    if (listed) listed->sessions = live->sessions;
+    if (listed) listed->has_unsent_sessions = !live->sessions.empty();
     return;
   }
   const auto stored = SaveSystem::LoadDataByName(name);
@@ -40,10 +41,10 @@ void send_sessions(server::Run& run, const std::string& name, const std::shared_
   const auto keep = [&] { SaveSystem::SaveUserData(*stored); };
   send_session_log(run, name, stored->sessions, stored->oldSessionsElements, keep);
   keep();
-  if (listed) listed->sessions = stored->sessions;
+  if (listed) listed->has_unsent_sessions = !stored->sessions.empty();
 }
 
-Task upload_sessions(std::string name, std::shared_ptr<UserData> listed) {
+Task upload_sessions(std::string name, std::shared_ptr<StoredProfiles::ListedProfile> listed) {
   const bool online = co_await server::Ping();
   server::Run run;
   if (online) send_sessions(run, name, listed);
@@ -102,9 +103,9 @@ void dataUploader::tryUpload(const std::string& userName) {
   if (!live || !live->sessions.empty()) detach(upload_sessions(userName, nullptr));
 }
 
-void dataUploader::tryUpload(const std::vector<std::shared_ptr<UserData>>& users) {
+void dataUploader::tryUpload(const StoredProfiles::Listing& users) {
   for (const auto& user : users) {
-    if (!user->sessions.empty()) detach(upload_sessions(user->playerName, user));
+    if (user->has_unsent_sessions) detach(upload_sessions(user->playerName, user));
   }
 }
 

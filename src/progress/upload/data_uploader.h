@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/save/stored_profiles.h"
 #include "engine/scene/component.h"
 
 namespace rilobix {
 
 class Player;
-struct UserData;
 
 // Starts the two uploads and holds a quit back until the scores are sent. A run returns at once, tests the
 // connection while frames go on, and then sends with blocking requests. What it could not send waits for the
@@ -18,8 +18,8 @@ class dataUploader : public Component {
  public:
   // The session log of a stored profile, loaded or not.
   static void tryUpload(const std::string& userName);
-  // The same for each, and afterwards their records hold the sessions that are left.
-  static void tryUpload(const std::vector<std::shared_ptr<UserData>>& users);
+  // The same for each that has unsent sessions, and afterwards their listings tell whether some are left.
+  static void tryUpload(const StoredProfiles::Listing& users);
 
   // The cumulative scores that the server has not yet accepted. Before quitting, the player's session
   // log too.

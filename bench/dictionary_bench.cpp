@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <optional>
+
+#include "app/app.h"
+#include "app/content_folders.h"
+#include "engine/base/files.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "lesson_scene/dictionary/dictionary_screen.h"
+#include "support/folders.h"
+#include "support/log_capture.h"
+
+namespace rilobix {
+namespace {
+
+constexpr int kLargeRecord = 5000;
+constexpr const char* kRecords[] = {"en-GB", "es-ES", "ar-AL", "ar-TU"};
+
+std::string record_of(std::string_view language) {
+  for (const auto& folder : built_in_content_folders()) {
+    const auto file = folder / "dictionary" / fmt::format("{}.yaml", language);
+    if (std::filesystem::exists(file)) return files::read(file);
+  }
+  throw std::runtime_error(fmt::format("the dictionary of {} is not built", language));
+}
+
+// Every record of the course, its themes grown in turn with copies of their words under new ids until it
+// holds `words` rows of the tables (forms, such as a plural, count each); returns the rows that it held.
+int grow_records(const TempFolder& content, int words) {
+  const auto rows_of = [](const nlohmann::ordered_json& word) {
+    return static_cast<int>(word["variants"].size());
+  };
+  int before = 0;
+  for (const char* language : kRecords) {
+    auto record = nlohmann::ordered_json::parse(record_of(language));
+    auto& themes = record["themes"];
+    std::vector<nlohmann::ordered_json> originals;
+    int count = 0;
+    for (const auto& theme : themes) {
+      originals.push_back(theme["words"]);
+      for (const auto& word : theme["words"]) count += rows_of(word);
+    }
+    before = count;
+    for (int copy = 2; count < words; ++copy) {
+      for (std::size_t t = 0; t < themes.size() && count < words; ++t) {
+        for (auto word : originals[t]) {
+          if (count >= words) break;
+          const std::string id = fmt::format("{} {}", word["id"].get<std::string>(), copy);
+          word["id"] = id;
+          for (auto& variant : word["variants"]) {
+            variant["id"] = id;
+            variant["textFr"] = fmt::format("{} {}", variant["textFr"].get<std::string>(), copy);
+          }
+          count += rows_of(word);
+          themes[t]["words"].push_back(std::move(word));
+        }
+      }
+    }
+    content.write(fmt::format("dictionary/{}.yaml", language), record.dump(1));
+  }
+  return before;
+}
+
+struct Seconds {
+  double load = 0;
+  double first_search = 0;
+};
+
+// The frame that loads the lesson, and the first search of its dictionary, which reads a record.
+Seconds seconds_of_a_load(const char* lesson, const TempFolder& home, const TempFolder& content) {
+  App app({.home = home.path(),
+           .content = content.path(),
+           .scene = "M1_MenuScene",
+           .virtual_start = DateTime::from_civil(2026, 3, 14)});
+  app.frame(0.016);
+  service<Renderer>().capture();
+  const auto load = scenes().load(lesson);
+  const auto start = std::chrono::steady_clock::now();
+  app.frame(0.016);
+  const auto loaded = std::chrono::steady_clock::now();
+  if (!load->is_done()) throw std::runtime_error("the lesson did not load");
+  find_component<DicoMenuScript>(Inactive::include)->SearchWordVariantsInAllThemesReversed("le chat dort");
+  const auto searched = std::chrono::steady_clock::now();
+  return {std::chrono::duration<double>(loaded - start).count(),
+          std::chrono::duration<double>(searched - loaded).count()};
+}
+
+// The frame that reads and sets up a lesson, with the course's dictionary records and with records of 5,000
+// words, one after the other in each repetition; the time is the second's, and the growth is from the first
+// to the second. Both take their records from a content folder of their own, so that only the records differ,
+// and they take turns at coming first. The first search after the larger load reads its record.
+void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson) {
+  const LogCapture quiet;
+  const TempFolder home, course, large;
+  const int course_words = grow_records(course, 0);
+  grow_records(large, kLargeRecord);
+  seconds_of_a_load(lesson, home, course);
+  double course_seconds = 0;
+  double large_seconds = 0;
+  double search_seconds = 0;
+  for (bool large_first = false; auto _ : state) {
+    if (!large_first) course_seconds += seconds_of_a_load(lesson, home, course).load;
+    const Seconds seconds = seconds_of_a_load(lesson, home, large);
+    if (large_first) course_seconds += seconds_of_a_load(lesson, home, course).load;
+    large_seconds += seconds.load;
+    search_seconds += seconds.first_search;
+    state.SetIterationTime(seconds.load);
+    large_first = !large_first;
+  }
+  state.counters["course_words"] = course_words;
+  state.counters["course_load_ms"] = {course_seconds * 1000, benchmark::Counter::kAvgIterations};
+  state.counters["growth_%"] = (large_seconds / course_seconds - 1) * 100;
+  state.counters["first_search_ms"] = {search_seconds * 1000, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK_CAPTURE(LoadALessonOfLargeDictionaries, M1_L1, "M1_L1")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
+
+}  // namespace
+}  // namespace rilobix

@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include <chrono>
+
+#include "app/app.h"
+#include "core/save/profile_codec.h"
+#include "core/save/save_system.h"
+#include "engine/base/files.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "profiles/opening/launch_page.h"
+#include "profiles/opening/profile_chooser.h"
+#include "support/folders.h"
+#include "support/large_profile.h"
+#include "support/log_capture.h"
+
+namespace rilobix {
+namespace {
+
+constexpr int kLearners = 100;
+
+double allocated_megabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// Learners with a year of progress each; the one in the middle was the last to play.
+void store_learners(const TempFolder& home, int count) {
+  UserData learner = large_profile();
+  for (int i = 0; i < count; ++i) {
+    learner.latestUser = i == count / 2;
+    const std::string name = fmt::format("learner {}", i);
+    home.write("profiles/" + name + ".rilobix", encode_profile(learner));
+  }
+}
+
+// The seconds of the frame in which the pointer is lifted.
+double tap(App& app, Object& target) {
+  const Vec2 spot = target.rect().world_bounds().center();
+  service<Input>().feed_pointer_down(spot);
+  app.frame(0.016);
+  service<Input>().feed_pointer_up(spot);
+  const auto start = std::chrono::steady_clock::now();
+  app.frame(0.016);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The opening scene, settled; returns its heap.
+double open_the_chooser(App& app) {
+  for (int frame = 0; frame < 10; ++frame) app.frame(0.1);
+  return allocated_megabytes();
+}
+
+// The opening scene on a device that a class shares: the heap that the learners add to it, against a
+// device of one learner, and the tap that launches one of them who was not the last to play, from its
+// pointer's release to the end of that frame.
+void AHundredLearners(benchmark::State& state) {
+  const LogCapture quiet;
+  const auto options = [](const TempFolder& home) {
+    return AppOptions{.home = home.path(), .virtual_start = DateTime::from_civil(2026, 3, 14)};
+  };
+  const TempFolder alone;
+  store_learners(alone, 1);
+  double alone_megabytes = 0;
+  for (int start = 0; start < 2; ++start) {
+    App app(options(alone));
+    alone_megabytes = open_the_chooser(app);
+  }
+  for (auto _ : state) {
+    const TempFolder shared;
+    store_learners(shared, kLearners);
+    App app(options(shared));
+    state.counters["added_MB"] = open_the_chooser(app) - alone_megabytes;
+    const auto chooser = find_component<newUserSelectionMenu>();
+    chooser->selectThisUser(find_object("learner 0"));
+    tap(app, chooser->MainPage_nextButton->object());
+    state.SetIterationTime(tap(app, newUserManager::self()->LaunchPlayerButton->object()));
+    if (!SaveSystem::LoadDataByName("learner 0")->latestUser) state.SkipWithError("the tap launched nobody");
+  }
+}
+BENCHMARK(AHundredLearners)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+}  // namespace
+}  // namespace rilobix
