@@ -1,6 +1,7 @@
 #include "desktop/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <string_view>
 #include <utility>
@@ -111,7 +112,11 @@ class Window::Native {
   // Behind the first frame shown: what only this context can compile, while the rest goes to a thread
   // when the driver keeps its cache.
   void warm_up_if_due() {
-    if (warm_up_ && warm_up_->finished()) warm_up_.reset();
+    if (warm_up_ && warm_up_->finished()) {
+      warm_up_.reset();
+      // The driver's compiler leaves megabytes free in the worker's own heap, which glibc keeps otherwise.
+      malloc_trim(0);
+    }
     if (!std::exchange(warm_up_due_, false)) return;
     if (video_.shader_cache.keeps()) {
       warm_up_ = std::make_unique<ShaderWarmUp>(window_.get());
