@@ -9,6 +9,7 @@
 #include "core/learner/player.h"
 #include "core/save/photo_loading.h"
 #include "core/save/photo_owner.h"
+#include "core/save/profile_codec.h"
 #include "core/save/stored_profiles.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
@@ -217,6 +218,38 @@ TEST_P(SavesOnARefusingDisk, TellTheLearnerOnceAndKeepTheAnswersForTheNextSaveAn
   EXPECT_TRUE(lifecycle().has_quit());
   EXPECT_EQ(right_answers_on_disk(), saved + 3) << "the quit saves";
   EXPECT_THAT(logged.take_errors(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(Saves, ALearnerLeftWhileTheDiskIsFullKeepsTheAnswersForWhenThereIsRoom) {
+  FullFileSystem disk(kRoom);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  fs::remove(folders().data());
+  fs::create_directory_symlink(disk.path(), folders().data());
+  store_sample_as("Zoé");
+  store_sample_as("Léo");
+  ASSERT_TRUE(player().LoadPlayerByName("Zoé"));
+  constexpr const char* kQuestion = "M1_L1_Q1 Qcm";
+  const auto right_answers = [](const UserData& user) {
+    const auto question = user.find_eval("M1", "L1", kQuestion);
+    return question ? question->totalNumberOfCorrectAnswers : 0;
+  };
+  const auto on_disk = [] { return decode_profile(files::read(save_file("Zoé"))); };
+  const int saved = right_answers(on_disk());
+
+  disk.leave_room(0);
+  player().reponse(true, player(), "M1", "L1", kQuestion);
+  player().reponse(true, player(), "M1", "L1", kQuestion);
+  EXPECT_FALSE(SavePlayer());
+  player().reponse(true, player(), "M1", "L1", kQuestion);
+  ASSERT_TRUE(player().LoadPlayerByName("Léo")) << "another learner takes the device";
+  EXPECT_EQ(right_answers(on_disk()), saved);
+  EXPECT_EQ(right_answers(*LoadDataByName("Zoé")), saved + 3) << "read as she left it";
+  disk.leave_room(kRoom);
+  EXPECT_TRUE(SavePlayer());
+  EXPECT_EQ(right_answers(on_disk()), saved + 3) << "written with the next save that goes through";
+  ASSERT_TRUE(player().LoadPlayerByName("Zoé"));
+  EXPECT_EQ(right_answers(UserData(player())), saved + 3);
+  logged.take_errors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, SavesOnARefusingDisk, testing::ValuesIn(kRefusingDisks),

@@ -1,7 +1,9 @@
 #include "core/learner/player.h"
+#include "core/save/profile_codec.h"
 #include "core/save/save_system.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/ui/graphics/image.h"
 #include "support/folders.h"
@@ -63,6 +65,8 @@ TEST_F(LessonJourney, AFullDiskIsSaidOnceAndTheAnswersReachTheFileWhenThereIsRoo
   open_lesson("M50_L1", "en-GB");
   tap(kStart);
   wait_for_step("P1");
+  const std::filesystem::path file = SaveSystem::save_file(Player::self()->playerName);
+  const std::string before = files::read(file);
   disk.leave_room(0);
   tap("Next");
   wait_for_text(kMessage);
@@ -79,12 +83,19 @@ TEST_F(LessonJourney, AFullDiskIsSaidOnceAndTheAnswersReachTheFileWhenThereIsRoo
   tap("Validate");
   wait_for_step("P4");
   EXPECT_FALSE(shows_text(kMessage)) << "once while the saves fail";
-  EXPECT_EQ(saved_counts("M50_L1", "P3"), "");
+  EXPECT_EQ(files::read(file), before);
+  EXPECT_EQ(saved_counts("M50_L1", "P3"), "1/1") << "what the file cannot hold yet is read from memory";
 
   disk.leave_room(kRoom);
   tap("Next");
   wait_for_scene("Modules_Menu");
-  EXPECT_EQ(saved_counts("M50_L1", "P3"), "1/1");
+  const auto lesson = decode_profile(files::read(file)).find_lesson("M50", "L1");
+  ASSERT_TRUE(lesson);
+  EXPECT_THAT(lesson->evals,
+              testing::Contains(testing::Pointee(testing::AllOf(
+                  testing::Field(&Eval::QuestionId, testing::HasSubstr("P3")),
+                  testing::Field(&Eval::reponseCorrect, 1), testing::Field(&Eval::reponseFausse, 1)))))
+      << "in the file itself, once there is room";
   EXPECT_THAT(logged.take_errors(), testing::HasSubstr("No space left on device"));
 }
 

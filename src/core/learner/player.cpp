@@ -30,10 +30,12 @@ void Player::on_create() {
 
 void Player::on_app_quit() {
   if (unsaved) SaveSystem::SavePlayerByName(*this);
+  SaveSystem::write_unwritten();
 }
 
 bool Player::LoadPlayerByName(std::string name) {
-  if (unsaved && (name.empty() || name == playerName) && !SaveSystem::SavePlayerByName(*this)) {
+  // A refused save is kept by SaveSystem and read back in the place of the file.
+  if (unsaved && !SaveSystem::SavePlayerByName(*this) && (name.empty() || name == playerName)) {
     log::warning("{} stays as it is, since its file is older", playerName);
     return true;
   }

@@ -1,5 +1,7 @@
 #include "core/save/save_system.h"
 
+#include <map>
+
 #include "core/languages/label_translator.h"
 #include "core/learner/player.h"
 #include "core/save/photo_owner.h"
@@ -25,6 +27,14 @@ struct Failures {
   bool failing = false;
 };
 
+// The files that the disk refused, by profile name. They are newer than what is on disk, so they are read in
+// its place, and written with the next save that goes through and at the quit.
+struct Unwritten {
+  std::map<std::string, std::string, std::less<>> files;
+};
+
+std::map<std::string, std::string, std::less<>>& unwritten() { return service<Unwritten>().files; }
+
 void note_outcome(bool saved) {
   if (!std::exchange(service<Failures>().failing, !saved) && !saved)
     android::show_toast(in_current_language(kCannotSave));
@@ -37,6 +47,7 @@ Error bad_name(std::string_view name) {
 // By value: both may be members of the learner that is reset here.
 void delete_profile(std::string name, std::string photo) {
   if (!is_valid_name(name)) return log::error("{}", bad_name(name).what());
+  unwritten().erase(name);
   fs::remove(save_file(name));
   if (const Ref<Player> player = Player::self();
       player && (player->playerName == name || player->stored_as == name)) {
@@ -94,12 +105,14 @@ std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
       name = player->playerName;
     }
     const fs::path file = save_file(name);
-    if (!is_taken(name)) {
+    const auto refused = unwritten().find(name);
+    if (refused == unwritten().end() && !is_taken(name)) {
       log::info("{}", stored_names().empty() ? "there is no saved files"
                                              : "Save file not found in " + file.string());
       return nullptr;
     }
-    auto data = std::make_shared<UserData>(decode_profile(files::read(file)));
+    auto data = std::make_shared<UserData>(
+        decode_profile(refused == unwritten().end() ? files::read(file) : refused->second));
     // Whatever name a copied or crafted file holds, it is only ever written back to where it came from.
     data->playerName = std::string(name);
     log::info("{}", name);
@@ -136,14 +149,31 @@ bool SaveUserData(const UserData& data) {
     log::error("{}", bad_name(data.playerName).what());
     return false;
   }
+  std::string bytes;
   try {
-    files::write(save_file(data.playerName), encode_profile(data));
-    note_outcome(true);
-    return true;
+    bytes = encode_profile(data);
+    files::write(save_file(data.playerName), bytes);
   } catch (const std::exception& failure) {
     log::error("{}", failure.what());
+    if (!bytes.empty()) unwritten().insert_or_assign(data.playerName, std::move(bytes));
     note_outcome(false);
     return false;
+  }
+  unwritten().erase(data.playerName);
+  note_outcome(true);
+  write_unwritten();
+  return true;
+}
+
+void write_unwritten() {
+  for (auto refused = unwritten().begin(); refused != unwritten().end();) {
+    try {
+      files::write(save_file(refused->first), refused->second);
+      log::info("{} is saved, with what the disk had refused", refused->first);
+      refused = unwritten().erase(refused);
+    } catch (const std::exception& failure) {
+      return log::error("{}", failure.what());
+    }
   }
 }
 

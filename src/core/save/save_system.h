@@ -38,7 +38,10 @@ bool SavePlayerByName(Player& player);
 bool SavePlayer();
 // The one deliberate way to put the learner in the place of a stored profile.
 bool overwrite_with(Player& player);
+// A file that the disk refuses is kept in memory: it is read in the place of the one on disk, and written
+// with the next save that goes through, or by write_unwritten, which the quit calls.
 bool SaveUserData(const UserData& data);
+void write_unwritten();
 
 // These remove the file, the photo and the recordings, and throw when one of them stays. A learner who was
 // loaded from that file is reset. The photo goes only when it is the profile's own (photo_owner.h).
