@@ -6,6 +6,7 @@
 
 #include "app/components.h"
 #include "app/content_folders.h"
+#include "core/lesson/scene_name.h"
 #include "desktop/desktop_device.h"
 #include "desktop/quit_signals.h"
 #include "desktop/sound_card.h"
@@ -62,9 +63,12 @@ void choose_folders(const AppOptions& options) {
 
 std::unique_ptr<Window> make_window(const AppOptions& options) {
   const bool watched = !options.virtual_start;
-  auto window = std::make_unique<Window>(Vec2(options.width, options.height),
-                                         watched ? Window::Display::kAny : Window::Display::kOffscreen,
-                                         options.compile_ahead.value_or(watched));
+  // Compiling ahead takes the time that the opening scene waits on the learner. A run that starts in another
+  // scene leaves the driver's compiler, and the memory that it takes, to that scene.
+  const bool compile_ahead = options.compile_ahead.value_or(watched && options.scene == kOpeningScene);
+  auto window =
+      std::make_unique<Window>(Vec2(options.width, options.height),
+                               watched ? Window::Display::kAny : Window::Display::kOffscreen, compile_ahead);
   service<Renderer>().set_drawing(watched);
   if (watched) window->activate();
   return window;

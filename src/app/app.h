@@ -44,7 +44,7 @@ struct AppOptions {
   std::optional<DateTime> virtual_start;
   std::optional<std::uint32_t> seed;
   // Whether the GL driver is given every shader to compile, on a thread of its own, once the first frame is
-  // shown. Unset: only on the real clock.
+  // shown. Unset: on the real clock, when the first scene is the opening scene.
   std::optional<bool> compile_ahead;
 };
 

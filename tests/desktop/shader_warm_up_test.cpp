@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "support/folders.h"
 #include "support/launch.h"
@@ -22,12 +24,16 @@ std::size_t entries_in(const fs::path& folder) {
   return count;
 }
 
-// How many entries of the driver's cache a start straight into a lesson adds, up to its first frame.
+// How many entries of the driver's cache a start straight into a lesson adds, up to its first frame. Such a
+// start compiles nothing ahead: the lesson needs the memory that compiling takes.
 std::size_t added_by_a_lesson(const fs::path& home) {
   const std::size_t before = entries_in(home / "cache");
   Launch lesson({"--home", home.string(), "--scene", "M1_L1"}, {kNoLeakCheck});
   lesson.wait_for_first_frame();
+  // The warm-up would have begun by the next frame.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_TRUE(lesson.quit());
+  EXPECT_THAT(lesson.log(), testing::Not(testing::HasSubstr(kWarmUpStarted)));
   return entries_in(home / "cache") - before;
 }
 

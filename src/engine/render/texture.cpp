@@ -194,6 +194,8 @@ void Texture::bind(int unit, Use use, int halvings) const {
   if (upload.handle && upload.halvings == halvings) {
     glBindTexture(GL_TEXTURE_2D, upload.handle.id());
   } else {
+    // Decoding holds the decoder's pixels and ours at once, so it comes before the driver's copy is made.
+    bitmap();
     upload = {gl::Handle(gl::Handle::Kind::kTexture), halvings, 0, height_};
     allocate(upload, use);
   }
