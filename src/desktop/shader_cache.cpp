@@ -12,6 +12,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 
@@ -104,6 +106,24 @@ void ShaderCache::hold_room() const {
     log::warning("the room of the shader cache cannot be held: {}", std::strerror(errno));
   }
   close(file);
+}
+
+bool ShaderCache::compiled_ahead_for(std::string_view build) const {
+  if (build.empty() || place_.empty()) return false;
+  try {
+    return files::read(place_ / kCompiledAheadFile) == build;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+void ShaderCache::remember_compiled_ahead(std::string_view build) const {
+  if (build.empty() || place_.empty()) return;
+  try {
+    files::write(place_ / kCompiledAheadFile, build);
+  } catch (const Error& error) {
+    log::info("the next start compiles ahead again: {}", error.what());
+  }
 }
 
 ShaderCache::~ShaderCache() {

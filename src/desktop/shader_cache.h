@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace rilobix {
@@ -14,6 +15,9 @@ namespace rilobix {
 // and nothing else: the driver maps a file of its cache, and a file system that cannot grow it kills the app.
 class ShaderCache {
  public:
+  // Beside the driver's own files, so that whoever empties its cache forgets what was compiled ahead too.
+  static constexpr const char* kCompiledAheadFile = "mesa_shader_cache/compiled-ahead";
+
   // An empty folder keeps no cache.
   explicit ShaderCache(const std::filesystem::path& folder);
   // Gives the environment back as it found it, so that the next window of the process chooses afresh.
@@ -26,6 +30,12 @@ class ShaderCache {
   // Once the driver has opened its cache, takes the room of the file that it maps, so that a disk that fills
   // up later cannot kill the app.
   void hold_room() const;
+
+  // Whether an earlier run told `remember_compiled_ahead` that it had compiled every program into this cache
+  // with `build`, which names both the program and the driver. Never for an empty build.
+  bool compiled_ahead_for(std::string_view build) const;
+  // At best: where that cannot be written, the next start compiles ahead again.
+  void remember_compiled_ahead(std::string_view build) const;
 
  private:
   void set(const char* name, const char* value);

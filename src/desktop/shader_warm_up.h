@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
@@ -10,14 +12,20 @@ namespace rilobix {
 inline constexpr const char* kWarmUpStarted = "The programs are being compiled ahead";
 inline constexpr const char* kWarmUpDone = "Every program is compiled ahead";
 inline constexpr const char* kNoWarmUp = "No program is compiled ahead: the driver keeps no cache";
+inline constexpr const char* kWarmUpKept = "The driver's cache holds every program from an earlier run";
+
+// What the programs compile to: this build of the app and the driver of the current context. Empty when the
+// app's build cannot be told apart from others.
+std::string compiled_build();
 
 // Compiles every program that drawing can use on a thread of its own, so that the GL driver's cache holds
 // them before a scene needs them and the main thread compiles none. It draws with a second context, which
 // shares the window's, in a hidden window of its own.
 class ShaderWarmUp {
  public:
-  // With `window`'s context current on the calling thread, where it stays current.
-  explicit ShaderWarmUp(SDL_Window* window);
+  // With `window`'s context current on the calling thread, where it stays current. Once every program is
+  // compiled, and only then, calls `done` on its own thread.
+  ShaderWarmUp(SDL_Window* window, std::function<void()> done);
   // Stops the work at its next draw and waits for the thread, which it never does otherwise.
   ~ShaderWarmUp();
   ShaderWarmUp(const ShaderWarmUp&) = delete;

@@ -118,10 +118,14 @@ class Window::Native {
       malloc_trim(0);
     }
     if (!std::exchange(warm_up_due_, false)) return;
-    if (video_.shader_cache.keeps()) {
-      warm_up_ = std::make_unique<ShaderWarmUp>(window_.get());
-    } else {
+    const ShaderCache& cache = video_.shader_cache;
+    if (!cache.keeps()) {
       log::info("{}", kNoWarmUp);
+    } else if (std::string build = compiled_build(); cache.compiled_ahead_for(build)) {
+      log::info("{}", kWarmUpKept);
+    } else {
+      warm_up_ = std::make_unique<ShaderWarmUp>(
+          window_.get(), [&cache, build = std::move(build)] { cache.remember_compiled_ahead(build); });
     }
     warm_up_context();
   }

@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <thread>
 
+#include "desktop/shader_cache.h"
+#include "engine/base/files.h"
 #include "support/folders.h"
 #include "support/launch.h"
 
@@ -48,6 +51,32 @@ TEST(ShaderWarmUp, FillsTheCacheWhileTheOpeningSceneWaitsSoThatALessonFindsItsSh
   const std::size_t after_warming = added_by_a_lesson(warmed.path());
   EXPECT_LT(after_warming * 4, without)
       << "of " << without << " entries, " << after_warming << " were missing";
+}
+
+// The log of a start into the opening scene, some frames after its first.
+std::string log_of_an_opening(const fs::path& home) {
+  Launch opening({"--home", home.string()}, {kNoLeakCheck});
+  opening.wait_for_first_frame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_TRUE(opening.quit());
+  return opening.log();
+}
+
+TEST(ShaderWarmUp, IsDoneOnceForEachBuildOfTheAppAndTheDriver) {
+  const TempFolder home;
+  {
+    Launch first({"--home", home.path().string()}, {kNoLeakCheck});
+    first.wait_for(kWarmUpDone);
+    ASSERT_TRUE(first.quit());
+  }
+  const std::string later_day = log_of_an_opening(home.path());
+  EXPECT_THAT(later_day, testing::HasSubstr(kWarmUpKept));
+  EXPECT_THAT(later_day, testing::Not(testing::HasSubstr(kWarmUpStarted)));
+
+  const fs::path remembered = home.path() / "cache" / ShaderCache::kCompiledAheadFile;
+  ASSERT_TRUE(fs::exists(remembered));
+  files::write(remembered, "an earlier build\n");
+  EXPECT_THAT(log_of_an_opening(home.path()), testing::HasSubstr(kWarmUpStarted));
 }
 
 TEST(ShaderWarmUp, DoesNothingWhenTheDriverKeepsNoCache) {
