@@ -6,6 +6,8 @@
 #include <link.h>
 
 #include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <string_view>
 #include <thread>
@@ -29,19 +31,10 @@ std::string build_id() {
         for (int index = 0; index < object->dlpi_phnum; ++index) {
           const ElfW(Phdr)& header = object->dlpi_phdr[index];
           if (header.p_type != PT_NOTE) continue;
-          const auto* at = reinterpret_cast<const char*>(object->dlpi_addr + header.p_vaddr);
-          for (const char* end = at + header.p_memsz; at + sizeof(ElfW(Nhdr)) <= end;) {
-            const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(at);
-            const char* description = at + sizeof(ElfW(Nhdr)) + ((note->n_namesz + 3) & ~3u);
-            if (note->n_type == NT_GNU_BUILD_ID && note->n_namesz == 4 &&
-                std::string_view(at + sizeof(ElfW(Nhdr)), 3) == "GNU") {
-              auto& hex = *static_cast<std::string*>(found);
-              for (unsigned byte = 0; byte < note->n_descsz; ++byte)
-                hex += fmt::format("{:02x}", static_cast<unsigned char>(description[byte]));
-              return 1;
-            }
-            at = description + ((note->n_descsz + 3) & ~3u);
-          }
+          const auto* notes = reinterpret_cast<const std::byte*>(object->dlpi_addr + header.p_vaddr);
+          auto& hex = *static_cast<std::string*>(found);
+          hex = build_id_in({notes, header.p_memsz});
+          if (!hex.empty()) return 1;
         }
         return 1;
       },
@@ -55,6 +48,27 @@ std::string gl_text(GLenum name) {
 }
 
 }  // namespace
+
+std::string build_id_in(std::span<const std::byte> notes) {
+  // Each name and description is padded to 4 bytes. Sizes are added in 64 bits, which the 32-bit sizes of a
+  // note cannot overflow.
+  const auto padded = [](std::uint64_t size) { return (size + 3) & ~std::uint64_t{3}; };
+  for (std::uint64_t at = 0; at + sizeof(ElfW(Nhdr)) <= notes.size();) {
+    ElfW(Nhdr) note;
+    std::memcpy(&note, notes.data() + at, sizeof note);
+    const std::uint64_t name = at + sizeof note, description = name + padded(note.n_namesz);
+    if (description + note.n_descsz > notes.size()) break;
+    if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 &&
+        std::memcmp(notes.data() + name, "GNU", 4) == 0) {
+      std::string hex;
+      for (const std::byte byte : notes.subspan(description, note.n_descsz))
+        hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+      return hex;
+    }
+    at = description + padded(note.n_descsz);
+  }
+  return {};
+}
 
 std::string compiled_build() {
   static const std::string program = build_id();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 struct SDL_Window;
@@ -13,6 +15,10 @@ inline constexpr const char* kWarmUpStarted = "The programs are being compiled a
 inline constexpr const char* kWarmUpDone = "Every program is compiled ahead";
 inline constexpr const char* kNoWarmUp = "No program is compiled ahead: the driver keeps no cache";
 inline constexpr const char* kWarmUpKept = "The driver's cache holds every program from an earlier run";
+
+// The GNU build id among the ELF notes of a segment, as hex digits, or nothing. A note that runs past the
+// end of `notes` ends the search unread.
+std::string build_id_in(std::span<const std::byte> notes);
 
 // What the programs compile to: this build of the app and the driver of the current context. Empty when the
 // app's build cannot be told apart from others.

@@ -1,11 +1,14 @@
 #include "desktop/shader_warm_up.h"
 
+#include <elf.h>
 #include <gmock/gmock.h>
 
-#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <ostream>
+#include <span>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "desktop/shader_cache.h"
 #include "engine/base/files.h"
@@ -33,8 +36,7 @@ std::size_t added_by_a_lesson(const fs::path& home) {
   const std::size_t before = entries_in(home / "cache");
   Launch lesson({"--home", home.string(), "--scene", "M1_L1"}, {kNoLeakCheck});
   lesson.wait_for_first_frame();
-  // The warm-up would have begun by the next frame.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The frame that takes the quit is the one after the first, where the warm-up would begin.
   EXPECT_TRUE(lesson.quit());
   EXPECT_THAT(lesson.log(), testing::Not(testing::HasSubstr(kWarmUpStarted)));
   return entries_in(home / "cache") - before;
@@ -53,11 +55,11 @@ TEST(ShaderWarmUp, FillsTheCacheWhileTheOpeningSceneWaitsSoThatALessonFindsItsSh
       << "of " << without << " entries, " << after_warming << " were missing";
 }
 
-// The log of a start into the opening scene, some frames after its first.
+// The log of a start into the opening scene that quits after its first frame. The frame that takes the quit
+// is the one where the warm-up begins or is found needless.
 std::string log_of_an_opening(const fs::path& home) {
   Launch opening({"--home", home.string()}, {kNoLeakCheck});
   opening.wait_for_first_frame();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_TRUE(opening.quit());
   return opening.log();
 }
@@ -87,6 +89,36 @@ TEST(ShaderWarmUp, DoesNothingWhenTheDriverKeepsNoCache) {
   EXPECT_THAT(opening.log(), testing::Not(testing::HasSubstr(kWarmUpStarted)));
   EXPECT_EQ(entries_in(home.path() / "cache"), 0u);
 }
+
+// Notes as the linker lays them out, in words: the sizes of the name and the description, the type, then the
+// name and the description, each padded to a whole word.
+struct Notes {
+  const char* name;
+  std::vector<std::uint32_t> words;
+  std::string build_id;
+};
+void PrintTo(const Notes& notes, std::ostream* out) { *out << notes.name; }
+
+constexpr std::uint32_t kGnu = 0x00554e47;       // "GNU" and its terminating zero
+constexpr std::uint32_t kDeadBeef = 0xefbeadde;  // the bytes de ad be ef
+
+class TheBuildId : public testing::TestWithParam<Notes> {};
+
+TEST_P(TheBuildId, IsReadFromTheNotesAndNothingPastThem) {
+  const std::vector<std::uint32_t>& words = GetParam().words;
+  EXPECT_EQ(build_id_in(std::as_bytes(std::span(words))), GetParam().build_id);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, TheBuildId,
+    testing::Values(Notes{"Alone", {4, 4, NT_GNU_BUILD_ID, kGnu, kDeadBeef}, "deadbeef"},
+                    Notes{"AfterTheProperties",
+                          {4, 8, NT_GNU_PROPERTY_TYPE_0, kGnu, 1, 2, 4, 4, NT_GNU_BUILD_ID, kGnu, kDeadBeef},
+                          "deadbeef"},
+                    Notes{"OfAnotherOwner", {4, 4, NT_GNU_BUILD_ID, kGnu + 1, kDeadBeef}, ""},
+                    Notes{"WithItsDescriptionCutShort", {4, 20, NT_GNU_BUILD_ID, kGnu, kDeadBeef}, ""},
+                    Notes{"WithItsNameCutShort", {4, 0, NT_GNU_BUILD_ID}, ""}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(ShaderWarmUp, AQuitInTheMiddleEndsTheAppCleanly) {
   const TempFolder home;
