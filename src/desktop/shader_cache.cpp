@@ -119,8 +119,11 @@ bool ShaderCache::compiled_ahead_for(std::string_view build) const {
 
 void ShaderCache::remember_compiled_ahead(std::string_view build) const {
   if (build.empty() || place_.empty()) return;
+  const fs::path file = place_ / kCompiledAheadFile;
+  // What a run that was killed as it wrote left beside it, which nothing else removes.
+  files::remove_unfinished(file.parent_path());
   try {
-    files::write(place_ / kCompiledAheadFile, build);
+    files::write(file, build);
   } catch (const Error& error) {
     log::info("the next start compiles ahead again: {}", error.what());
   }

@@ -277,6 +277,18 @@ TEST(AShaderCache, OutlivesADiskThatFillsUpUnderIt) {
   service<Renderer>().capture();  // compiles what the lesson draws, and notes it in the driver's cache
 }
 
+TEST(AShaderCache, RemembersWhatWasCompiledAheadForOneBuildWithoutTheLeftoversOfAKilledRun) {
+  const TempFolder home;
+  const ShaderCache cache(home.path());
+  ASSERT_TRUE(cache.keeps());
+  home.write("mesa_shader_cache/.writing-Ab12Cd", "killed half-way");
+  EXPECT_FALSE(cache.compiled_ahead_for("this build\n"));
+  cache.remember_compiled_ahead("this build\n");
+  EXPECT_TRUE(cache.compiled_ahead_for("this build\n"));
+  EXPECT_FALSE(cache.compiled_ahead_for("another build\n"));
+  EXPECT_THAT(files_in(home.path()), testing::ElementsAre(home.path() / ShaderCache::kCompiledAheadFile));
+}
+
 // What the first frame of the opening scene shows.
 Bitmap first_picture(const fs::path& home) {
   App app({.home = home, .virtual_start = DateTime::from_civil(2026, 3, 14, 10), .seed = 1});

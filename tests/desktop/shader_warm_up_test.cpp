@@ -36,7 +36,7 @@ std::size_t added_by_a_lesson(const fs::path& home) {
   const std::size_t before = entries_in(home / "cache");
   Launch lesson({"--home", home.string(), "--scene", "M1_L1"}, {kNoLeakCheck});
   lesson.wait_for_first_frame();
-  // The frame that takes the quit is the one after the first, where the warm-up would begin.
+  // The quit is taken in a frame after the first, so the log shows whether the warm-up began.
   EXPECT_TRUE(lesson.quit());
   EXPECT_THAT(lesson.log(), testing::Not(testing::HasSubstr(kWarmUpStarted)));
   return entries_in(home / "cache") - before;
@@ -55,8 +55,8 @@ TEST(ShaderWarmUp, FillsTheCacheWhileTheOpeningSceneWaitsSoThatALessonFindsItsSh
       << "of " << without << " entries, " << after_warming << " were missing";
 }
 
-// The log of a start into the opening scene that quits after its first frame. The frame that takes the quit
-// is the one where the warm-up begins or is found needless.
+// The log of a start into the opening scene that quits after its first frame. The quit is taken in a later
+// frame, so the log shows whether the warm-up began or was found needless.
 std::string log_of_an_opening(const fs::path& home) {
   Launch opening({"--home", home.string()}, {kNoLeakCheck});
   opening.wait_for_first_frame();
