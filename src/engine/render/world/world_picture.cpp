@@ -15,10 +15,6 @@ namespace {
 constexpr int kSamples = 4;
 // Each area costs a pass over what lies in it, so beyond this many one large area is cheaper.
 constexpr std::size_t kMaxAreas = 4;
-// A software driver sorts every triangle of a frame into the tiles that it covers before it draws any, and
-// holds them all at once: megabytes for a whole world. A flush after this many lets it draw those and use
-// the memory again. The frames take no longer for it.
-constexpr std::size_t kTrianglesPerFlush = 8'000;
 
 Rect around(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
@@ -133,8 +129,7 @@ void WorldPicture::draw_empty(const WorldView& view) {
 }
 
 void WorldPicture::show(std::span<const Rect> areas, unsigned destination) const {
-  std::size_t unflushed = 0;
-  for (const Rect& area : areas) redraw(area, unflushed);
+  for (const Rect& area : areas) redraw(area);
   copy(picture_.id(), destination, {{}, view_.size});
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
@@ -149,7 +144,7 @@ void WorldPicture::allocate(Vec2 size) {
   picture_colors_ = attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
 }
 
-void WorldPicture::redraw(const Rect& area, std::size_t& unflushed_triangles) const {
+void WorldPicture::redraw(const Rect& area) const {
   glBindFramebuffer(GL_FRAMEBUFFER, samples_.id());
   glViewport(0, 0, view_.size.x, view_.size.y);
   glEnable(GL_SCISSOR_TEST);
@@ -162,11 +157,6 @@ void WorldPicture::redraw(const Rect& area, std::size_t& unflushed_triangles) co
   for (const Placed& placed : items_) {
     if (placed.area.intersection(area).empty()) continue;
     shader_.draw(*placed.item.triangles, placed.item.material, placed.item.bones, view_);
-    unflushed_triangles += placed.item.triangles->indices().size() / 3;
-    if (unflushed_triangles >= kTrianglesPerFlush) {
-      glFlush();
-      unflushed_triangles = 0;
-    }
   }
 
   for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <span>
 #include <vector>
@@ -64,8 +63,7 @@ class WorldPicture {
   void allocate(Vec2 size);
   // Redraws `areas` and copies the picture to `destination`, which it binds.
   void show(std::span<const Rect> areas, unsigned destination) const;
-  // Adds what it draws to the triangles drawn since the driver was last flushed.
-  void redraw(const Rect& area, std::size_t& unflushed_triangles) const;
+  void redraw(const Rect& area) const;
 
   MeshShader& shader_;
   WorldView view_;
