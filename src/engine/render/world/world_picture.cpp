@@ -15,6 +15,11 @@ namespace {
 constexpr int kSamples = 4;
 // Each area costs a pass over what lies in it, so beyond this many one large area is cheaper.
 constexpr std::size_t kMaxAreas = 4;
+// A software driver sorts every triangle that it is given into the tiles that it covers, and holds them all
+// until it draws them. A fresh picture is drawn whole, with more triangles than any other frame: there the
+// driver is made to draw them after each this many, which spares megabytes. A flush would not do: the driver
+// keeps what each flushed part used, a scene's pictures among them, until it needs that part's slot again.
+constexpr std::size_t kTrianglesPerFinish = 8'000;
 
 Rect around(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
@@ -118,18 +123,18 @@ void WorldPicture::draw(const WorldView& view, std::vector<WorldItem> items) {
       fits && view == view_ ? changed_areas(visible) : std::vector{Rect{{}, view.size}};
   view_ = view;
   items_ = std::move(visible);
-  show(areas, destination);
+  show(areas, destination, !fits);
 }
 
 void WorldPicture::draw_empty(const WorldView& view) {
   const unsigned destination = bound_framebuffer();
   draw(view, {});
   const Rect corner{{}, glm::ceil(view.size / 2.0f)};
-  show(std::span(&corner, 1), destination);
+  show(std::span(&corner, 1), destination, false);
 }
 
-void WorldPicture::show(std::span<const Rect> areas, unsigned destination) const {
-  for (const Rect& area : areas) redraw(area);
+void WorldPicture::show(std::span<const Rect> areas, unsigned destination, bool fresh) const {
+  for (const Rect& area : areas) redraw(area, fresh);
   copy(picture_.id(), destination, {{}, view_.size});
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
@@ -144,7 +149,7 @@ void WorldPicture::allocate(Vec2 size) {
   picture_colors_ = attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
 }
 
-void WorldPicture::redraw(const Rect& area) const {
+void WorldPicture::redraw(const Rect& area, bool fresh) const {
   glBindFramebuffer(GL_FRAMEBUFFER, samples_.id());
   glViewport(0, 0, view_.size.x, view_.size.y);
   glEnable(GL_SCISSOR_TEST);
@@ -154,9 +159,15 @@ void WorldPicture::redraw(const Rect& area) const {
   glClearColor(sky.r * sky.a, sky.g * sky.a, sky.b * sky.a, sky.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+  std::size_t undrawn_triangles = 0;
   for (const Placed& placed : items_) {
     if (placed.area.intersection(area).empty()) continue;
     shader_.draw(*placed.item.triangles, placed.item.material, placed.item.bones, view_);
+    undrawn_triangles += placed.item.triangles->indices().size() / 3;
+    if (fresh && undrawn_triangles >= kTrianglesPerFinish) {
+      glFinish();
+      undrawn_triangles = 0;
+    }
   }
 
   for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);

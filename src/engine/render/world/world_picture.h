@@ -61,9 +61,10 @@ class WorldPicture {
   static Placed place(WorldItem item, const WorldView& view);
   std::vector<Rect> changed_areas(std::span<const Placed> items) const;
   void allocate(Vec2 size);
-  // Redraws `areas` and copies the picture to `destination`, which it binds.
-  void show(std::span<const Rect> areas, unsigned destination) const;
-  void redraw(const Rect& area) const;
+  // Redraws `areas` and copies the picture to `destination`, which it binds. A `fresh` picture was just
+  // allocated, and is drawn whole.
+  void show(std::span<const Rect> areas, unsigned destination, bool fresh) const;
+  void redraw(const Rect& area, bool fresh) const;
 
   MeshShader& shader_;
   WorldView view_;
