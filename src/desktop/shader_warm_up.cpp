@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <elf.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <link.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/base/owned.h"
@@ -22,24 +25,22 @@ namespace rilobix {
 
 namespace {
 
-// The linker's note of this build, as hex digits, or nothing.
-std::string build_id() {
-  std::string id;
+// The linker's note of each object loaded, as hex digits, the program's first; empty for one without a note.
+std::vector<std::string> loaded_build_ids() {
+  std::vector<std::string> ids;
   dl_iterate_phdr(
       [](dl_phdr_info* object, std::size_t, void* found) {
-        // Only the program itself, which comes first.
-        for (int index = 0; index < object->dlpi_phnum; ++index) {
+        std::string& id = static_cast<std::vector<std::string>*>(found)->emplace_back();
+        for (int index = 0; index < object->dlpi_phnum && id.empty(); ++index) {
           const ElfW(Phdr)& header = object->dlpi_phdr[index];
           if (header.p_type != PT_NOTE) continue;
           const auto* notes = reinterpret_cast<const std::byte*>(object->dlpi_addr + header.p_vaddr);
-          auto& hex = *static_cast<std::string*>(found);
-          hex = build_id_in({notes, header.p_memsz});
-          if (!hex.empty()) return 1;
+          id = build_id_in({notes, header.p_memsz});
         }
-        return 1;
+        return 0;
       },
-      &id);
-  return id;
+      &ids);
+  return ids;
 }
 
 std::string gl_text(GLenum name) {
@@ -71,9 +72,12 @@ std::string build_id_in(std::span<const std::byte> notes) {
 }
 
 std::string compiled_build() {
-  static const std::string program = build_id();
-  if (program.empty()) return {};
-  return fmt::format("{}\n{}\n{}\n{}\n", program, gl_text(GL_VENDOR), gl_text(GL_RENDERER),
+  std::vector<std::string> ids = loaded_build_ids();
+  if (ids.empty() || ids.front().empty()) return {};
+  // The driver's cache keys on the driver's own build, which an update can change under the same version, so
+  // every library loaded by now counts, in an order that does not depend on how they were loaded.
+  std::sort(ids.begin() + 1, ids.end());
+  return fmt::format("{}\n{}\n{}\n{}\n", fmt::join(ids, " "), gl_text(GL_VENDOR), gl_text(GL_RENDERER),
                      gl_text(GL_VERSION));
 }
 

@@ -20,8 +20,8 @@ inline constexpr const char* kWarmUpKept = "The driver's cache holds every progr
 // end of `notes` ends the search unread.
 std::string build_id_in(std::span<const std::byte> notes);
 
-// What the programs compile to: this build of the app and the driver of the current context. Empty when the
-// app's build cannot be told apart from others.
+// What the programs compile to: this build of the app, the builds of the libraries loaded (the driver's among
+// them) and the driver of the current context. Empty when the app's build cannot be told apart from others.
 std::string compiled_build();
 
 // Compiles every program that drawing can use on a thread of its own, so that the GL driver's cache holds

@@ -1,5 +1,6 @@
 #include "desktop/shader_warm_up.h"
 
+#include <dlfcn.h>
 #include <elf.h>
 #include <gmock/gmock.h>
 
@@ -119,6 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Notes{"WithItsDescriptionCutShort", {4, 20, NT_GNU_BUILD_ID, kGnu, kDeadBeef}, ""},
                     Notes{"WithItsNameCutShort", {4, 0, NT_GNU_BUILD_ID}, ""}),
     [](const auto& info) { return info.param.name; });
+
+// The driver's cache keys on the driver's own build, which an update can change under the same version, so a
+// library of another build, here one loaded for the first time, makes another build of the programs.
+TEST(TheCompiledBuild, NamesEveryLibraryLoaded) {
+  const std::string before = compiled_build();
+  ASSERT_FALSE(before.empty());
+  void* library = dlopen("libbenchmark.so", RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(library, nullptr) << dlerror();
+  EXPECT_NE(compiled_build(), before);
+  dlclose(library);
+}
 
 TEST(ShaderWarmUp, AQuitInTheMiddleEndsTheAppCleanly) {
   const TempFolder home;
