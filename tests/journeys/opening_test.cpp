@@ -71,27 +71,20 @@ TEST_F(Opening, ALaunchRegistersTheSessionLeftOpenHoweverLateThePageStarted) {
   module.moduleName = "M1";
   learner.currentSession.emplace().modulesPlayed.push_back(module);
   SaveSystem::SaveUserData(learner);
-  load(R"(
-objects:
-  - prefab: prefabs/Bootstrap
-  - prefab: prefabs/ui/canvas
-    children:
-      - name: Page
-        active: false
-        newUserManager:
-          LaunchPlayerButton: $launch
-          registerNewUserButton: $register
-          secondPage_UserProfilePicButton: $back
-          userNameInputField: $name
-          warning: $warning
-          warningImage: $icon
-        children:
-          - {prefab: prefabs/ui/text_button, name: Launch, id: launch}
-          - {prefab: prefabs/ui/text_button, id: register, active: false}
-          - {prefab: prefabs/ui/text_button, id: back, active: false}
-          - {prefab: prefabs/ui/input_field, id: name, active: false}
-          - {prefab: prefabs/ui/text, id: warning}
-          - {prefab: prefabs/ui/icon, id: icon})",
+  load(scene_with_a_hidden_page(R"(newUserManager:
+  LaunchPlayerButton: $launch
+  registerNewUserButton: $register
+  secondPage_UserProfilePicButton: $back
+  userNameInputField: $name
+  warning: $warning
+  warningImage: $icon
+children:
+  - {prefab: prefabs/ui/text_button, name: Launch, id: launch}
+  - {prefab: prefabs/ui/text_button, id: register, active: false}
+  - {prefab: prefabs/ui/text_button, id: back, active: false}
+  - {prefab: prefabs/ui/input_field, id: name, active: false}
+  - {prefab: prefabs/ui/text, id: warning}
+  - {prefab: prefabs/ui/icon, id: icon})"),
        "Opening Scene");
   StoredProfiles::selectedUserData() = std::make_shared<StoredProfiles::ListedProfile>(
       StoredProfiles::listing_of(*SaveSystem::LoadDataByName("Zoé")));

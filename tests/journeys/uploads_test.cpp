@@ -134,17 +134,10 @@ TEST_F(Uploads, TheModuleListsBackButtonRegistersTheSessionHoweverLateItStarted)
   answer_two_questions_with_a_long_pause();
   tap("PauseMenu/Card/Buttons/Home");
   wait_for_scene("M1_MenuScene");
-  content.write("scenes/Modules_Menu.yaml", R"(
-objects:
-  - prefab: prefabs/Bootstrap
-  - prefab: prefabs/ui/canvas
-    children:
-      - name: Page
-        active: false
-        children:
-          - prefab: prefabs/menus/back_button
-            tag: back_to_opening_scene_btn
-            loadscene: {sceneName: Opening Scene})");
+  content.write("scenes/Modules_Menu.yaml", scene_with_a_hidden_page(R"(children:
+  - prefab: prefabs/menus/back_button
+    tag: back_to_opening_scene_btn
+    loadscene: {sceneName: Opening Scene})"));
   tap_when_ready("Menu");
   wait_for_scene("Modules_Menu");
   seconds(1);

@@ -255,4 +255,16 @@ Bitmap Journey::screenshot(std::string_view name) {
   return picture;
 }
 
+std::string scene_with_a_hidden_page(std::string_view page) {
+  std::string scene = R"(objects:
+  - prefab: prefabs/Bootstrap
+  - prefab: prefabs/ui/canvas
+    children:
+      - name: Page
+        active: false
+)";
+  for (const std::string& line : text::lines(page)) scene += "        " + line + "\n";
+  return scene;
+}
+
 }  // namespace rilobix

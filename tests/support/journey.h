@@ -61,4 +61,8 @@ class Journey : public SceneTest {
   static Bitmap screenshot(std::string_view name);
 };
 
+// A scene whose canvas holds one object, "Page", that starts hidden, so that a test can show it late with
+// object("Page").set_active(true). `page` is the rest of the page's YAML, at the page's own indent.
+std::string scene_with_a_hidden_page(std::string_view page);
+
 }  // namespace rilobix
