@@ -1,6 +1,12 @@
 #include "core/save/save_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <map>
+#include <set>
 
 #include "core/languages/label_translator.h"
 #include "core/learner/player.h"
@@ -22,9 +28,22 @@ const std::string kExtension = ".rilobix";
 // The key of the message in the dictionary of the interface.
 constexpr std::string_view kCannotSave = "progress_cannot_be_saved";
 
-// The learner hears of failing saves once, and again only once a save has gone through in between.
+// A learner hears that the disk refuses their answers once, and again only once a save of theirs has gone
+// through in between.
 struct Failures {
-  bool failing = false;
+  std::set<std::string, std::less<>> told;
+};
+
+// A profile that grows by a year of daily play takes under a megabyte. A file above this is none that this
+// app wrote, and reading it would take gigabytes of memory and many seconds before the first frame.
+constexpr std::uintmax_t kLargestProfile = 32 << 20;
+
+// Said once a run for each such file, however often the profiles are listed.
+struct TooLarge : Error {
+  using Error::Error;
+};
+struct TooLargeWarned {
+  std::set<std::string, std::less<>> names;
 };
 
 // The files that the disk refused, by profile name. They are newer than what is on disk, so they are read in
@@ -35,9 +54,32 @@ struct Unwritten {
 
 std::map<std::string, std::string, std::less<>>& unwritten() { return service<Unwritten>().files; }
 
-void note_outcome(bool saved) {
-  if (!std::exchange(service<Failures>().failing, !saved) && !saved)
-    android::show_toast(in_current_language(kCannotSave));
+void tell_the_learner(const Player& player, bool saved) {
+  auto& told = service<Failures>().told;
+  if (saved) {
+    told.erase(player.playerName);
+  } else if (told.insert(player.playerName).second) {
+    android::show_toast(in_language(kCannotSave, player.languageApp));
+  }
+}
+
+// Refused unread when it is larger than any profile can be. A FIFO or a device in the file's place is refused
+// too, since reading it could block or never end.
+std::string read_profile(const fs::path& file) {
+  const int handle = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (handle < 0) throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
+  struct stat status {};
+  const bool usable = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  ::close(handle);
+  if (!usable) throw Error("cannot read {}: it is not a file", file.string());
+  if (size > kLargestProfile) {
+    throw TooLarge("{}: a profile may take {} MB, and this one takes {} MB; it is left alone", file.string(),
+                   kLargestProfile >> 20, size >> 20);
+  }
+  std::string bytes = files::read(file);
+  if (bytes.size() > kLargestProfile) throw TooLarge("{} grew while it was read", file.string());
+  return bytes;
 }
 
 Error bad_name(std::string_view name) {
@@ -48,7 +90,9 @@ Error bad_name(std::string_view name) {
 void delete_profile(std::string name, std::string photo) {
   if (!is_valid_name(name)) return log::error("{}", bad_name(name).what());
   unwritten().erase(name);
-  fs::remove(save_file(name));
+  // Only a file that is there, so that a profile that the disk refused goes also from a read-only disk.
+  if (std::error_code ignored; fs::exists(fs::symlink_status(save_file(name), ignored)))
+    fs::remove(save_file(name));
   if (const Ref<Player> player = Player::self();
       player && (player->playerName == name || player->stored_as == name)) {
     player->reset();
@@ -78,21 +122,29 @@ fs::path ImageFileDestination() { return folders().data() / "Temporarry101.png";
 
 std::vector<std::string> stored_names() {
   std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folders().data())) {
+  std::error_code missing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folders().data(), missing)) {
     const std::string file = entry.path().filename();
     std::error_code ignored;
     if (!file.ends_with(kExtension) || !entry.is_regular_file(ignored)) continue;
     std::string name = file.substr(0, file.size() - kExtension.size());
-    if (is_valid_name(name)) names.push_back(std::move(name));
+    if (is_valid_name(name) && !unwritten().contains(name)) names.push_back(std::move(name));
   }
+  // A folder that was removed under the app lists what the disk refused alone.
+  if (missing && missing != std::errc::no_such_file_or_directory)
+    throw fs::filesystem_error("cannot list the profiles", folders().data(), missing);
+  for (const auto& [name, bytes] : unwritten()) names.push_back(name);
   std::ranges::sort(names, [](const auto& a, const auto& b) { return text::collate(a, b) < 0; });
   return names;
 }
 
 bool is_taken(std::string_view name) {
   std::error_code ignored;
-  return is_valid_name(name) && fs::exists(fs::symlink_status(save_file(name), ignored));
+  return is_valid_name(name) &&
+         (unwritten().contains(name) || fs::exists(fs::symlink_status(save_file(name), ignored)));
 }
+
+bool holds_unwritten(std::string_view name) { return unwritten().contains(name); }
 
 std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
   try {
@@ -112,11 +164,14 @@ std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
       return nullptr;
     }
     auto data = std::make_shared<UserData>(
-        decode_profile(refused == unwritten().end() ? files::read(file) : refused->second));
+        decode_profile(refused == unwritten().end() ? read_profile(file) : refused->second));
     // Whatever name a copied or crafted file holds, it is only ever written back to where it came from.
     data->playerName = std::string(name);
     log::info("{}", name);
     return data;
+  } catch (const TooLarge& failure) {
+    if (service<TooLargeWarned>().names.emplace(name).second) log::warning("{}", failure.what());
+    return nullptr;
   } catch (const std::exception& failure) {
     log::error("error trying to load player #{} : {}", name, failure.what());
     return nullptr;
@@ -138,10 +193,11 @@ bool SavePlayer() {
 }
 
 bool overwrite_with(Player& player) {
-  player.unsaved = !SaveUserData(UserData(player));
-  if (player.unsaved) return false;
-  player.stored_as = player.playerName;
-  return true;
+  const bool saved = SaveUserData(UserData(player));
+  // A refused save is held in memory under the learner's name, which is theirs from then on.
+  if (saved || holds_unwritten(player.playerName)) player.stored_as = player.playerName;
+  if (is_valid_name(player.playerName)) tell_the_learner(player, saved);
+  return saved;
 }
 
 bool SaveUserData(const UserData& data) {
@@ -156,11 +212,9 @@ bool SaveUserData(const UserData& data) {
   } catch (const std::exception& failure) {
     log::error("{}", failure.what());
     if (!bytes.empty()) unwritten().insert_or_assign(data.playerName, std::move(bytes));
-    note_outcome(false);
     return false;
   }
   unwritten().erase(data.playerName);
-  note_outcome(true);
   write_unwritten();
   return true;
 }
