@@ -1,15 +1,13 @@
 #include "core/save/save_system.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstring>
 #include <map>
 #include <set>
 
 #include "core/languages/label_translator.h"
 #include "core/learner/player.h"
+#include "core/save/bounded_read.h"
 #include "core/save/photo_owner.h"
 #include "core/save/profile_codec.h"
 #include "engine/base/error.h"
@@ -25,6 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kExtension = ".rilobix";
+// Its name is none that a profile's recordings folder can take.
+constexpr std::string_view kListing = ".listing";
 // The key of the message in the dictionary of the interface.
 constexpr std::string_view kCannotSave = "progress_cannot_be_saved";
 
@@ -39,9 +39,6 @@ struct Failures {
 constexpr std::uintmax_t kLargestProfile = 32 << 20;
 
 // Said once a run for each such file, however often the profiles are listed.
-struct TooLarge : Error {
-  using Error::Error;
-};
 struct TooLargeWarned {
   std::set<std::string, std::less<>> names;
 };
@@ -61,25 +58,6 @@ void tell_the_learner(const Player& player, bool saved) {
   } else if (told.insert(player.playerName).second) {
     android::show_toast(in_language(kCannotSave, player.languageApp));
   }
-}
-
-// Refused unread when it is larger than any profile can be. A FIFO or a device in the file's place is refused
-// too, since reading it could block or never end.
-std::string read_profile(const fs::path& file) {
-  const int handle = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (handle < 0) throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
-  struct stat status {};
-  const bool usable = ::fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
-  const auto size = static_cast<std::uintmax_t>(status.st_size);
-  ::close(handle);
-  if (!usable) throw Error("cannot read {}: it is not a file", file.string());
-  if (size > kLargestProfile) {
-    throw TooLarge("{}: a profile may take {} MB, and this one takes {} MB; it is left alone", file.string(),
-                   kLargestProfile >> 20, size >> 20);
-  }
-  std::string bytes = files::read(file);
-  if (bytes.size() > kLargestProfile) throw TooLarge("{} grew while it was read", file.string());
-  return bytes;
 }
 
 Error bad_name(std::string_view name) {
@@ -106,7 +84,22 @@ void delete_profile(std::string name, std::string photo) {
 
 bool is_valid_name(std::string_view name) {
   return files::is_plain_name(name) && files::is_plain_name(std::string(name) + kExtension) &&
-         text::is_valid(name);
+         text::is_valid(name) && name != kListing;
+}
+
+fs::path listing_file() { return folders().data() / kListing; }
+
+std::optional<FileStamp> stamp_of(std::string_view name) {
+  struct stat status {};
+  if (!is_valid_name(name) || ::stat(save_file(name).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    return std::nullopt;
+  return stamp_of(status);
+}
+
+FileStamp stamp_of(const struct stat& status) {
+  return {.size = static_cast<std::uint64_t>(status.st_size),
+          .modified_ns = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+          .inode = status.st_ino};
 }
 
 fs::path recordings_folder(std::string_view name) {
@@ -163,8 +156,9 @@ std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
                                              : "Save file not found in " + file.string());
       return nullptr;
     }
-    auto data = std::make_shared<UserData>(
-        decode_profile(refused == unwritten().end() ? read_profile(file) : refused->second));
+    auto data = std::make_shared<UserData>(decode_profile(
+        refused == unwritten().end() ? read_bounded(file, kLargestProfile, true, "profile").bytes
+                                     : refused->second));
     // Whatever name a copied or crafted file holds, it is only ever written back to where it came from.
     data->playerName = std::string(name);
     log::info("{}", name);

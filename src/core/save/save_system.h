@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/records/user_data.h"
+
+struct stat;
 
 // One save file per profile in the data folder. Loads and saves log their failures and never throw.
 namespace rilobix::SaveSystem {
@@ -29,6 +33,20 @@ bool is_taken(std::string_view name);
 // Whether the disk refused the last save of that profile, so that what is held of it here is newer than its
 // file. This is the one record of what the disk refused.
 bool holds_unwritten(std::string_view name);
+
+// What tells one version of a save file from another without reading it. Every save renames a new file
+// into place, so a save changes the inode even when the size and the time stay.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// Of the save file, following a link; none unless it is a regular file.
+std::optional<FileStamp> stamp_of(std::string_view name);
+FileStamp stamp_of(const struct stat& status);
+// Where StoredProfiles keeps what the chooser shows of each profile.
+std::filesystem::path listing_file();
 
 // Null when there is no readable file. Without a name, the live learner's. A file larger than any profile can
 // be is left unread, with a warning once a run.

@@ -27,9 +27,14 @@ using Listing = std::vector<std::shared_ptr<ListedProfile>>;
 
 ListedProfile listing_of(const UserData& user);
 
-// Those that load, in the folder's order. Each is read whole, so that a file that does not load is left out,
-// and only its listing is kept.
+// Those that load, in the folder's order, with those whose file the disk refused. A file is read whole, so
+// that one that does not load is left out, unless the kept listing (profile_listing.h) holds it as it is
+// now. Only its listing is kept. Writes nothing: a start that does not hold the home calls it.
 Listing FindUsers();
+
+// Writes the listing that the last FindUsers made, when it differs from the one kept. Only the run that holds
+// the home may call it. A refusal of the disk is no fault: the profiles are read again next time.
+void keep_listing();
 
 // Takes the last-user flag from every stored profile, gives it to `player` and saves the player. Only the
 // profiles that hold the flag are read and written: those that the last listing found flagged, and those

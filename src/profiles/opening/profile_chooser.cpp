@@ -120,6 +120,8 @@ void newUserSelectionMenu::Init() {
     fill_tile(tile, *users[place]);
     if (tile->name() == selected_name) selectThisUser(tile);
   }
+  // This scene runs only in the run that holds the home, so it may write the listing.
+  StoredProfiles::keep_listing();
 }
 
 void newUserSelectionMenu::fill_tile(const Ref<Object>& tile, ListedProfile& user) {
