@@ -86,8 +86,8 @@ void AHundredLearners(benchmark::State& state) {
 BENCHMARK(AHundredLearners)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // From the start of the process to the opening scene's first drawn frame, with 100 learners against one,
-// taking turns in one run so that both meet the same load of the machine. Each home was opened once before,
-// as a device that a class shares has been; `first_start_ms` is that very first start of the hundred.
+// taking turns in one run so that both meet the same load of the machine. Each home was opened before, as a
+// device that a class shares has been; `first_start_ms` is the very first start of the hundred.
 void AClassroomOpens(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const auto first_frame = [](const TempFolder& home) {
@@ -103,6 +103,8 @@ void AClassroomOpens(benchmark::State& state) {
   store_learners(alone, 1);
   store_learners(shared, kLearners);
   state.counters["first_start_ms"] = first_frame(shared);
+  // The first start gives every tile its colour, which the second lists.
+  first_frame(shared);
   first_frame(alone);
   double alone_ms = 0;
   double shared_ms = 0;
