@@ -151,6 +151,21 @@ TEST_F(ProfileListing, AnOddOrHostileListingIsLeftOut) {
   }
 }
 
+// A listing can claim what it likes of a file whose stamp it copied; what changes a profile reads the file.
+TEST_F(ProfileListing, ADeletionTakesThePhotoThatTheFileNamesAndNotTheListing) {
+  StoredProfiles::FindUsers();
+  StoredProfiles::keep_listing();
+  const fs::path picture = home.write("profiles/cat.png", "x");
+  auto entries = StoredProfiles::decode_listing(files::read(listing_file()));
+  for (auto& entry : entries) entry.profile.photo_de_Profil = picture.string();
+  files::write(listing_file(), StoredProfiles::encode_listing(entries));
+  for (const auto& user : StoredProfiles::FindUsers()) {
+    if (user->playerName == "Zoé") StoredProfiles::Delete(*user);
+  }
+  EXPECT_FALSE(is_taken("Zoé"));
+  EXPECT_TRUE(fs::exists(picture));
+}
+
 // A listing that is kept is read back as it was written, texts and lists that are absent included.
 TEST_F(ProfileListing, KeepsWhatTheChooserShows) {
   StoredProfiles::ListedProfile odd{.playerName = "Noé\n1:2",

@@ -131,7 +131,9 @@ void SetAsTheLastUser(Player& player) {
 void Delete(const ListedProfile& profile) {
   UserData deleted;
   deleted.playerName = profile.playerName;
-  deleted.photo_de_Profil = profile.photo_de_Profil;
+  // The photo that the file names, rather than one that a listing claims.
+  const auto stored = SaveSystem::LoadDataByName(profile.playerName);
+  deleted.photo_de_Profil = stored ? stored->photo_de_Profil : profile.photo_de_Profil;
   SaveSystem::DeleteUser(deleted);
 }
 

@@ -41,7 +41,8 @@ void keep_listing();
 // given the flag since.
 void SetAsTheLastUser(Player& player);
 
-// Removes the profile's file, photo and recordings; throws when one of them stays.
+// Removes the profile's file, the photo that its file names, and its recordings; throws when one of them
+// stays.
 void Delete(const ListedProfile& profile);
 
 // The profile chosen in the opening scene, or null.
