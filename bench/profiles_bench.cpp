@@ -103,7 +103,8 @@ void AClassroomOpens(benchmark::State& state) {
   store_learners(alone, 1);
   store_learners(shared, kLearners);
   state.counters["first_start_ms"] = first_frame(shared);
-  // The first start gives every tile its colour, which the second lists.
+  // The first start gives every tile its colour; a file written in the tick of the clock in which the listing
+  // was kept is read again at the second.
   first_frame(shared);
   first_frame(alone);
   double alone_ms = 0;

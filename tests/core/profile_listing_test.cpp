@@ -151,6 +151,17 @@ TEST_F(ProfileListing, AnOddOrHostileListingIsLeftOut) {
   }
 }
 
+TEST_F(ProfileListing, AProfileSavedAfterItWasListedIsKeptAsItIsNow) {
+  StoredProfiles::FindUsers();
+  store("Zoé", "fr-FR");
+  fs::last_write_time(save_file("Zoé"), an_hour_ago());
+  StoredProfiles::relist(*LoadDataByName("Zoé"));
+  StoredProfiles::keep_listing();
+  overwrite_in_place(save_file("Zoé"), fs::last_write_time(save_file("Zoé")));
+  EXPECT_EQ(listed(), "Léo es-ES, Mia ar-TU, Zoé fr-FR")
+      << "from the listing, since the file is no profile now";
+}
+
 // A listing can claim what it likes of a file whose stamp it copied; what changes a profile reads the file.
 TEST_F(ProfileListing, ADeletionTakesThePhotoThatTheFileNamesAndNotTheListing) {
   StoredProfiles::FindUsers();

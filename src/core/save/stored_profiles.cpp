@@ -1,5 +1,6 @@
 #include "core/save/stored_profiles.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -99,6 +100,16 @@ Listing FindUsers() {
   }
   flagged_names() = std::move(flagged);
   return users;
+}
+
+void relist(const UserData& user) {
+  Made& made = service<Made>();
+  const auto entry =
+      std::ranges::find(made.entries, user.playerName, [](auto& each) { return each.profile.playerName; });
+  const auto stamp = SaveSystem::stamp_of(user.playerName);
+  if (entry == made.entries.end() || !stamp || SaveSystem::holds_unwritten(user.playerName)) return;
+  *entry = {*stamp, listing_of(user)};
+  made.differs = true;
 }
 
 void keep_listing() {

@@ -32,6 +32,9 @@ ListedProfile listing_of(const UserData& user);
 // now. Only its listing is kept. Writes nothing: a start that does not hold the home calls it.
 Listing FindUsers();
 
+// After a save of a listed profile, so that the listing to be kept holds it as it is now.
+void relist(const UserData& user);
+
 // Writes the listing that the last FindUsers made, when it differs from the one kept. Only the run that holds
 // the home may call it. A refusal of the disk is no fault: the profiles are read again next time.
 void keep_listing();
