@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "core/save/profile_codec.h"
 #include "core/save/save_system.h"
+#include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +16,7 @@
 #include "profiles/opening/profile_chooser.h"
 #include "support/folders.h"
 #include "support/large_profile.h"
+#include "support/launch.h"
 #include "support/log_capture.h"
 
 namespace rilobix {
@@ -82,6 +84,42 @@ void AHundredLearners(benchmark::State& state) {
   }
 }
 BENCHMARK(AHundredLearners)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// From the start of the process to the opening scene's first drawn frame, with 100 learners against one,
+// taking turns in one run so that both meet the same load of the machine. Each home was opened before, as a
+// device that a class shares has been; `first_start_ms` is the very first start of the hundred.
+void AClassroomOpens(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto first_frame = [](const TempFolder& home) {
+    const auto start = Clock::now();
+    Launch app({"--home", home.path()});
+    app.wait_for_first_frame();
+    const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (!app.quit()) throw Error("the app failed to quit");
+    return milliseconds;
+  };
+  const TempFolder alone;
+  const TempFolder shared;
+  store_learners(alone, 1);
+  store_learners(shared, kLearners);
+  state.counters["first_start_ms"] = first_frame(shared);
+  // The first start gives every tile its colour; a file written in the tick of the clock in which the listing
+  // was kept is read again at the second.
+  first_frame(shared);
+  first_frame(alone);
+  double alone_ms = 0;
+  double shared_ms = 0;
+  for (auto _ : state) {
+    const double one = first_frame(alone);
+    const double hundred = first_frame(shared);
+    alone_ms += one;
+    shared_ms += hundred;
+    state.SetIterationTime(hundred / 1000);
+  }
+  state.counters["one_learner_ms"] = alone_ms / static_cast<double>(state.iterations());
+  state.counters["learners_ratio"] = shared_ms / alone_ms;
+}
+BENCHMARK(AClassroomOpens)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 }  // namespace
 }  // namespace rilobix

@@ -5,9 +5,11 @@
 #include "core/languages/translated_label.h"
 #include "core/lesson/scorable.h"
 #include "core/save/save_system.h"
+#include "engine/base/settings.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/graphics/label.h"
 #include "support/scene_fixture.h"
+#include "support/scripted_device.h"
 
 namespace rilobix {
 namespace {
@@ -157,6 +159,7 @@ objects:
         - {French: Suivant, English: Next, Spanish: Siguiente}
         - {French: Fin, Spanish: Final}
         - {key: name_taken, French: Déjà pris, English: Taken}
+        - {key: progress_cannot_be_saved, French: Pas enregistré, English: Not saved, Spanish: No guardado}
   - {name: Player, Player: }
   - {name: ByTitle, Label: , LocalizedText: {txtToParse: greeting_fr, lineToRead: intro}}
   - {name: ByNumber, active: false, Label: , LocalizedText: {txtToParse: greeting_fr, lineToRead: 1}}
@@ -194,6 +197,19 @@ TEST_F(Languages, TheLearnersLanguageIsFoundByNameAndRefreshesLocalizedTexts) {
 
   choose("Spanish");
   EXPECT_THAT((std::array{shown("ByTitle"), shown("ByList")}), ElementsAre("bonjour", "oui"));
+}
+
+// As when a learner signs up in another language than the one that the page was shown in.
+TEST_F(Languages, ARefusedSaveIsToldInTheLearnersOwnLanguage) {
+  const std::vector<std::string>& toasts = scripted_device().toasts;
+  choose("English");
+  const std::filesystem::path data = folders().data();
+  std::filesystem::rename(data, std::filesystem::path(data) += ".away");
+  Player::self()->languageApp = "Spanish";
+  EXPECT_FALSE(SaveSystem::SavePlayer());
+  frames();
+  EXPECT_THAT(toasts, ElementsAre("No guardado"));
+  logged.take_errors();
 }
 
 TEST_F(Languages, LabelsAreTranslatedFromTheirAuthoredTextOnly) {

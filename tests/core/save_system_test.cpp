@@ -165,35 +165,56 @@ const RefusingDisk kRefusingDisks[] = {
 
 class SavesOnARefusingDisk : public Saves, public testing::WithParamInterface<RefusingDisk> {
  protected:
+  // In the file itself, not in what is held of it.
   static int right_answers_on_disk() {
-    const auto stored = LoadDataByName("Zoé");
-    const auto question = stored ? stored->find_eval("M1", "L1", kQuestion) : nullptr;
+    const auto question = decode_profile(files::read(save_file("Zoé"))).find_eval("M1", "L1", kQuestion);
     return question ? question->totalNumberOfCorrectAnswers : 0;
   }
   static void answer() { player().reponse(true, player(), "M1", "L1", kQuestion); }
+  static std::vector<std::string> listed() {
+    std::vector<std::string> names;
+    for (const auto& user : StoredProfiles::FindUsers()) names.push_back(user->playerName);
+    return names;
+  }
+  void quit() {
+    lifecycle().request_quit();
+    frames();
+    ASSERT_TRUE(lifecycle().has_quit());
+  }
+
+  // Zoé is loaded, with one answer saved. False when the disk cannot be made to refuse here.
+  bool start_with_zoe() {
+    scripted_device();
+    if (GetParam().on_its_own_file_system) {
+      if (disk.emplace(kRoom).path().empty()) return false;
+      fs::remove(data);
+      fs::create_directory_symlink(disk->path(), data);
+    }
+    if (GetParam().needs_a_plain_user && geteuid() == 0) return false;
+    store_sample_as("Zoé");
+    if (!player().LoadPlayerByName("Zoé")) return false;
+    answer();
+    saved = SavePlayer() ? right_answers_on_disk() : -1;
+    return saved >= 0;
+  }
+  void refuse() { GetParam().refuse(disk ? &*disk : nullptr, data); }
+  void mend() { GetParam().mend(disk ? &*disk : nullptr, data); }
 
   static constexpr const char* kQuestion = "M1_L1_Q1 Qcm";
+  const fs::path data = folders().data();
   std::optional<FullFileSystem> disk;
+  int saved = 0;  // Zoé's right answers in her file at the start
 };
 
-TEST_P(SavesOnARefusingDisk, TellTheLearnerOnceAndKeepTheAnswersForTheNextSaveAndTheQuit) {
-  const fs::path data = folders().data();
-  if (GetParam().on_its_own_file_system) {
-    if (disk.emplace(kRoom).path().empty()) GTEST_SKIP() << disk->why_not();
-    fs::remove(data);
-    fs::create_directory_symlink(disk->path(), data);
-  }
-  if (GetParam().needs_a_plain_user && geteuid() == 0) GTEST_SKIP() << "as root the folder takes writes";
-  FullFileSystem* own = disk ? &*disk : nullptr;
-  const std::vector<std::string>& toasts = scripted_device().toasts;
-  store_sample_as("Zoé");
-  ASSERT_TRUE(player().LoadPlayerByName("Zoé"));
-  answer();
-  ASSERT_TRUE(SavePlayer());
-  const std::string before = files::read(save_file("Zoé"));
-  const int saved = right_answers_on_disk();
+#define START_WITH_ZOE() \
+  if (!start_with_zoe()) GTEST_SKIP() << (disk ? disk->why_not() : "as root the folder takes writes")
 
-  GetParam().refuse(own, data);
+TEST_P(SavesOnARefusingDisk, TellTheLearnerOnceAndKeepTheAnswersForTheNextSaveAndTheQuit) {
+  START_WITH_ZOE();
+  const std::vector<std::string>& toasts = scripted_device().toasts;
+  const std::string before = files::read(save_file("Zoé"));
+
+  refuse();
   answer();
   EXPECT_FALSE(SavePlayer());
   answer();
@@ -201,23 +222,77 @@ TEST_P(SavesOnARefusingDisk, TellTheLearnerOnceAndKeepTheAnswersForTheNextSaveAn
   EXPECT_TRUE(player().LoadPlayerByName("")) << "as a timeline lesson does at its start";
   frames();
   EXPECT_EQ(toasts.size(), 1u) << "once while the saves fail";
-  GetParam().mend(own, data);
+  mend();
   EXPECT_EQ(files::read(save_file("Zoé")), before);
   EXPECT_THAT(files_in_data_folder(), testing::Contains("Zoé.rilobix"));
   EXPECT_TRUE(SavePlayer());
   EXPECT_EQ(right_answers_on_disk(), saved + 2);
 
-  GetParam().refuse(own, data);
+  refuse();
   answer();
   EXPECT_FALSE(SavePlayer());
   frames();
   EXPECT_EQ(toasts.size(), 2u) << "again, after a save that went through";
-  GetParam().mend(own, data);
-  lifecycle().request_quit();
-  frames();
-  EXPECT_TRUE(lifecycle().has_quit());
-  EXPECT_EQ(right_answers_on_disk(), saved + 3) << "the quit saves";
+  answer();
+  mend();
+  quit();
+  EXPECT_EQ(right_answers_on_disk(), saved + 4) << "the quit saves the learner, and what the disk refused";
   EXPECT_THAT(logged.take_errors(), testing::Not(testing::IsEmpty()));
+}
+
+// Nobody else's save tells the learner, and the quit writes the copies that the disk refused, also of a
+// learner who is no longer the live one.
+TEST_P(SavesOnARefusingDisk, TheQuitWritesWhatTheDiskRefusedOfALearnerWhoLeft) {
+  START_WITH_ZOE();
+  refuse();
+  answer();
+  EXPECT_FALSE(SavePlayer());
+  player().reset();  // as a sign-up begins
+  UserData other = *LoadDataByName("Zoé");
+  other.playerName = "Léo";
+  EXPECT_FALSE(SaveUserData(other));
+  frames();
+  EXPECT_EQ(scripted_device().toasts.size(), 1u);
+  mend();
+  quit();
+  EXPECT_EQ(right_answers_on_disk(), saved + 1);
+  EXPECT_TRUE(LoadDataByName("Léo"));
+  logged.take_errors();
+}
+
+// A profile whose saves the disk refused is as much there as one on disk: it is listed, its name is taken,
+// and a deletion takes it for good.
+TEST_P(SavesOnARefusingDisk, AProfileThatOnlyMemoryHoldsIsListedTakenAndDeletable) {
+  START_WITH_ZOE();
+  refuse();
+  player().reset();
+  player().playerName = "Nina";
+  answer();
+  EXPECT_FALSE(SavePlayer());
+  answer();
+  EXPECT_FALSE(SavePlayer());
+  EXPECT_THAT(logged.take_errors(), testing::Not(HasSubstr("not overwritten"))) << "her own name";
+  EXPECT_THAT(listed(), testing::Contains("Nina"));
+  EXPECT_TRUE(is_taken("Nina"));
+
+  player().reset();
+  player().playerName = "Nina";  // a new sign-up of the same name
+  EXPECT_FALSE(SavePlayer());
+  EXPECT_THAT(logged.take_errors(), HasSubstr("not overwritten"));
+  ASSERT_TRUE(player().LoadPlayerByName("Nina"));
+  const auto question = player().find_eval("M1", "L1", kQuestion);
+  ASSERT_TRUE(question);
+  EXPECT_EQ(question->totalNumberOfCorrectAnswers, 2);
+
+  for (const auto& user : StoredProfiles::FindUsers())
+    if (user->playerName == "Nina") StoredProfiles::Delete(*user);
+  EXPECT_THAT(listed(), testing::Not(testing::Contains("Nina")));
+  EXPECT_FALSE(is_taken("Nina"));
+  mend();
+  ASSERT_TRUE(player().LoadPlayerByName("Zoé"));
+  EXPECT_TRUE(SavePlayer());
+  quit();
+  EXPECT_THAT(stored_names(), ElementsAre("Zoé")) << "the deleted copy does not come back";
 }
 
 TEST_F(Saves, ALearnerLeftWhileTheDiskIsFullKeepsTheAnswersForWhenThereIsRoom) {
@@ -380,6 +455,32 @@ TEST_F(Saves, APhotoOfManyMegabytesIsRefusedBeforeItIsRead) {
   fs::resize_file(photo, std::uintmax_t{3} << 30);
   EXPECT_FALSE(load_photo(photo));
   EXPECT_TRUE(logged.contains("Zoé.png: a picture may take 48 MB, and this one takes 3072 MB"));
+}
+
+// The files are sparse. One at the bound is read, and found to be no profile; one a byte larger is not read.
+TEST_F(Saves, AProfileLargerThanAnyRealOneIsLeftUnreadWithOneWarning) {
+  store_sample_as("Zoé");
+  constexpr std::uintmax_t kBound = 32 << 20;
+  const std::tuple<const char*, std::uintmax_t, bool> files[] = {
+      {"AtTheBound", kBound, false},
+      {"AByteOver", kBound + 1, true},
+      {"SixGigabytes", std::uintmax_t{6} << 30, true}};
+  for (const auto& [name, size, refused] : files)
+    fs::resize_file(home.write(fmt::format("profiles/{}.rilobix", name), ""), size);
+  for (int listing = 0; listing < 2; ++listing) {
+    std::vector<std::string> listed;
+    for (const auto& user : StoredProfiles::FindUsers()) listed.push_back(user->playerName);
+    EXPECT_THAT(listed, ElementsAre("Zoé"));
+  }
+  for (const auto& [name, size, refused] : files) {
+    EXPECT_EQ(logged.count(fmt::format("{}.rilobix: a profile may take 32 MB", name)), refused ? 1 : 0)
+        << name;
+    EXPECT_FALSE(LoadDataByName(name));
+  }
+  const std::string errors = logged.take_errors();
+  EXPECT_THAT(errors, HasSubstr("error trying to load player #AtTheBound"));
+  EXPECT_THAT(errors, testing::Not(HasSubstr("AByteOver")));
+  EXPECT_TRUE(is_taken("AByteOver")) << "and never saved over";
 }
 
 TEST_F(Saves, TheResumeButtonIsOfferedOnlyWhenTheDefaultProfileExists) {

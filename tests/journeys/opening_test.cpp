@@ -4,12 +4,14 @@
 #include "core/save/stored_profiles.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
+#include "engine/base/settings.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "profiles/opening/launch_page.h"
 #include "profiles/photo/photo_files.h"
 #include "support/course_journey.h"
+#include "support/folders.h"
 #include "support/scripted_device.h"
 
 namespace rilobix {
@@ -212,6 +214,35 @@ TEST_F(Opening, BrowsingChangesNothingAndLaunchingAppliesTheChoice) {
   tap("Launch");
   wait_for_text("Choose a module");
   EXPECT_EQ(saved("Léo").languageApp, "en-GB");
+}
+
+// With the disk full from the start, the chooser's own writes (the tiles' colours) are refused before anybody
+// plays: the learner who then plays is the one told, in their language, for long enough to read it.
+TEST_F(Opening, ARefusedSaveIsToldToTheLearnerWhoseAnswersItHolds) {
+  constexpr std::string_view kMessage =
+      "Tus respuestas no se pueden guardar por ahora. Sigue jugando, la app lo volverá a intentar.";
+  FullFileSystem disk(256 * 1024);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  std::filesystem::remove(folders().data());
+  std::filesystem::create_directory_symlink(disk.path(), folders().data());
+  store_learner("Léo", "Modules_Menu", "es-ES");
+  store_learner("Zoé");
+  disk.leave_room(0);
+  start();
+  bool told = false;
+  for (int frame = 0; frame < 100; ++frame) {
+    seconds(0.05);
+    told = told || shows_text("Tes réponses") || shows_text(kMessage);
+  }
+  EXPECT_FALSE(told) << "nobody plays yet";
+
+  launch_learner("Léo");
+  wait_for_text(kMessage);
+  screenshot("saves_fail_spanish");
+  seconds(5);
+  EXPECT_TRUE(shows_text(kMessage)) << "long enough for a child to read";
+  wait_until("the message goes", [&] { return !shows_text(kMessage); });
+  EXPECT_THAT(logged.take_errors(), HasSubstr("No space left on device"));
 }
 
 TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {

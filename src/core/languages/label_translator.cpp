@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/languages/language_registry.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
@@ -110,10 +111,13 @@ void LabelsTranslotor::TranslateCurrentScene(Language target) {
   }
 }
 
-std::string in_current_language(std::string_view authored) {
+std::string in_current_language(std::string_view authored) { return in_language(authored, ""); }
+
+std::string in_language(std::string_view authored, std::string_view language) {
   const auto translator = LabelsTranslotor::self();
-  return translator ? translator->authored_text_in(authored, LanguageSettings::actualLanguage())
-                    : std::string(authored);
+  if (!translator) return std::string(authored);
+  const Language named = LanguageRegistry::named(language);
+  return translator->authored_text_in(authored, named ? named : LanguageSettings::actualLanguage());
 }
 
 }  // namespace rilobix

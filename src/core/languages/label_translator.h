@@ -61,5 +61,7 @@ class LabelsTranslotor : public Component {
 // A text authored for the dictionary, or its key, in the learner's language; as it stands without a
 // translator.
 std::string in_current_language(std::string_view authored);
+// The same in the language of that name, or in the current one when there is no such language.
+std::string in_language(std::string_view authored, std::string_view language);
 
 }  // namespace rilobix

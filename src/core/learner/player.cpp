@@ -29,13 +29,13 @@ void Player::on_create() {
 }
 
 void Player::on_app_quit() {
-  if (unsaved) SaveSystem::SavePlayerByName(*this);
+  if (unsaved()) SaveSystem::SavePlayerByName(*this);
   SaveSystem::write_unwritten();
 }
 
 bool Player::LoadPlayerByName(std::string name) {
   // A refused save is kept by SaveSystem and read back in the place of the file.
-  if (unsaved && !SaveSystem::SavePlayerByName(*this) && (name.empty() || name == playerName)) {
+  if (unsaved() && !SaveSystem::SavePlayerByName(*this) && (name.empty() || name == playerName)) {
     log::warning("{} stays as it is, since its file is older", playerName);
     return true;
   }
@@ -47,29 +47,34 @@ bool Player::LoadPlayerByName(std::string name) {
   static_cast<OpenRecords&>(*collector) = std::move(static_cast<OpenRecords&>(*data));
   static_cast<Profile&>(*this) = std::move(static_cast<Profile&>(*data));
   stored_as = playerName;
-  unsaved = false;
-  changeLangue();
+  // What was just read needs no writing back.
+  take_language();
   return true;
 }
 
 void Player::changeLangue() {
-  if (!SupportedLanguage) return;
+  if (take_language()) SaveSystem::SavePlayerByName(*this);
+}
+
+bool Player::take_language() {
+  if (!SupportedLanguage) return false;
   const auto current = LanguageSettings::actualLanguage();
   log::info("Change language from: {} To {}", current ? current->identifier : "", languageApp);
   const Language language = LanguageRegistry::named(languageApp);
-  if (!language) return;
+  if (!language) return false;
   LanguageSettings::set_actualLanguage(language);
   log::info("Language set to: {}", language->identifier);
-  SaveSystem::SavePlayerByName(*this);
+  return true;
 }
 
 bool Player::is_stored() const { return stored_as == playerName && SaveSystem::is_taken(playerName); }
+
+bool Player::unsaved() const { return stored_as == playerName && SaveSystem::holds_unwritten(playerName); }
 
 void Player::reset() {
   static_cast<Profile&>(*this) = {.fileName = "_"};
   static_cast<OpenRecords&>(*collector) = {};
   stored_as.reset();
-  unsaved = false;
   eval.clear();
 }
 

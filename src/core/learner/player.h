@@ -26,12 +26,14 @@ class Player : public Component, public Profile {
   static Ref<Player> self();
 
   // False when there is no readable file of that name; then nothing changes. A learner that is `unsaved` is
-  // saved first when it is the one named, and stays as it is while that fails.
+  // saved first, and stays as it is while that fails when it is the one named.
   bool LoadPlayerByName(std::string name);
   // Makes the language named by languageApp current, and saves when there is one.
   void changeLangue();
-  // Whether this learner has a save file.
+  // Whether this learner has a save file, or one that the disk refused.
   bool is_stored() const;
+  // The last save of this learner was refused, so what it holds is newer than its file. The quit saves again.
+  bool unsaved() const;
   // Becomes a new learner without a file, with nothing left of the previous one.
   void reset();
 
@@ -61,8 +63,6 @@ class Player : public Component, public Profile {
   Ref<LanguageRegistry> SupportedLanguage;
   // The save file that this learner came from or went to, the only existing one that a save may replace.
   std::optional<std::string> stored_as;
-  // The last save of this learner failed, so what it holds is newer than its file. The quit saves again.
-  bool unsaved = false;
 
   graphCallType currentGraphCallType = graphCallType::generalCall;
   std::string nameOfTheSelectedModuleFromModulesMenu;
@@ -77,6 +77,8 @@ class Player : public Component, public Profile {
  private:
   void on_create() override;
   void on_app_quit() override;
+  // Makes the language named by languageApp current.
+  bool take_language();
 };
 
 // For a question that is left: when its attempt holds nothing right, the counts filed last come back, so that

@@ -1,9 +1,13 @@
 #include "core/save/save_system.h"
 
+#include <sys/stat.h>
+
 #include <map>
+#include <set>
 
 #include "core/languages/label_translator.h"
 #include "core/learner/player.h"
+#include "core/save/bounded_read.h"
 #include "core/save/photo_owner.h"
 #include "core/save/profile_codec.h"
 #include "engine/base/error.h"
@@ -19,12 +23,24 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kExtension = ".rilobix";
+// Its name is none that a profile's recordings folder can take.
+constexpr std::string_view kListing = ".listing";
 // The key of the message in the dictionary of the interface.
 constexpr std::string_view kCannotSave = "progress_cannot_be_saved";
 
-// The learner hears of failing saves once, and again only once a save has gone through in between.
+// A learner hears that the disk refuses their answers once, and again only once a save of theirs has gone
+// through in between.
 struct Failures {
-  bool failing = false;
+  std::set<std::string, std::less<>> told;
+};
+
+// A profile that grows by a year of daily play takes under a megabyte. A file above this is none that this
+// app wrote, and reading it would take gigabytes of memory and many seconds before the first frame.
+constexpr std::uintmax_t kLargestProfile = 32 << 20;
+
+// Said once a run for each such file, however often the profiles are listed.
+struct TooLargeWarned {
+  std::set<std::string, std::less<>> names;
 };
 
 // The files that the disk refused, by profile name. They are newer than what is on disk, so they are read in
@@ -35,9 +51,13 @@ struct Unwritten {
 
 std::map<std::string, std::string, std::less<>>& unwritten() { return service<Unwritten>().files; }
 
-void note_outcome(bool saved) {
-  if (!std::exchange(service<Failures>().failing, !saved) && !saved)
-    android::show_toast(in_current_language(kCannotSave));
+void tell_the_learner(const Player& player, bool saved) {
+  auto& told = service<Failures>().told;
+  if (saved) {
+    told.erase(player.playerName);
+  } else if (told.insert(player.playerName).second) {
+    android::show_toast(in_language(kCannotSave, player.languageApp));
+  }
 }
 
 Error bad_name(std::string_view name) {
@@ -48,7 +68,9 @@ Error bad_name(std::string_view name) {
 void delete_profile(std::string name, std::string photo) {
   if (!is_valid_name(name)) return log::error("{}", bad_name(name).what());
   unwritten().erase(name);
-  fs::remove(save_file(name));
+  // Only a file that is there, so that a profile that the disk refused goes also from a read-only disk.
+  if (std::error_code ignored; fs::exists(fs::symlink_status(save_file(name), ignored)))
+    fs::remove(save_file(name));
   if (const Ref<Player> player = Player::self();
       player && (player->playerName == name || player->stored_as == name)) {
     player->reset();
@@ -62,7 +84,22 @@ void delete_profile(std::string name, std::string photo) {
 
 bool is_valid_name(std::string_view name) {
   return files::is_plain_name(name) && files::is_plain_name(std::string(name) + kExtension) &&
-         text::is_valid(name);
+         text::is_valid(name) && name != kListing;
+}
+
+fs::path listing_file() { return folders().data() / kListing; }
+
+std::optional<FileStamp> stamp_of(std::string_view name) {
+  struct stat status {};
+  if (!is_valid_name(name) || ::stat(save_file(name).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    return std::nullopt;
+  return stamp_of(status);
+}
+
+FileStamp stamp_of(const struct stat& status) {
+  return {.size = static_cast<std::uint64_t>(status.st_size),
+          .modified_ns = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+          .inode = status.st_ino};
 }
 
 fs::path recordings_folder(std::string_view name) {
@@ -78,21 +115,29 @@ fs::path ImageFileDestination() { return folders().data() / "Temporarry101.png";
 
 std::vector<std::string> stored_names() {
   std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folders().data())) {
+  std::error_code missing;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folders().data(), missing)) {
     const std::string file = entry.path().filename();
     std::error_code ignored;
     if (!file.ends_with(kExtension) || !entry.is_regular_file(ignored)) continue;
     std::string name = file.substr(0, file.size() - kExtension.size());
-    if (is_valid_name(name)) names.push_back(std::move(name));
+    if (is_valid_name(name) && !unwritten().contains(name)) names.push_back(std::move(name));
   }
+  // A folder that was removed under the app lists what the disk refused alone.
+  if (missing && missing != std::errc::no_such_file_or_directory)
+    throw fs::filesystem_error("cannot list the profiles", folders().data(), missing);
+  for (const auto& [name, bytes] : unwritten()) names.push_back(name);
   std::ranges::sort(names, [](const auto& a, const auto& b) { return text::collate(a, b) < 0; });
   return names;
 }
 
 bool is_taken(std::string_view name) {
   std::error_code ignored;
-  return is_valid_name(name) && fs::exists(fs::symlink_status(save_file(name), ignored));
+  return is_valid_name(name) &&
+         (unwritten().contains(name) || fs::exists(fs::symlink_status(save_file(name), ignored)));
 }
+
+bool holds_unwritten(std::string_view name) { return unwritten().contains(name); }
 
 std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
   try {
@@ -111,12 +156,16 @@ std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
                                              : "Save file not found in " + file.string());
       return nullptr;
     }
-    auto data = std::make_shared<UserData>(
-        decode_profile(refused == unwritten().end() ? files::read(file) : refused->second));
+    auto data = std::make_shared<UserData>(decode_profile(
+        refused == unwritten().end() ? read_bounded(file, kLargestProfile, true, "profile").bytes
+                                     : refused->second));
     // Whatever name a copied or crafted file holds, it is only ever written back to where it came from.
     data->playerName = std::string(name);
     log::info("{}", name);
     return data;
+  } catch (const TooLarge& failure) {
+    if (service<TooLargeWarned>().names.emplace(name).second) log::warning("{}", failure.what());
+    return nullptr;
   } catch (const std::exception& failure) {
     log::error("error trying to load player #{} : {}", name, failure.what());
     return nullptr;
@@ -138,10 +187,11 @@ bool SavePlayer() {
 }
 
 bool overwrite_with(Player& player) {
-  player.unsaved = !SaveUserData(UserData(player));
-  if (player.unsaved) return false;
-  player.stored_as = player.playerName;
-  return true;
+  const bool saved = SaveUserData(UserData(player));
+  // A refused save is held in memory under the learner's name, which is theirs from then on.
+  if (saved || holds_unwritten(player.playerName)) player.stored_as = player.playerName;
+  if (is_valid_name(player.playerName)) tell_the_learner(player, saved);
+  return saved;
 }
 
 bool SaveUserData(const UserData& data) {
@@ -156,11 +206,9 @@ bool SaveUserData(const UserData& data) {
   } catch (const std::exception& failure) {
     log::error("{}", failure.what());
     if (!bytes.empty()) unwritten().insert_or_assign(data.playerName, std::move(bytes));
-    note_outcome(false);
     return false;
   }
   unwritten().erase(data.playerName);
-  note_outcome(true);
   write_unwritten();
   return true;
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/records/user_data.h"
+
+struct stat;
 
 // One save file per profile in the data folder. Loads and saves log their failures and never throw.
 namespace rilobix::SaveSystem {
@@ -21,25 +25,45 @@ std::filesystem::path photo_file(std::string_view name);
 // The photo of a learner who is still signing up.
 std::filesystem::path ImageFileDestination();
 
-// The names of all save files, readable or not, in dictionary order. Throws when the folder cannot be listed.
+// The names of all save files, readable or not, and of the profiles whose file the disk refused, in
+// dictionary order. Throws when the folder cannot be listed, unless it is missing.
 std::vector<std::string> stored_names();
-// Whether there is a save file of that name, readable or not.
+// Whether there is a save file of that name, readable or not, or a profile whose file the disk refused.
 bool is_taken(std::string_view name);
+// Whether the disk refused the last save of that profile, so that what is held of it here is newer than its
+// file. This is the one record of what the disk refused.
+bool holds_unwritten(std::string_view name);
 
-// Null when there is no readable file. Without a name, the live learner's.
+// What tells one version of a save file from another without reading it. Every save renames a new file
+// into place, so a save changes the inode even when the size and the time stay.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// Of the save file, following a link; none unless it is a regular file.
+std::optional<FileStamp> stamp_of(std::string_view name);
+FileStamp stamp_of(const struct stat& status);
+// Where StoredProfiles keeps what the chooser shows of each profile.
+std::filesystem::path listing_file();
+
+// Null when there is no readable file. Without a name, the live learner's. A file larger than any profile can
+// be is left unread, with a warning once a run.
 std::shared_ptr<UserData> LoadDataByName(std::string_view name);
 
 // A save is all or nothing: false leaves the file as it was. It is refused when the learner's name is that of
-// a file which the learner was neither loaded from nor first saved to, so that nobody's progress is ever
-// overwritten with another's. When the disk refuses a save, the learner is told once on screen, and again
-// only after a save has gone through; a learner whose save failed is `Player::unsaved` until one goes
-// through.
+// a profile which the learner was neither loaded from nor first saved to, so that nobody's progress is ever
+// overwritten with another's. When the disk refuses a save of the learner, they are told once on screen in
+// their own language, and again only after a save of theirs has gone through; the name is theirs all the
+// same, and they are `Player::unsaved` until a save goes through.
 bool SavePlayerByName(Player& player);
 bool SavePlayer();
 // The one deliberate way to put the learner in the place of a stored profile.
 bool overwrite_with(Player& player);
-// A file that the disk refuses is kept in memory: it is read in the place of the one on disk, and written
-// with the next save that goes through, or by write_unwritten, which the quit calls.
+// A file that the disk refuses is kept in memory: it is listed and read in the place of the one on disk, and
+// written with the next save that goes through, or by write_unwritten, which the quit calls. A deletion drops
+// it.
 bool SaveUserData(const UserData& data);
 void write_unwritten();
 

@@ -1,14 +1,21 @@
 #include "core/save/stored_profiles.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
 #include "core/learner/player.h"
+#include "core/save/bounded_read.h"
+#include "core/save/profile_listing.h"
 #include "core/save/save_system.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 
 namespace rilobix::StoredProfiles {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The names of the stored profiles that hold the last-user flag; unknown until a listing is made.
 struct LastUsers {
@@ -16,6 +23,33 @@ struct LastUsers {
 };
 
 std::optional<std::set<std::string>>& flagged_names() { return service<LastUsers>().flagged; }
+
+// A listing of 100 learners takes some 20 kB.
+constexpr std::uintmax_t kLargestListing = 1 << 20;
+
+// What the last FindUsers found of the files on disk, and whether the kept listing says otherwise.
+struct Made {
+  std::vector<ListingEntry> entries;
+  bool differs = false;
+};
+
+// By name, the entries of the kept listing that may be trusted: a file that changed since the listing was
+// written has another stamp, and one whose time is not before the listing's may have changed in the same
+// tick of the clock, so it is read again. Any fault leaves the listing out.
+std::map<std::string, ListingEntry> read_kept_listing() {
+  std::map<std::string, ListingEntry> kept;
+  try {
+    const BoundedFile file = read_bounded(SaveSystem::listing_file(), kLargestListing, false, "listing");
+    const std::int64_t written = SaveSystem::stamp_of(file.status).modified_ns;
+    for (ListingEntry& entry : decode_listing(file.bytes)) {
+      if (entry.stamp.modified_ns < written) kept.try_emplace(entry.profile.playerName, std::move(entry));
+    }
+  } catch (const std::exception& failure) {
+    if (std::error_code ignored; fs::exists(fs::symlink_status(SaveSystem::listing_file(), ignored)))
+      log::warning("the profiles are read without their listing: {}", failure.what());
+  }
+  return kept;
+}
 
 }  // namespace
 
@@ -32,19 +66,61 @@ ListedProfile listing_of(const UserData& user) {
 Listing FindUsers() {
   Listing users;
   std::set<std::string> flagged;
+  Made& made = service<Made>();
+  made = {};
   try {
+    const std::map<std::string, ListingEntry> kept = read_kept_listing();
     for (const std::string& name : SaveSystem::stored_names()) {
-      const auto user = SaveSystem::LoadDataByName(name);
-      if (!user) continue;
-      users.push_back(std::make_shared<ListedProfile>(listing_of(*user)));
-      if (user->latestUser) flagged.insert(name);
+      const auto stamp = SaveSystem::stamp_of(name);
+      // What the disk refused is newer than its file, which the next listing reads again.
+      const bool as_on_disk = stamp && !SaveSystem::holds_unwritten(name);
+      const auto known = kept.find(name);
+      const bool trusted = as_on_disk && known != kept.end() && known->second.stamp == *stamp;
+      std::optional<ListedProfile> listed;
+      if (trusted) {
+        listed = known->second.profile;
+        listed->playerName = name;
+      } else if (const auto user = SaveSystem::LoadDataByName(name)) {
+        listed = listing_of(*user);
+      }
+      if (listed && as_on_disk) {
+        made.entries.push_back({*stamp, *listed});
+        made.differs = made.differs || !trusted;
+      }
+      if (!listed) continue;
+      if (listed->latestUser) flagged.insert(name);
+      users.push_back(std::make_shared<ListedProfile>(std::move(*listed)));
     }
+    // Entries that were all trusted are the kept listing's own, so the same number means the same files.
+    made.differs = made.differs || made.entries.size() != kept.size();
   } catch (const std::exception& failure) {
     log::error("error while trying to find users! {}", failure.what());
+    made = {};
     return {};
   }
   flagged_names() = std::move(flagged);
   return users;
+}
+
+void relist(const UserData& user) {
+  Made& made = service<Made>();
+  const auto entry =
+      std::ranges::find(made.entries, user.playerName, [](auto& each) { return each.profile.playerName; });
+  const auto stamp = SaveSystem::stamp_of(user.playerName);
+  if (entry == made.entries.end() || !stamp || SaveSystem::holds_unwritten(user.playerName)) return;
+  *entry = {*stamp, listing_of(user)};
+  made.differs = true;
+}
+
+void keep_listing() {
+  Made& made = service<Made>();
+  if (!made.differs) return;
+  try {
+    files::write(SaveSystem::listing_file(), encode_listing(made.entries));
+    made.differs = false;
+  } catch (const std::exception& failure) {
+    log::warning("the profiles will be read again at the next start: {}", failure.what());
+  }
 }
 
 void SetAsTheLastUser(Player& player) {
@@ -66,7 +142,9 @@ void SetAsTheLastUser(Player& player) {
 void Delete(const ListedProfile& profile) {
   UserData deleted;
   deleted.playerName = profile.playerName;
-  deleted.photo_de_Profil = profile.photo_de_Profil;
+  // The photo that the file names, rather than one that a listing claims.
+  const auto stored = SaveSystem::LoadDataByName(profile.playerName);
+  deleted.photo_de_Profil = stored ? stored->photo_de_Profil : profile.photo_de_Profil;
   SaveSystem::DeleteUser(deleted);
 }
 

@@ -27,16 +27,25 @@ using Listing = std::vector<std::shared_ptr<ListedProfile>>;
 
 ListedProfile listing_of(const UserData& user);
 
-// Those that load, in the folder's order. Each is read whole, so that a file that does not load is left out,
-// and only its listing is kept.
+// Those that load, in the folder's order, with those whose file the disk refused. A file is read whole, so
+// that one that does not load is left out, unless the kept listing (profile_listing.h) holds it as it is
+// now. Only its listing is kept. Writes nothing: a start that does not hold the home calls it.
 Listing FindUsers();
+
+// After a save of a listed profile, so that the listing to be kept holds it as it is now.
+void relist(const UserData& user);
+
+// Writes the listing that the last FindUsers made, when it differs from the one kept. Only the run that holds
+// the home may call it. A refusal of the disk is no fault: the profiles are read again next time.
+void keep_listing();
 
 // Takes the last-user flag from every stored profile, gives it to `player` and saves the player. Only the
 // profiles that hold the flag are read and written: those that the last listing found flagged, and those
 // given the flag since.
 void SetAsTheLastUser(Player& player);
 
-// Removes the profile's file, photo and recordings; throws when one of them stays.
+// Removes the profile's file, the photo that its file names, and its recordings; throws when one of them
+// stays.
 void Delete(const ListedProfile& profile);
 
 // The profile chosen in the opening scene, or null.

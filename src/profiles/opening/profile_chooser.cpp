@@ -120,6 +120,8 @@ void newUserSelectionMenu::Init() {
     fill_tile(tile, *users[place]);
     if (tile->name() == selected_name) selectThisUser(tile);
   }
+  // This scene runs only in the run that holds the home, so it may write the listing.
+  StoredProfiles::keep_listing();
 }
 
 void newUserSelectionMenu::fill_tile(const Ref<Object>& tile, ListedProfile& user) {
@@ -143,7 +145,7 @@ Color newUserSelectionMenu::color_for(ListedProfile& user) const {
   user.color.assign({color.r, color.g, color.b});
   if (const auto stored = SaveSystem::LoadDataByName(user.playerName)) {
     stored->color = user.color;
-    SaveSystem::SaveUserData(*stored);
+    if (SaveSystem::SaveUserData(*stored)) StoredProfiles::relist(*stored);
   }
   return color;
 }

@@ -1,0 +1,132 @@
+#include "core/save/profile_listing.h"
+
+#include <fmt/core.h>
+
+#include <bit>
+#include <charconv>
+
+#include "engine/base/error.h"
+#include "engine/base/text.h"
+
+namespace rilobix::StoredProfiles {
+namespace {
+
+// Every value is "length:bytes", or "-" for an absent text or list, so that no text needs escaping.
+constexpr std::string_view kHeader = "rilobix profiles listing 1\n";
+constexpr std::string_view kAbsentValue = "-";
+
+class Writer {
+ public:
+  void text(std::string_view value) {
+    fmt::format_to(std::back_inserter(bytes), "{}:{}", value.size(), value);
+  }
+  void number(std::uint64_t value) { text(std::to_string(value)); }
+  void absent() { bytes.append(kAbsentValue); }
+  void stored(const StoredText& value) {
+    if (value.absent()) return absent();
+    text(value);
+  }
+
+  std::string bytes{kHeader};
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : rest_(bytes) {
+    if (!rest_.starts_with(kHeader)) throw Error("this is not a listing of profiles");
+    rest_.remove_prefix(kHeader.size());
+  }
+
+  bool absent() {
+    if (!rest_.starts_with(kAbsentValue)) return false;
+    rest_.remove_prefix(kAbsentValue.size());
+    return true;
+  }
+
+  std::string_view text() {
+    const std::size_t colon = rest_.find(':');
+    const std::uint64_t length = parse(rest_.substr(0, colon));
+    rest_.remove_prefix(colon + 1);
+    if (length > rest_.size()) throw Error("the listing is cut short");
+    const std::string_view value = rest_.substr(0, length);
+    rest_.remove_prefix(length);
+    if (!text::is_valid(value)) throw Error("the listing holds a text that is not UTF-8");
+    return value;
+  }
+
+  std::uint64_t number() { return parse(text()); }
+  std::int64_t signed_number() { return std::bit_cast<std::int64_t>(number()); }
+  bool flag() {
+    const std::uint64_t value = number();
+    if (value > 1) throw Error("a flag of the listing is neither 0 nor 1");
+    return value == 1;
+  }
+  StoredText stored() { return absent() ? StoredText(kAbsent) : StoredText(std::string(text())); }
+
+  bool done() const { return rest_.empty(); }
+
+ private:
+  static std::uint64_t parse(std::string_view digits) {
+    std::uint64_t value = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || failure != std::errc() || end != digits.data() + digits.size())
+      throw Error("the listing holds a number that is not one");
+    return value;
+  }
+
+  std::string_view rest_;
+};
+
+}  // namespace
+
+std::string encode_listing(const std::vector<ListingEntry>& entries) {
+  Writer out;
+  out.number(entries.size());
+  for (const auto& [stamp, profile] : entries) {
+    out.text(profile.playerName);
+    out.number(stamp.size);
+    out.number(std::bit_cast<std::uint64_t>(stamp.modified_ns));
+    out.number(stamp.inode);
+    out.stored(profile.languageApp);
+    out.stored(profile.fileName);
+    out.stored(profile.photo_de_Profil);
+    if (profile.color.absent()) {
+      out.absent();
+    } else {
+      out.number(profile.color.size());
+      for (const float part : profile.color) out.number(std::bit_cast<std::uint32_t>(part));
+    }
+    out.number(profile.latestUser);
+    out.number(profile.has_unsent_sessions);
+  }
+  return std::move(out.bytes);
+}
+
+std::vector<ListingEntry> decode_listing(std::string_view bytes) {
+  Reader in(bytes);
+  const std::uint64_t count = in.number();
+  std::vector<ListingEntry> entries;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    ListingEntry& entry = entries.emplace_back();
+    entry.profile.playerName = in.text();
+    entry.stamp = {.size = in.number(), .modified_ns = in.signed_number(), .inode = in.number()};
+    entry.profile.languageApp = in.stored();
+    entry.profile.fileName = in.stored();
+    entry.profile.photo_de_Profil = in.stored();
+    if (!in.absent()) {
+      entry.profile.color = StoredArray<float>();
+      const std::uint64_t parts = in.number();
+      for (std::uint64_t part = 0; part < parts; ++part) {
+        const std::uint64_t value = in.number();
+        if (value > UINT32_MAX) throw Error("a colour of the listing is out of range");
+        entry.profile.color.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(value)));
+      }
+    }
+    entry.profile.latestUser = in.flag();
+    entry.profile.has_unsent_sessions = in.flag();
+  }
+  if (!in.done()) throw Error("the listing goes on after its last profile");
+  return entries;
+}
+
+}  // namespace rilobix::StoredProfiles

@@ -1,0 +1,208 @@
+#include "core/save/profile_listing.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <fstream>
+#include <functional>
+#include <limits>
+
+#include "core/save/profile_codec.h"
+#include "core/save/save_system.h"
+#include "core/save/stored_profiles.h"
+#include "engine/base/files.h"
+#include "engine/base/settings.h"
+#include "engine/base/text.h"
+#include "support/scene_fixture.h"
+
+namespace rilobix {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace SaveSystem;
+
+// Three learners, written an hour ago and listed since.
+class ProfileListing : public SceneTest {
+ protected:
+  ProfileListing() {
+    for (const auto& [name, language] : {std::pair("Léo", "es-ES"), {"Mia", "ar-TU"}, {"Zoé", "en-GB"}})
+      store(name, language);
+    for (const char* name : {"Léo", "Mia", "Zoé"}) fs::last_write_time(save_file(name), an_hour_ago());
+  }
+
+  static fs::file_time_type an_hour_ago() { return fs::file_time_type::clock::now() - std::chrono::hours(1); }
+  static void store(const std::string& name, const std::string& language) {
+    UserData learner;
+    learner.playerName = name;
+    learner.languageApp = language;
+    learner.color.assign({0.25f, 0.5f, 1});
+    SaveUserData(learner);
+  }
+  // "Léo es-ES, ..." in the order of the listing.
+  static std::string listed() {
+    std::vector<std::string> users;
+    for (const auto& user : StoredProfiles::FindUsers())
+      users.push_back(user->playerName + " " + std::string(user->languageApp));
+    return text::join(users, ", ");
+  }
+  // Replaces the bytes of the file and keeps its inode, size and time, as no save does.
+  static void overwrite_in_place(const fs::path& file, fs::file_time_type time) {
+    const auto size = fs::file_size(file);
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << std::string(size, 'x');
+    fs::last_write_time(file, time);
+  }
+
+  static constexpr const char* kAll = "Léo es-ES, Mia ar-TU, Zoé en-GB";
+};
+
+TEST_F(ProfileListing, AProfileIsReadAgainWheneverItsFileMayHaveChanged) {
+  EXPECT_EQ(listed(), kAll);
+  EXPECT_FALSE(fs::exists(listing_file())) << "listing writes nothing";
+
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    const char* listed;
+  };
+  const Change changes[] = {
+      {"none: the listing is trusted, and the file not even read",
+       [] { overwrite_in_place(save_file("Mia"), fs::last_write_time(save_file("Mia"))); }, kAll},
+      {"a save", [] { store("Zoé", "fr-FR"); }, "Léo es-ES, Mia ar-TU, Zoé fr-FR"},
+      {"another file of the same size and time",
+       [] {
+         const fs::path copy = fs::path(save_file("Mia")) += ".copy";
+         fs::copy_file(save_file("Mia"), copy);
+         overwrite_in_place(copy, fs::last_write_time(save_file("Mia")));
+         fs::rename(copy, save_file("Mia"));
+       },
+       "Léo es-ES, Zoé en-GB"},
+      {"a change in the tick of the clock in which the listing was written",
+       [] {
+         const auto tick = fs::last_write_time(listing_file());
+         fs::last_write_time(save_file("Mia"), tick);
+         StoredProfiles::FindUsers();
+         StoredProfiles::keep_listing();
+         fs::last_write_time(listing_file(), tick);
+         overwrite_in_place(save_file("Mia"), tick);
+       },
+       "Léo es-ES, Zoé en-GB"},
+      {"a file removed", [] { fs::remove(save_file("Léo")); }, "Mia ar-TU, Zoé en-GB"},
+      {"a file added", [] { store("Ana", "es-ES"); }, "Ana es-ES, Léo es-ES, Mia ar-TU, Zoé en-GB"},
+      {"the listing removed", [] { fs::remove(listing_file()); }, kAll},
+  };
+  for (const Change& change : changes) {
+    fs::remove(save_file("Ana"));
+    for (const auto& [name, language] : {std::pair("Léo", "es-ES"), {"Mia", "ar-TU"}, {"Zoé", "en-GB"}}) {
+      store(name, language);
+      fs::last_write_time(save_file(name), an_hour_ago());
+    }
+    StoredProfiles::FindUsers();
+    StoredProfiles::keep_listing();
+    change.make();
+    EXPECT_EQ(listed(), change.listed) << change.what;
+    logged.take_errors();
+  }
+}
+
+// The listing is a file in the home like the profiles, as hostile as they may be: whatever it is, the
+// profiles are listed as they are, nothing blocks, and the next listing that is kept is whole again.
+TEST_F(ProfileListing, AnOddOrHostileListingIsLeftOut) {
+  StoredProfiles::FindUsers();
+  StoredProfiles::keep_listing();
+  const std::string whole = files::read(listing_file());
+  const std::string header = whole.substr(0, whole.find('\n') + 1);
+  const auto replace = [](std::string_view bytes) {
+    fs::remove_all(listing_file());
+    files::write(listing_file(), bytes);
+  };
+  const std::pair<const char*, std::function<void()>> listings[] = {
+      {"garbage", [&] { replace("\x01\xff garbage"); }},
+      {"its first line alone", [&] { replace(header); }},
+      {"cut short", [&] { replace(whole.substr(0, whole.size() / 2)); }},
+      {"a byte after its end", [&] { replace(whole + "x"); }},
+      {"a count of profiles beyond all memory", [&] { replace(header + "19:1000000000000000000"); }},
+      {"a length beyond its end", [&] { replace(header + "1:1" + "999999999999:x"); }},
+      {"a negative length", [&] { replace(header + "1:1" + "-3:Léo"); }},
+      {"a text that is not UTF-8", [&] { replace(header + "1:1" + "2:\xc3("); }},
+      {"a flag of 2", [&] { replace(text::replace(whole, "1:01:0", "1:21:0")); }},
+      {"a sparse file of 2 GB",
+       [&] {
+         replace(whole);
+         fs::resize_file(listing_file(), std::uintmax_t{2} << 30);
+       }},
+      {"a FIFO", [] { ASSERT_EQ(mkfifo(listing_file().c_str(), 0600), 0); }},
+      {"a folder", [] { fs::create_directory(listing_file()); }},
+      {"a link to a whole listing elsewhere",
+       [&] {
+         const fs::path elsewhere = home.write("elsewhere", whole);
+         fs::create_symlink(elsewhere, listing_file());
+       }},
+  };
+  for (const auto& [what, make] : listings) {
+    fs::remove_all(listing_file());
+    make();
+    EXPECT_EQ(listed(), kAll) << what;
+    StoredProfiles::keep_listing();
+    if (fs::is_regular_file(fs::symlink_status(listing_file()))) {
+      EXPECT_EQ(files::read(listing_file()), whole) << what;
+    }
+    EXPECT_EQ(logged.take_errors(), "") << what;
+  }
+}
+
+TEST_F(ProfileListing, AProfileSavedAfterItWasListedIsKeptAsItIsNow) {
+  StoredProfiles::FindUsers();
+  store("Zoé", "fr-FR");
+  fs::last_write_time(save_file("Zoé"), an_hour_ago());
+  StoredProfiles::relist(*LoadDataByName("Zoé"));
+  StoredProfiles::keep_listing();
+  overwrite_in_place(save_file("Zoé"), fs::last_write_time(save_file("Zoé")));
+  EXPECT_EQ(listed(), "Léo es-ES, Mia ar-TU, Zoé fr-FR")
+      << "from the listing, since the file is no profile now";
+}
+
+// A listing can claim what it likes of a file whose stamp it copied; what changes a profile reads the file.
+TEST_F(ProfileListing, ADeletionTakesThePhotoThatTheFileNamesAndNotTheListing) {
+  StoredProfiles::FindUsers();
+  StoredProfiles::keep_listing();
+  const fs::path picture = home.write("profiles/cat.png", "x");
+  auto entries = StoredProfiles::decode_listing(files::read(listing_file()));
+  for (auto& entry : entries) entry.profile.photo_de_Profil = picture.string();
+  files::write(listing_file(), StoredProfiles::encode_listing(entries));
+  for (const auto& user : StoredProfiles::FindUsers()) {
+    if (user->playerName == "Zoé") StoredProfiles::Delete(*user);
+  }
+  EXPECT_FALSE(is_taken("Zoé"));
+  EXPECT_TRUE(fs::exists(picture));
+}
+
+// A listing that is kept is read back as it was written, texts and lists that are absent included.
+TEST_F(ProfileListing, KeepsWhatTheChooserShows) {
+  StoredProfiles::ListedProfile odd{.playerName = "Noé\n1:2",
+                                    .languageApp = "",
+                                    .fileName = "_2026-03-01_09-00-01",
+                                    .photo_de_Profil = kAbsent,
+                                    .color = {},
+                                    .latestUser = true,
+                                    .has_unsent_sessions = true};
+  odd.color.assign({-0.0f, std::numeric_limits<float>::quiet_NaN(), 1e-40f});
+  StoredProfiles::ListedProfile plain{.playerName = "Léo", .languageApp = kAbsent};
+  const std::vector<StoredProfiles::ListingEntry> entries = {
+      {{.size = 575'000, .modified_ns = -5, .inode = UINT64_MAX}, odd}, {{}, plain}};
+  const auto read = StoredProfiles::decode_listing(StoredProfiles::encode_listing(entries));
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].stamp, entries[0].stamp);
+  EXPECT_EQ(StoredProfiles::encode_listing(read), StoredProfiles::encode_listing(entries));
+  EXPECT_EQ(read[0].profile.playerName, odd.playerName);
+  EXPECT_TRUE(read[0].profile.photo_de_Profil.absent());
+  EXPECT_FALSE(read[0].profile.languageApp.absent());
+  EXPECT_TRUE(read[1].profile.languageApp.absent());
+  EXPECT_TRUE(read[1].profile.color.absent());
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(read[0].profile.color[1]),
+            std::bit_cast<std::uint32_t>(odd.color[1]));
+  EXPECT_TRUE(read[0].profile.latestUser && read[0].profile.has_unsent_sessions);
+}
+
+}  // namespace
+}  // namespace rilobix
