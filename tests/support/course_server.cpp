@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <thread>
 #include <utility>
 
 #include "engine/base/clock.h"
@@ -28,6 +29,7 @@ void CourseServer::fail(int nth, HttpServer::Reply reply, std::function<void()> 
 void CourseServer::answer_after(double seconds) {
   const std::scoped_lock lock(mutex_);
   reply_seconds_ = seconds;
+  on_real_clock_ = !app_clock().is_virtual();
 }
 
 bool CourseServer::has_failed() const {
@@ -50,11 +52,18 @@ bool CourseServer::wait_for_failure() {
   return answered_.wait_for(lock, std::chrono::minutes(1), [&] { return requests_until_failure_ <= 0; });
 }
 
+double CourseServer::real_reply_seconds() const {
+  const std::scoped_lock lock(mutex_);
+  return on_real_clock_ ? reply_seconds_ : 0;
+}
+
 HttpServer::Reply CourseServer::answer(const HttpServer::Request& request) {
   if (!request.path.starts_with("/course/Core_db/")) return HttpServer::Reply::text("no such page", 404);
+  if (const double seconds = real_reply_seconds(); seconds > 0)
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   const std::scoped_lock lock(mutex_);
   // The app is waiting for this reply, so its clock is there.
-  if (reply_seconds_ > 0) app_clock().pass_within_frame(reply_seconds_);
+  if (reply_seconds_ > 0 && !on_real_clock_) app_clock().pass_within_frame(reply_seconds_);
   answered_.notify_all();
   if (--requests_until_failure_ == 0) {
     if (meanwhile_) std::exchange(meanwhile_, nullptr)();

@@ -37,6 +37,7 @@ class CourseServer {
 
  private:
   HttpServer::Reply answer(const HttpServer::Request& request);
+  double real_reply_seconds() const;
 
   mutable std::mutex mutex_;
   std::condition_variable answered_;
@@ -45,6 +46,7 @@ class CourseServer {
   HttpServer::Reply failure_;
   std::function<void()> meanwhile_;
   double reply_seconds_ = 0;
+  bool on_real_clock_ = false;
   int sessions_ = 0;
   int modules_ = 0;
   HttpServer http_;
