@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/learner/player.h"
+#include "core/save/profile_codec.h"
 #include "core/save/save_system.h"
 #include "core/save/stored_profiles.h"
 #include "engine/base/files.h"
@@ -17,6 +18,7 @@
 #include "progress/sessions/data_collector.h"
 #include "progress/upload/data_uploader.h"
 #include "support/course_server.h"
+#include "support/folders.h"
 #include "support/launch.h"
 #include "support/scene_fixture.h"
 
@@ -261,6 +263,65 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
     for (int nth = 1; nth <= kRecords; ++nth) fail_once(nth, reply);
   }
   fail_once(4, Reply::silence());
+}
+
+// Only a reply of the server's own form accepts a record: here the lesson of a one-lesson session, whose
+// script gives nothing back but its status code.
+TEST_F(Sessions, OnlyAReplyInTheServersFormAcceptsARecord) {
+  const struct {
+    Reply reply;
+    bool accepted;
+  } cases[] = {
+      {Reply::text("00"), true},
+      {Reply::text(" 00 ;\n"), true},
+      {Reply::text("02"), false},
+      {Reply::text("200"), false},
+      {Reply::text("1"), false},
+      {Reply::text("ok"), false},
+      {Reply::text(""), false},
+      {Reply::text("<html><body>Free Wi-Fi; 30 ; minutes left</body></html>"), false},
+      {Reply::text("<meta http-equiv=\"refresh\" content=\"0; url=http://portal/\">00;"), false},
+      {kCutReply, false},
+  };
+  for (const auto& [reply, accepted] : cases) {
+    SCOPED_TRACE(reply.bytes);
+    override_setting("RILOBIX_SERVER_URL", "");  // The scores stay on the device.
+    play("M1", "L1");
+    finish_session();
+    server.connect();
+    server.fail(3, reply);
+    dataUploader::tryUpload(player().playerName);
+    until_uploads_end();
+    EXPECT_TRUE(server.has_failed());
+    EXPECT_THAT(server.take_accepted(), ElementsAre(StartsWith("saveSession"), StartsWith("saveModule")));
+    EXPECT_THAT(stored()->sessions, SizeIs(accepted ? 0 : 1));
+    player().sessions.clear();
+    SaveSystem::SavePlayerByName(player());
+  }
+}
+
+// On a full disk a run stops after the first session whose marks cannot be written: the rest waits for a
+// trigger with room, so that what the server accepted goes again at most for that one session.
+TEST_F(Sessions, ARunWhoseMarksCannotBeWrittenStopsThere) {
+  constexpr std::uintmax_t kRoom = 256 * 1024;
+  FullFileSystem disk(kRoom);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  const UserData unsent = two_unsent_sessions();
+  std::filesystem::remove_all(folders().data());
+  std::filesystem::create_directory_symlink(disk.path(), folders().data());
+  ASSERT_TRUE(SaveSystem::SaveUserData(unsent));
+  server.connect();
+  disk.leave_room(0);
+  dataUploader::tryUpload(unsent.playerName);
+  until_uploads_end();
+  EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfASession));
+  logged.take_errors();
+
+  disk.leave_room(kRoom);
+  dataUploader::tryUpload(unsent.playerName);
+  until_uploads_end();
+  EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfASession)) << "the marks were kept in memory";
+  EXPECT_THAT(decode_profile(files::read(SaveSystem::save_file(unsent.playerName))).sessions, IsEmpty());
 }
 
 // A server that takes 1.5 s a reply, on the app's clock: the frames go on meanwhile, so a learner can play
