@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstring>
@@ -300,6 +301,25 @@ TEST_F(Sessions, OnlyAReplyInTheServersFormAcceptsARecord) {
   }
 }
 
+int profile_writes = 0;
+
+// A write of the profile costs the whole file, so what the server accepted is written down once a session.
+TEST_F(Sessions, AnUploadWritesTheProfileOnceASession) {
+  SaveSystem::SaveUserData(two_unsent_sessions());
+  server.connect();
+  const files::SystemCalls real_calls = files::system_calls();
+  files::system_calls().sync = [](int file) {
+    ++profile_writes;
+    return ::fsync(file);
+  };
+  profile_writes = 0;
+  dataUploader::tryUpload(StoredProfiles::FindUsers());
+  until_uploads_end();
+  files::system_calls() = real_calls;
+  EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfTwoSessions));
+  EXPECT_EQ(profile_writes, 2);
+}
+
 // On a full disk a run stops after the first session whose marks cannot be written: the rest waits for a
 // trigger with room, so that what the server accepted goes again at most for that one session.
 TEST_F(Sessions, ARunWhoseMarksCannotBeWrittenStopsThere) {
@@ -468,7 +488,7 @@ TEST_F(Sessions, TheRealAppKilledDuringAnUploadSendsOnlyTheRestAtItsNextStart) {
 // activity that was on its way goes again, since its activities need the user id of its reply; of the session
 // log, what the server accepted of the session on its way.
 TEST_F(Sessions, AQuitKilledOnItsWaySendsAgainOnlyTheLessonOfTheActivityAndTheSessionOnItsWay) {
-  play("M1", "L1");
+  play("M1", "L1", {1, 2});  // Each accepted activity is written down before the next.
   play("M1", "L2");
   recorder().OnClickLessonStatsBtn();
   play("M2", "L1");
@@ -478,11 +498,11 @@ TEST_F(Sessions, AQuitKilledOnItsWaySendsAgainOnlyTheLessonOfTheActivityAndTheSe
   const auto file = SaveSystem::save_file(played.playerName);
   // The requests of the run, in order.
   const std::vector<std::string> run = {
-      "setModuleScore.php",     "setLessonScore.php", "setActivityScore.php", "setLessonScore.php",
-      "setActivityScore.php",   "setModuleScore.php", "setLessonScore.php",   "setActivityScore.php",
-      "saveSession_Tallyo.php", "saveModule.php",     "saveLesson.php",       "saveLesson.php",
-      "saveModule.php",         "saveLesson.php"};
-  const std::size_t kFirstOfTheSession = 8;
+      "setModuleScore.php",   "setLessonScore.php",     "setActivityScore.php", "setActivityScore.php",
+      "setLessonScore.php",   "setActivityScore.php",   "setModuleScore.php",   "setLessonScore.php",
+      "setActivityScore.php", "saveSession_Tallyo.php", "saveModule.php",       "saveLesson.php",
+      "saveLesson.php",       "saveModule.php",         "saveLesson.php"};
+  const std::size_t kFirstOfTheSession = 9;
   const auto quit = [&] {
     lifecycle().request_quit();
     for (int left = 40; left > 0 && !lifecycle().has_quit(); --left) frames();
