@@ -11,6 +11,7 @@
 #include "progress/scores/score_tree.h"
 #include "progress/sessions/data_collector.h"
 #include "progress/upload/session_log.h"
+#include "progress/upload/uploaded_profile.h"
 #include "support/course_server.h"
 #include "support/folders.h"
 #include "support/large_profile.h"
@@ -88,16 +89,26 @@ BENCHMARK_CAPTURE(OpenAStatisticsScreen, ProfileStats, "ProfileStats")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+Task send_sessions_of(std::string name, bool* ended) {
+  co_await send_session_log(server::Run(), std::make_shared<UploadedProfile>(name));
+  *ended = true;
+}
+
+// From the start of the session log of the live learner to its end, with a frame of 16 ms at most between two
+// requests; each session's marks are written down once.
 void UploadSessions(benchmark::State& state) {
   LargeLearner learner;
   CourseServer server;
   server.connect();
   for (auto _ : state) {
-    std::vector sessions(learner.profile.sessions.begin(), learner.profile.sessions.begin() + state.range(0));
-    // Each accepted record is written down before the next request, as the app does.
-    server::Run run;
-    send_session_log(run, "large", sessions, learner.profile.oldSessionsElements,
-                     [&] { SaveSystem::SavePlayerByName(LargeLearner::player()); });
+    state.PauseTiming();
+    LargeLearner::player().sessions.assign(learner.profile.sessions.begin(),
+                                           learner.profile.sessions.begin() + state.range(0));
+    SaveSystem::SavePlayerByName(LargeLearner::player());
+    state.ResumeTiming();
+    bool ended = false;
+    detach(send_sessions_of("large", &ended));
+    while (!ended) learner.app.frame(0.016);
     state.counters["requests"] = static_cast<double>(server.take_accepted().size());
   }
 }

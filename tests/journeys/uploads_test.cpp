@@ -84,8 +84,9 @@ TEST_F(Uploads, APlayedLessonReachesTheServerAsScoresAndThenAsASession) {
   tap("Edit");
   tap("Zoé/Delete");
   tap("Yes");
+  wait_until(
+      "the server answers", [&] { return logged.contains("deletion occured with success"); }, 1);
   EXPECT_THAT(server.take_accepted(), ElementsAre("delete.php?username=Zoé"));
-  EXPECT_TRUE(logged.contains("deletion occured with success"));
 }
 
 TEST_F(Uploads, TheStatisticsOpenFromThePauseMenuAndAKilledSessionIsRegisteredAtTheNextLaunch) {
@@ -156,7 +157,7 @@ TEST_F(Uploads, OnlyTheSuccessCodeMeansThatTheServerDeletedAProfile) {
   server.connect();
   for (const auto& [reply, reason] : cases) {
     server.fail(1, reply);
-    const remoteDeletion::data result = remoteDeletion::Get_Deletion_WebRequestResult("Zoé");
+    const remoteDeletion::data result = finish(remoteDeletion::Get_Deletion_WebRequestResult("Zoé"));
     EXPECT_FALSE(result.status);
     EXPECT_EQ(result.reason, reason);
   }

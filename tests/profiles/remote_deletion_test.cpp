@@ -30,7 +30,7 @@ TEST_F(RemoteDeletion, TheFirstFailureCodeOfTheReplyNamesWhatTheServerKept) {
   server.connect();
   for (const auto& [reply, deleted, reason] : kCases) {
     server.fail(1, HttpServer::Reply::text(reply));
-    const remoteDeletion::data result = remoteDeletion::Get_Deletion_WebRequestResult("Zoé & co");
+    const remoteDeletion::data result = finish(remoteDeletion::Get_Deletion_WebRequestResult("Zoé & co"));
     EXPECT_EQ(result.status, deleted) << reply;
     EXPECT_EQ(result.reason, reason) << reply;
   }

@@ -1,10 +1,12 @@
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstring>
 #include <set>
 
 #include "core/learner/player.h"
+#include "core/save/profile_codec.h"
 #include "core/save/save_system.h"
 #include "core/save/stored_profiles.h"
 #include "engine/base/files.h"
@@ -17,6 +19,7 @@
 #include "progress/sessions/data_collector.h"
 #include "progress/upload/data_uploader.h"
 #include "support/course_server.h"
+#include "support/folders.h"
 #include "support/launch.h"
 #include "support/scene_fixture.h"
 
@@ -94,7 +97,14 @@ class Sessions : public SceneTest {
     player().reset();
     return unsent;
   }
-  static constexpr int kRecordsOfTwoSessions = 12;
+  static constexpr int kRecordsOfASession = 6;
+  static constexpr int kRecordsOfTwoSessions = 2 * kRecordsOfASession;
+  // Each request takes a frame at least.
+  void until_uploads_end() {
+    frames();
+    for (int left = 3600; left > 0 && dataUploader::isUploading(); --left) frames();
+    EXPECT_FALSE(dataUploader::isUploading());
+  }
   static std::string script_of(const std::string& request) { return request.substr(0, request.find('?')); }
   static int total_seconds() {
     return recorder().globalSession->modulesPlayed.at(0).lessons_histories.at(0).lessonDuration;
@@ -193,7 +203,7 @@ TEST_F(Sessions, AnAbsentSessionScoreListStaysAbsentAndTheLogThenGoesWithoutScor
     EXPECT_THAT(stored()->oldSessionsElements, SizeIs(absent ? 0 : 1));
 
     dataUploader::tryUpload(player().playerName);
-    frames(2);
+    until_uploads_end();
     std::vector<std::string> sessions;
     for (const std::string& request : server.take_accepted()) {
       if (request.starts_with("saveSession")) sessions.push_back(request.substr(0, request.find('?')));
@@ -207,7 +217,7 @@ TEST_F(Sessions, TheSessionLogGoesOutInTheServersForm) {
   finish_session();
   server.connect();
   dataUploader::tryUpload(player().playerName);
-  frames(2);
+  until_uploads_end();
   const std::string dates = "startDate=2026-03-14 10:00:00&finishDate=2026-03-14 10:00:";
   EXPECT_THAT(
       server.take_accepted(),
@@ -235,7 +245,7 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
     std::size_t accepted = 0;
     for (int run = 0; run < 3; ++run) {
       dataUploader::tryUpload(StoredProfiles::FindUsers());
-      frames(2);
+      until_uploads_end();
       for (const std::string& request : server.take_accepted()) {
         held.insert(request);
         ++accepted;
@@ -256,28 +266,143 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
   fail_once(4, Reply::silence());
 }
 
-// A server that takes 1.5 s a reply: the runs of one frame, here those of two profiles, stop starting
-// requests once the app has stood still for 3 s, and each trigger sends a little more.
-TEST_F(Sessions, UploadsStartNoRequestOnceTheAppHasStoodStillForThreeSeconds) {
+// Only a reply of the server's own form accepts a record: here the lesson of a one-lesson session, whose
+// script gives nothing back but its status code.
+TEST_F(Sessions, OnlyAReplyInTheServersFormAcceptsARecord) {
+  const struct {
+    Reply reply;
+    bool accepted;
+  } cases[] = {
+      {Reply::text("00"), true},
+      {Reply::text(" 00 ;\n"), true},
+      {Reply::text("02"), false},
+      {Reply::text("200"), false},
+      {Reply::text("1"), false},
+      {Reply::text("ok"), false},
+      {Reply::text(""), false},
+      {Reply::text("<html><body>Free Wi-Fi; 30 ; minutes left</body></html>"), false},
+      {Reply::text("<meta http-equiv=\"refresh\" content=\"0; url=http://portal/\">00;"), false},
+      {kCutReply, false},
+  };
+  for (const auto& [reply, accepted] : cases) {
+    SCOPED_TRACE(reply.bytes);
+    override_setting("RILOBIX_SERVER_URL", "");  // The scores stay on the device.
+    play("M1", "L1");
+    finish_session();
+    server.connect();
+    server.fail(3, reply);
+    dataUploader::tryUpload(player().playerName);
+    until_uploads_end();
+    EXPECT_TRUE(server.has_failed());
+    EXPECT_THAT(server.take_accepted(), ElementsAre(StartsWith("saveSession"), StartsWith("saveModule")));
+    EXPECT_THAT(stored()->sessions, SizeIs(accepted ? 0 : 1));
+    player().sessions.clear();
+    SaveSystem::SavePlayerByName(player());
+  }
+}
+
+int profile_writes = 0;
+
+// A write of the profile costs the whole file, so what the server accepted is written down once a session.
+TEST_F(Sessions, AnUploadWritesTheProfileOnceASession) {
+  SaveSystem::SaveUserData(two_unsent_sessions());
+  server.connect();
+  const files::SystemCalls real_calls = files::system_calls();
+  files::system_calls().sync = [](int file) {
+    ++profile_writes;
+    return ::fsync(file);
+  };
+  profile_writes = 0;
+  dataUploader::tryUpload(StoredProfiles::FindUsers());
+  until_uploads_end();
+  files::system_calls() = real_calls;
+  EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfTwoSessions));
+  EXPECT_EQ(profile_writes, 2);
+}
+
+// On a full disk a run stops after the first session whose marks cannot be written: the rest waits for a
+// trigger with room, so that what the server accepted goes again at most for that one session.
+TEST_F(Sessions, ARunWhoseMarksCannotBeWrittenStopsThere) {
+  constexpr std::uintmax_t kRoom = 256 * 1024;
+  FullFileSystem disk(kRoom);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  const UserData unsent = two_unsent_sessions();
+  std::filesystem::remove_all(folders().data());
+  std::filesystem::create_directory_symlink(disk.path(), folders().data());
+  ASSERT_TRUE(SaveSystem::SaveUserData(unsent));
+  server.connect();
+  disk.leave_room(0);
+  dataUploader::tryUpload(unsent.playerName);
+  until_uploads_end();
+  EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfASession));
+  logged.take_errors();
+
+  disk.leave_room(kRoom);
+  dataUploader::tryUpload(unsent.playerName);
+  until_uploads_end();
+  EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfASession)) << "the marks were kept in memory";
+  EXPECT_THAT(decode_profile(files::read(SaveSystem::save_file(unsent.playerName))).sessions, IsEmpty());
+}
+
+// A server that takes 1.5 s a reply, on the app's clock: the frames go on meanwhile, so a learner can play
+// while the runs of two profiles wait. A lesson that ends then goes in the same run, and the triggers that
+// come during a run wait for it: every record arrives once.
+TEST_F(Sessions, WhileARequestWaitsTheFramesGoOnAndNothingIsSkippedOrDoubled) {
   UserData unsent = two_unsent_sessions();
   SaveSystem::SaveUserData(unsent);
   unsent.playerName = "Bix";
   SaveSystem::SaveUserData(unsent);
   server.connect();
   server.answer_after(1.5);
+  dataUploader::tryUpload(StoredProfiles::FindUsers());
+  dataUploader::tryUpload(StoredProfiles::FindUsers());
   std::vector<std::string> accepted;
-  for (int trigger = 0; trigger < kRecordsOfTwoSessions; ++trigger) {
-    dataUploader::tryUpload(StoredProfiles::FindUsers());
-    const double before = app_clock().wall_time();
-    frames(2);
-    const std::vector<std::string> sent = server.take_accepted();
-    EXPECT_THAT(sent, SizeIs(2)) << trigger;
-    EXPECT_NEAR(app_clock().wall_time() - before, 3, 0.1) << trigger;
-    accepted.insert(accepted.end(), sent.begin(), sent.end());
-  }
-  EXPECT_THAT(std::set(accepted.begin(), accepted.end()), SizeIs(2 * kRecordsOfTwoSessions));
+  const auto frames_while_uploading = [&](int count) {
+    for (int frame = 0; frame < count && dataUploader::isUploading(); ++frame) {
+      const double before = app_clock().wall_time();
+      frames();
+      ASSERT_NEAR(app_clock().wall_time() - before, kFrameSeconds, 1e-9) << "a frame stood still";
+      for (const std::string& request : server.take_accepted()) {
+        if (request.starts_with("save")) accepted.push_back(request);
+      }
+    }
+  };
+  frames_while_uploading(200);
+  EXPECT_THAT(accepted, SizeIs(2)) << "the server answers one request at a time: at 1.5 s and at 3 s";
+
+  player().LoadPlayerByName("Zoé & co");
+  play("M1", "L1", {1}, 1);
+  finish_session();
+  dataUploader::tryUpload(player().playerName);
+  frames_while_uploading(60 * 120);
+  EXPECT_FALSE(dataUploader::isUploading());
+  EXPECT_THAT(accepted, SizeIs(2 * kRecordsOfTwoSessions + 3));
+  EXPECT_THAT(std::set(accepted.begin(), accepted.end()), SizeIs(accepted.size()));
+  EXPECT_THAT(player().sessions, IsEmpty());
   EXPECT_THAT(stored()->sessions, IsEmpty());
   EXPECT_THAT(SaveSystem::LoadDataByName("Bix")->sessions, IsEmpty());
+}
+
+// A quit while a run waits for a reply: its own run waits for that one and sends the rest, within the wait.
+TEST_F(Sessions, AQuitWhileARunWaitsSendsWhatIsLeftOnce) {
+  SaveSystem::SaveUserData(two_unsent_sessions());
+  player().LoadPlayerByName("Zoé & co");
+  server.connect();
+  server.answer_after(0.2);
+  dataUploader::tryUpload(player().playerName);
+  seconds(0.5);
+  play("M1", "L2");
+  const double asked = app_clock().wall_time();
+  lifecycle().request_quit();
+  for (int left = 60 * 8; left > 0 && !lifecycle().has_quit(); --left) frames();
+  EXPECT_TRUE(lifecycle().has_quit());
+  EXPECT_LT(app_clock().wall_time() - asked, 7);
+  const std::vector<std::string> sent = server.take_accepted();
+  EXPECT_THAT(std::set(sent.begin(), sent.end()), SizeIs(sent.size()));
+  EXPECT_EQ(
+      std::ranges::count_if(sent, [](const std::string& request) { return request.starts_with("save"); }),
+      kRecordsOfTwoSessions + 3);
+  EXPECT_THAT(stored()->sessions, IsEmpty());
 }
 
 // A score request that times out ends the run before a quit: the session log waits for the next start.
@@ -305,13 +430,14 @@ TEST_F(Sessions, TheRunBeforeAQuitStartsNoRequestOnceTheLongestWaitIsOver) {
   server.connect();
   server.answer_after(0.6);
   component<dataUploader>("Player").uploadGlobalSessionDataBeforeExit(1, 0.5);
-  frames(2);
+  until_uploads_end();
   EXPECT_THAT(server.take_accepted(), SizeIs(2));
 }
 
 // The save file as a kill leaves it is the one on disk when the server gets the nth request: the app is then
-// waiting for the reply. That file is put back after the run, and a new app sends the rest.
-TEST_F(Sessions, AnUploadKilledOnItsWaySendsNothingTwiceAtTheNextStart) {
+// waiting for the reply. That file is put back after the run, and a new app sends the rest: the marks are
+// written once a session, so what the server accepted of the session on its way goes again, and nothing else.
+TEST_F(Sessions, AnUploadKilledOnItsWaySendsAgainOnlyThePartsOfTheSessionOnItsWay) {
   const UserData unsent = two_unsent_sessions();
   server.connect();
   const auto file = SaveSystem::save_file(unsent.playerName);
@@ -320,24 +446,26 @@ TEST_F(Sessions, AnUploadKilledOnItsWaySendsNothingTwiceAtTheNextStart) {
     std::string left_by_the_kill;
     server.fail(nth, Reply::dropped_connection(), [&] { left_by_the_kill = files::read(file); });
     dataUploader::tryUpload(StoredProfiles::FindUsers());
-    frames(2);
+    until_uploads_end();
+    EXPECT_THAT(server.take_accepted(), SizeIs(nth - 1));
     files::write(file, left_by_the_kill);
     restart();
     server.connect();
     dataUploader::tryUpload(StoredProfiles::FindUsers());
-    frames(2);
-    const std::vector<std::string> accepted = server.take_accepted();
-    EXPECT_THAT(accepted, SizeIs(kRecordsOfTwoSessions)) << nth;
-    EXPECT_THAT(std::set(accepted.begin(), accepted.end()), SizeIs(kRecordsOfTwoSessions)) << nth;
+    until_uploads_end();
+    const int sessions_done = nth > kRecordsOfASession ? 1 : 0;
+    EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfTwoSessions - sessions_done * kRecordsOfASession))
+        << nth;
     EXPECT_THAT(stored()->sessions, IsEmpty()) << nth;
   }
 }
 
-// The real app, killed by SIGKILL while the server holds a reply back, and started again.
+// The real app, killed by SIGKILL while the server holds a reply of the second session back, and started
+// again: only that session goes again.
 TEST_F(Sessions, TheRealAppKilledDuringAnUploadSendsOnlyTheRestAtItsNextStart) {
   SaveSystem::SaveUserData(two_unsent_sessions());
   app.reset();  // The home is the launched app's alone.
-  constexpr std::size_t kKilledAt = 5;
+  constexpr std::size_t kKilledAt = kRecordsOfASession + 2;
   server.fail(kKilledAt, Reply::silence());
   const std::vector<std::string> arguments = {"--home", home.path().string()};
   const std::vector<std::string> variables = {"RILOBIX_SERVER_URL=" + server.url(),
@@ -348,7 +476,7 @@ TEST_F(Sessions, TheRealAppKilledDuringAnUploadSendsOnlyTheRestAtItsNextStart) {
   }
   EXPECT_THAT(server.take_accepted(), SizeIs(kKilledAt - 1));
   Launch again(arguments, variables);
-  const std::size_t rest = kRecordsOfTwoSessions - (kKilledAt - 1);
+  const std::size_t rest = kRecordsOfTwoSessions - kRecordsOfASession;
   ASSERT_TRUE(server.wait_for_accepted(rest));
   EXPECT_TRUE(again.quit());
   EXPECT_THAT(server.take_accepted(), SizeIs(rest));
@@ -356,10 +484,11 @@ TEST_F(Sessions, TheRealAppKilledDuringAnUploadSendsOnlyTheRestAtItsNextStart) {
   EXPECT_THAT(stored()->sessions, IsEmpty());
 }
 
-// The same for the learner's own run before a quit, scores first. Only the lesson of an activity that was on
-// its way goes again: its activities need the user id of its reply.
-TEST_F(Sessions, AQuitKilledOnItsWaySendsNothingTwiceButTheLessonOfTheActivityOnItsWay) {
-  play("M1", "L1");
+// The same for the learner's own run before a quit, scores first. Of the scores only the lesson of an
+// activity that was on its way goes again, since its activities need the user id of its reply; of the session
+// log, what the server accepted of the session on its way.
+TEST_F(Sessions, AQuitKilledOnItsWaySendsAgainOnlyTheLessonOfTheActivityAndTheSessionOnItsWay) {
+  play("M1", "L1", {1, 2});  // Each accepted activity is written down before the next.
   play("M1", "L2");
   recorder().OnClickLessonStatsBtn();
   play("M2", "L1");
@@ -369,10 +498,11 @@ TEST_F(Sessions, AQuitKilledOnItsWaySendsNothingTwiceButTheLessonOfTheActivityOn
   const auto file = SaveSystem::save_file(played.playerName);
   // The requests of the run, in order.
   const std::vector<std::string> run = {
-      "setModuleScore.php",     "setLessonScore.php", "setActivityScore.php", "setLessonScore.php",
-      "setActivityScore.php",   "setModuleScore.php", "setLessonScore.php",   "setActivityScore.php",
-      "saveSession_Tallyo.php", "saveModule.php",     "saveLesson.php",       "saveLesson.php",
-      "saveModule.php",         "saveLesson.php"};
+      "setModuleScore.php",   "setLessonScore.php",     "setActivityScore.php", "setActivityScore.php",
+      "setLessonScore.php",   "setActivityScore.php",   "setModuleScore.php",   "setLessonScore.php",
+      "setActivityScore.php", "saveSession_Tallyo.php", "saveModule.php",       "saveLesson.php",
+      "saveLesson.php",       "saveModule.php",         "saveLesson.php"};
+  const std::size_t kFirstOfTheSession = 9;
   const auto quit = [&] {
     lifecycle().request_quit();
     for (int left = 40; left > 0 && !lifecycle().has_quit(); --left) frames();
@@ -396,6 +526,7 @@ TEST_F(Sessions, AQuitKilledOnItsWaySendsNothingTwiceButTheLessonOfTheActivityOn
     std::map<std::string, int> expected;
     for (const std::string& script : run) ++expected[script];
     if (run[nth - 1] == "setActivityScore.php") ++expected["setLessonScore.php"];
+    for (std::size_t again = kFirstOfTheSession; again + 1 < nth; ++again) ++expected[run[again]];
     EXPECT_EQ(sent, expected) << nth;
     EXPECT_THAT(stored()->sessions, IsEmpty()) << nth;
     restart();
@@ -415,7 +546,7 @@ TEST_F(Sessions, ARunTakesTheProfileAsItIsAfterTheConnectivityTest) {
   player().LoadPlayerByName("Zoé & co");
   play("M1", "L2");
   finish_session();
-  frames(2);
+  until_uploads_end();
   const auto is_log = [](const std::string& request) { return request.starts_with("save"); };
   EXPECT_EQ(std::ranges::count_if(server.take_accepted(), is_log), 6);
   EXPECT_THAT(player().sessions, IsEmpty());
@@ -424,7 +555,7 @@ TEST_F(Sessions, ARunTakesTheProfileAsItIsAfterTheConnectivityTest) {
   play("M1", "L1");
   lifecycle().set_in_background(true);
   SaveSystem::DeleteUser(*stored());
-  frames(2);
+  until_uploads_end();
   EXPECT_THAT(server.take_accepted(), IsEmpty());
   EXPECT_THAT(SaveSystem::stored_names(), IsEmpty());
 }
@@ -432,7 +563,7 @@ TEST_F(Sessions, ARunTakesTheProfileAsItIsAfterTheConnectivityTest) {
 TEST_F(Sessions, OnlyChangedScoresAreSentAndAnIncompleteRunLeavesOnlyTheRest) {
   const auto upload = [&] {
     recorder().OnClickLessonStatsBtn();
-    frames(2);
+    until_uploads_end();
     return server.take_accepted();
   };
   server.connect();
@@ -476,7 +607,7 @@ TEST_F(Sessions, TheBackgroundRegistersTheSessionSendsItsLogOutsideTheOpeningSce
     start_as_learner(scene);
     play("M1", "L1");
     lifecycle().set_in_background(true);
-    frames(3);
+    until_uploads_end();
     std::vector<std::string> scripts;
     for (const std::string& request : server.take_accepted())
       scripts.push_back(request.substr(0, request.find('.')));
@@ -517,7 +648,7 @@ TEST_F(Sessions, AFailedScoreRequestHoldsBackWhatDependsOnItAndTheNextRunSendsOn
   server.connect();
   const auto run = [&] {
     dataUploader::tryUploadGlobalInfo(Player::self(), false);
-    frames(2);
+    until_uploads_end();
     return score_nodes(server.take_accepted());
   };
   const std::vector<std::string> everything = {"M1",    "M1 L1",    "M1 L1 P1", "M1 L2",  "M1 L2 P1", "M2",

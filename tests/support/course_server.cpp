@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <thread>
 #include <utility>
 
 #include "engine/base/clock.h"
@@ -28,6 +29,7 @@ void CourseServer::fail(int nth, HttpServer::Reply reply, std::function<void()> 
 void CourseServer::answer_after(double seconds) {
   const std::scoped_lock lock(mutex_);
   reply_seconds_ = seconds;
+  on_real_clock_ = !app_clock().is_virtual();
 }
 
 bool CourseServer::has_failed() const {
@@ -50,11 +52,28 @@ bool CourseServer::wait_for_failure() {
   return answered_.wait_for(lock, std::chrono::minutes(1), [&] { return requests_until_failure_ <= 0; });
 }
 
+CourseServer::~CourseServer() { stop_.request_stop(); }
+
+void CourseServer::hold_reply() const {
+  double seconds = 0;
+  bool on_real_clock = false;
+  {
+    const std::scoped_lock lock(mutex_);
+    seconds = reply_seconds_;
+    on_real_clock = on_real_clock_;
+  }
+  if (seconds <= 0) return;
+  if (on_real_clock) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  } else {
+    wait_for_virtual_wall_seconds(seconds, stop_.get_token());
+  }
+}
+
 HttpServer::Reply CourseServer::answer(const HttpServer::Request& request) {
   if (!request.path.starts_with("/course/Core_db/")) return HttpServer::Reply::text("no such page", 404);
+  hold_reply();
   const std::scoped_lock lock(mutex_);
-  // The app is waiting for this reply, so its clock is there.
-  if (reply_seconds_ > 0) app_clock().pass_within_frame(reply_seconds_);
   answered_.notify_all();
   if (--requests_until_failure_ == 0) {
     if (meanwhile_) std::exchange(meanwhile_, nullptr)();

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ namespace rilobix {
 class CourseServer {
  public:
   CourseServer();
+  ~CourseServer();
 
   // Points the running app at this server; needed again after a restart.
   void connect() const;
@@ -23,8 +25,8 @@ class CourseServer {
   // The nth script request from now, counting from 1, gets this reply and is not accepted. `meanwhile` runs
   // first, on the server's thread, while the app waits for the reply.
   void fail(int nth, HttpServer::Reply reply, std::function<void()> meanwhile = nullptr);
-  // Each reply from now on takes this long on the app's virtual clock, which its main thread stands still
-  // for; no real time passes.
+  // Each reply from now on takes this long on the app's clock, while its frames go on: on a virtual clock no
+  // real time passes, on the real one the server's thread sleeps. The clock is the one when this is called.
   void answer_after(double seconds);
   bool has_failed() const;
 
@@ -37,6 +39,8 @@ class CourseServer {
 
  private:
   HttpServer::Reply answer(const HttpServer::Request& request);
+  // On the server's thread, for as long as answer_after says.
+  void hold_reply() const;
 
   mutable std::mutex mutex_;
   std::condition_variable answered_;
@@ -45,8 +49,10 @@ class CourseServer {
   HttpServer::Reply failure_;
   std::function<void()> meanwhile_;
   double reply_seconds_ = 0;
+  bool on_real_clock_ = false;
   int sessions_ = 0;
   int modules_ = 0;
+  std::stop_source stop_;  // Ends a hold, so that the server's thread can be joined.
   HttpServer http_;
 };
 

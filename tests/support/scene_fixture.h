@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "engine/base/error.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "support/folders.h"
 #include "support/log_capture.h"
@@ -28,6 +30,17 @@ class SceneTest : public testing::Test {
   void load(std::string_view yaml, const std::string& name = "Test");
   void frames(int count = 1);
   void seconds(double duration);
+  // Runs frames until the task has given its result; throws when that takes ten minutes of the clock.
+  template <class T>
+  T finish(TaskOf<T> task) {
+    std::optional<T> result;
+    detach(deliver(std::move(task), &result));
+    for (int left = 36000; !result; --left) {
+      if (left == 0) throw Error("the task did not finish");
+      frames();
+    }
+    return std::move(*result);
+  }
 
   // By name or path, inactive or not; throws when there is none.
   static Object& object(std::string_view path);
@@ -40,6 +53,12 @@ class SceneTest : public testing::Test {
   TempFolder home;
   TempFolder content;
   std::optional<App> app;
+
+ private:
+  template <class T>
+  static Task deliver(TaskOf<T> task, std::optional<T>* result) {
+    *result = co_await task;
+  }
 };
 
 }  // namespace rilobix

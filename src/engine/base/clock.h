@@ -1,9 +1,8 @@
 #pragma once
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 
 #include "engine/base/date_time.h"
 #include "engine/base/service.h"
@@ -23,14 +22,6 @@ class Clock {
   float real_delta() const { return real_delta_; }
   // Never held: what a watch would show since the start. For work that must end even in the background.
   double wall_time() const { return wall_time_; }
-  // The wall time at this instant, which goes on within a frame while a call blocks the main thread: the
-  // host's watch, or on a virtual clock what pass_within_frame() has added since the frame began.
-  double wall_time_now() const;
-  // How long the main thread has been busy with this frame.
-  double frame_hold() const { return wall_time_now() - wall_time_; }
-  // On a virtual clock, time that a blocking call takes, as a slow server does. The next frame is that much
-  // longer, as it would be on the host. Any thread may call it.
-  void pass_within_frame(double seconds);
   std::uint64_t frame() const { return frame_; }
 
   // 0 stops the game time. Takes effect from the next frame.
@@ -43,7 +34,7 @@ class Clock {
   void advance(double real_seconds, bool held = false);
 
   // From here on the calendar follows wall_time() instead of the system's.
-  void make_virtual(DateTime now) { virtual_origin_ = now.plus_seconds(-wall_time_); }
+  void make_virtual(DateTime now);
   bool is_virtual() const { return virtual_origin_.has_value(); }
 
  private:
@@ -54,10 +45,18 @@ class Clock {
   float real_delta_ = 0;
   std::uint64_t frame_ = 0;
   std::optional<DateTime> virtual_origin_;
-  std::chrono::steady_clock::time_point frame_began_ = std::chrono::steady_clock::now();
-  std::atomic<double> passed_within_frame_ = 0;
 };
 
 inline Clock& app_clock() { return service<Clock>(); }
+
+// A virtual clock moves only between frames, so a stand-in server on a thread of its own cannot take virtual
+// time by sleeping. These let one be slow on the app's clock without holding the app's frames.
+
+// Blocks the calling thread, never the main one, until the virtual wall time has moved `seconds` on from
+// where it stands, or until `stop` is asked.
+void wait_for_virtual_wall_seconds(double seconds, const std::stop_token& stop);
+// Whether another thread waits in wait_for_virtual_wall_seconds: a request on the virtual clock then expects
+// its reply in a later frame, and does not wait for it in real time.
+bool virtual_wall_time_is_awaited();
 
 }  // namespace rilobix

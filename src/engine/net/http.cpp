@@ -87,13 +87,18 @@ class Exchange {
     return ended ? std::optional(call_.finish(ended->data.result)) : std::nullopt;
   }
 
+  // A reply that a stand-in server holds back in virtual time comes in a later frame, so the wait for a
+  // prompt one gives way to it, and starts afresh once the hold is over.
   std::optional<Response> step_in_virtual_time() {
     constexpr int kNapMilliseconds = 10;
-    if (!prompt_until_) prompt_until_ = std::chrono::steady_clock::now() + kPromptAnswer;
-    std::optional<Response> response;
-    while (!(response = step()) && std::chrono::steady_clock::now() < *prompt_until_) {
+    std::optional<Response> response = step();
+    while (!response && !virtual_wall_time_is_awaited()) {
+      if (!prompt_until_) prompt_until_ = std::chrono::steady_clock::now() + kPromptAnswer;
+      if (std::chrono::steady_clock::now() >= *prompt_until_) break;
       curl_multi_poll(runner_.get(), nullptr, 0, kNapMilliseconds, nullptr);
+      response = step();
     }
+    if (virtual_wall_time_is_awaited()) prompt_until_.reset();
     const std::chrono::duration<double> waited(app_clock().wall_time() - start_time_);
     if (!response && waited >= service<NetLimits>().total) return call_.finish(CURLE_OPERATION_TIMEDOUT);
     return response;

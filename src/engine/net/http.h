@@ -54,9 +54,10 @@ struct Response {
 // Blocks until the reply has been read.
 Response send(const Request& request);
 
-// Waits for the reply while frames go on, always for at least one. On a virtual clock a server that answers
-// promptly has done so by the next frame, and a silent one times out in virtual time. Name the request before
-// the co_await.
+// Waits for the reply while frames go on, always for at least one; the main thread never waits for the
+// network. On a virtual clock a server that answers promptly has done so by the next frame, one that holds
+// its reply back in virtual time (wait_for_virtual_wall_seconds) answers in a later frame, and a silent one
+// times out in virtual time. Name the request before the co_await.
 TaskOf<Response> send_async(Request request);
 
 }  // namespace rilobix::http

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace rilobix {
 
@@ -18,8 +19,8 @@ class remoteDeletion : public Component {
   };
 
   static void deleteUserAndItsInfo(const std::string& name);
-  // Blocks until the reply is read.
-  static data Get_Deletion_WebRequestResult(const std::string& name);
+  // Waits for the reply while frames go on.
+  static TaskOf<data> Get_Deletion_WebRequestResult(std::string name);
 
   Ref<Button> confirmationPopup_yesButton;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
@@ -13,6 +14,7 @@
 #include "progress/upload/score_changes.h"
 #include "progress/upload/server.h"
 #include "progress/upload/session_log.h"
+#include "progress/upload/uploaded_profile.h"
 
 namespace rilobix {
 namespace {
@@ -22,67 +24,107 @@ Ref<Player> loaded_as(const std::string& name) {
   return player && player->playerName == name && player->is_stored() ? player : nullptr;
 }
 
-// The profile may have been launched, played, deleted or uploaded during the connectivity test, so the
-// sessions are only taken after it. From there to the last write nothing else runs, since the requests block:
-// the record that a stored profile is read into stays that file's to the end.
-void send_sessions(server::Run& run, const std::string& name,
-                   const std::shared_ptr<StoredProfiles::ListedProfile>& listed) {
-  if (!SaveSystem::is_taken(name)) return;
-  if (const Ref<Player> live = loaded_as(name)) {
-    SessionScores::refresh();
-    const auto keep = [&] { SaveSystem::SavePlayerByName(*live); };
-    send_session_log(run, name, live->sessions, live->oldSessionsElements, keep);
-    keep();
-    if (listed) listed->has_unsent_sessions = !live->sessions.empty();
-    return;
+// The profiles that a run sends for. One run at a time for a profile: a trigger during a run waits for it and
+// then runs, so that two runs never send the same record. The connectivity tests go on side by side, since
+// they send nothing of a profile.
+struct RunsUnderWay {
+  std::set<std::string> names;
+  // Those that wait for their turn too.
+  int count = 0;
+};
+
+// Counts a run from its trigger to its end.
+class Counted {
+ public:
+  Counted() { ++service<RunsUnderWay>().count; }
+  ~Counted() {
+    if (RunsUnderWay* runs = existing_service<RunsUnderWay>()) --runs->count;
   }
-  const auto stored = SaveSystem::LoadDataByName(name);
-  if (!stored) return;
-  const auto keep = [&] { SaveSystem::SaveUserData(*stored); };
-  send_session_log(run, name, stored->sessions, stored->oldSessionsElements, keep);
-  keep();
-  if (listed) listed->has_unsent_sessions = !stored->sessions.empty();
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
+};
+
+// A profile's turn, held until its run ends.
+class Turn {
+ public:
+  explicit Turn(std::string name) : name_(std::move(name)) { service<RunsUnderWay>().names.insert(name_); }
+  ~Turn() {
+    if (RunsUnderWay* runs = existing_service<RunsUnderWay>()) runs->names.erase(name_);
+  }
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+
+ private:
+  std::string name_;
+};
+
+bool has_a_run(const std::string& name) { return service<RunsUnderWay>().names.contains(name); }
+
+struct QuitWait {
+  bool upload_finished = false;
+  bool waited_longest = false;
+  // The wall time at which the app quits whatever the uploads have done. No run starts a request after it,
+  // so that the one under way is the last that the quit waits for.
+  std::shared_ptr<double> gives_up_at = std::make_shared<double>(std::numeric_limits<double>::infinity());
+};
+
+server::Run new_run() { return server::Run(service<QuitWait>().gives_up_at); }
+
+// The profile may have been launched, played, deleted or uploaded during the connectivity test, and may be so
+// again while a request waits: the session log takes it as it is after each wait.
+Task send_sessions(server::Run run, std::string name) {
+  if (loaded_as(name)) SessionScores::refresh();
+  co_await send_session_log(run, std::make_shared<UploadedProfile>(name));
 }
 
 Task upload_sessions(std::string name, std::shared_ptr<StoredProfiles::ListedProfile> listed) {
+  const Counted counted;
   const bool online = co_await server::Ping();
-  server::Run run;
-  if (online) send_sessions(run, name, listed);
+  if (!online) co_return;
+  while (has_a_run(name)) co_await next_frame();
+  const Turn turn(name);
+  co_await send_sessions(new_run(), name);
+  UploadedProfile profile(name);
+  const Profile* left = profile.find();
+  if (listed) listed->has_unsent_sessions = left && !left->sessions.empty();
 }
 
-void send_scores(server::Run& run, Player& player) {
+// The tree is the live learner's when the run starts; what the server accepts is written into the profile as
+// it is then, whoever is live.
+Task send_scores(server::Run run, std::string name) {
+  const auto profile = std::make_shared<UploadedProfile>(name);
+  const ScoreMarks keep = [profile](const std::vector<moduleElement>& sent) {
+    Profile* now = profile->find();
+    if (!now) return false;
+    now->oldPlayerModulesAndLessonsAndQuestionsScores = sent;
+    return profile->keep();
+  };
   try {
-    std::vector<moduleElement> tree = ScoreTree::getPlayerModulesAndLessonsAndQuestionsScores(player);
-    if (tree.empty()) return log::info("null");
-    const auto keep = [&] { SaveSystem::SavePlayerByName(player); };
-    if (send_score_changes(run, player.playerName, tree, player.oldPlayerModulesAndLessonsAndQuestionsScores,
-                           keep)) {
-      ScoreTree::updateOldPlayerModulesAndLessonsAndQuestionsScores(player, std::move(tree));
-    }
-    keep();
+    const Ref<Player> player = loaded_as(name);
+    if (!player) co_return;
+    std::vector<moduleElement> tree = ScoreTree::getPlayerModulesAndLessonsAndQuestionsScores(*player);
+    if (tree.empty()) co_return log::info("null");
+    std::vector<moduleElement> last_sent = player->oldPlayerModulesAndLessonsAndQuestionsScores;
+    const bool complete = co_await send_score_changes(run, name, tree, std::move(last_sent), keep);
+    if (complete) keep(tree);
   } catch (const std::exception& failure) {
     log::warning("the scores were not sent in full: {}", failure.what());
   }
 }
 
-struct QuitWait {
-  bool upload_finished = false;
-  bool waited_longest = false;
-  // The wall time at which the app quits whatever the uploads have done. A run before the quit starts no
-  // request after it, so that the one under way is the last that the quit waits for.
-  double gives_up_at = std::numeric_limits<double>::infinity();
-};
-
 // Before a quit the session log follows, under the same connectivity test and in the same run: the app ends
 // with this run.
 Task upload_scores(Ref<Player> player, bool quitting) {
   if (!player || !player->is_stored()) co_return;
+  const std::string name = player->playerName;
+  const Counted counted;
   const bool online = co_await server::Ping();
-  if (!online || !player || !player->is_stored()) co_return;
-  server::Run run(quitting ? service<QuitWait>().gives_up_at : server::Run::kNoEnd);
-  send_scores(run, *player);
-  if (quitting && !run.over() && player && !player->sessions.empty())
-    send_sessions(run, player->playerName, nullptr);
+  if (!online) co_return;
+  while (has_a_run(name)) co_await next_frame();
+  const Turn turn(name);
+  const server::Run run = new_run();
+  co_await send_scores(run, name);
+  if (quitting && !run.over()) co_await send_sessions(run, name);
 }
 
 Task run_score_upload(Ref<Player> player, bool quitting) {
@@ -113,6 +155,8 @@ void dataUploader::tryUploadGlobalInfo(Ref<Player> player, bool isQuittingGame) 
   detach(run_score_upload(std::move(player), isQuittingGame));
 }
 
+bool dataUploader::isUploading() { return service<RunsUnderWay>().count > 0; }
+
 bool& dataUploader::globalsessionUploadIsFinished() { return service<QuitWait>().upload_finished; }
 
 bool dataUploader::mayQuit() {
@@ -125,7 +169,7 @@ void dataUploader::on_create() { service<QuitWait>() = {}; }
 // Both waits count wall time: game time stands still in the pause menu, and real time in the background,
 // where a quit may be asked for too.
 void dataUploader::uploadGlobalSessionDataBeforeExit(float maxWaitDuration, float waitingChunck) {
-  double& gives_up_at = service<QuitWait>().gives_up_at;
+  double& gives_up_at = *service<QuitWait>().gives_up_at;
   gives_up_at = std::min(gives_up_at, app_clock().wall_time() + maxWaitDuration);
   start_task(forceQuitAfter(maxWaitDuration));
   start_task(waitUntilUploadIsfinishedAndthenUpload(waitingChunck));

@@ -11,9 +11,9 @@ namespace rilobix {
 
 class Player;
 
-// Starts the two uploads and holds a quit back until the scores are sent. A run returns at once, tests the
-// connection while frames go on, and then sends with blocking requests. What it could not send waits for the
-// next run.
+// Starts the two uploads and holds a quit back until the scores are sent. A run returns at once, and tests
+// the connection and sends while frames go on, one request at a time; one run at a time for a profile. What
+// it could not send waits for the next run.
 class dataUploader : public Component {
  public:
   // The session log of a stored profile, loaded or not.
@@ -24,6 +24,9 @@ class dataUploader : public Component {
   // The cumulative scores that the server has not yet accepted. Before quitting, the player's session
   // log too.
   static void tryUploadGlobalInfo(Ref<Player> player, bool isQuittingGame);
+
+  // Whether a run has been started and has not ended, including one that waits for another of its profile.
+  static bool isUploading();
 
   // Sends the scores and the session log, and asks to quit again when that has ended, or after the longest
   // wait.

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "progress/find_named.h"
 #include "progress/upload/server.h"
@@ -42,67 +43,66 @@ http::Fields failure_messages(std::string_view kind, std::string_view checked, s
       {"03", fmt::format("error occured while updating the {} entry({} ,of {}) info", kind, entry, owner)}};
 }
 
-Reply request_node(Run& run, const std::string& script, http::Fields parameters, const element& node) {
+http::Fields with_counts(http::Fields parameters, const element& node) {
   parameters.emplace_back("nbreOfCorrectAnswers", number(node.nbreCorrectAnswers));
   parameters.emplace_back("nbreOfWrongAnswers", number(node.nbreWrongAnswers));
-  return run.request(kScripts + script, parameters);
+  return parameters;
 }
 
-requestResult uploadGlobalModuleData(Run& run, const std::string& userName, const moduleElement& node) {
-  if (userName.empty()) return {false, "userName or moduleE is empty or null"};
-  log::info("global Module {} ***> user {}", node.name, userName);
-  const Reply reply = request_node(run, "setModuleScore.php",
-                                   {{"username", userName},
-                                    {"moduleName", node.name},
-                                    {"moduleScore", number(node.score)},
-                                    {"progress", number(node.moduleProgress)},
-                                    {"durationInSeconds", number(node.moduleDuration)}},
-                                   node);
-  if (const auto reason = reply.failure(failure_messages("module", node.name, node.name, "user " + userName)))
+http::Fields module_fields(const std::string& userName, const moduleElement& node) {
+  return with_counts({{"username", userName},
+                      {"moduleName", node.name},
+                      {"moduleScore", number(node.score)},
+                      {"progress", number(node.moduleProgress)},
+                      {"durationInSeconds", number(node.moduleDuration)}},
+                     node);
+}
+
+http::Fields lesson_fields(const std::string& userName, const std::string& moduleName,
+                           const lessonElement& node) {
+  return with_counts({{"username", userName},
+                      {"moduleName", moduleName},
+                      {"lessonName", node.name},
+                      {"lessonScore", number(node.score)},
+                      {"progress", number(node.lessonProgress)},
+                      {"durationInSeconds", number(node.lessonDuration)}},
+                     node);
+}
+
+http::Fields activity_fields(const std::string& userID, const std::string& moduleName,
+                             const std::string& lessonName, const questionElement& node) {
+  return with_counts({{"userID", userID},
+                      {"moduleName", moduleName},
+                      {"lessonName", lessonName},
+                      {"activityName", node.name},
+                      {"activityScore", number(node.score)},
+                      {"activityType", node.questionType}},
+                     node);
+}
+
+requestResult uploadGlobalModuleData(const Reply& reply, const std::string& userName,
+                                     const moduleElement& node) {
+  if (const auto reason = reply.refusal(failure_messages("module", node.name, node.name, "user " + userName)))
     return {false, *reason};
-  if (!reply.has_status_code()) return {false, std::string(kNoStatusCode)};
   log::info("global module data is sent with success");
   return {true};
 }
 
 // On success the message is the server's user id.
-requestResult uploadGlobalLessonData(Run& run, const std::string& userName, const std::string& moduleName,
+requestResult uploadGlobalLessonData(const Reply& reply, const std::string& userName,
                                      const lessonElement& node) {
-  if (userName.empty() || moduleName.empty()) return {false, "userName or moduleName is empty or null"};
-  log::info("global lesson {} ***> user {}", node.name, userName);
-  const Reply reply = request_node(run, "setLessonScore.php",
-                                   {{"username", userName},
-                                    {"moduleName", moduleName},
-                                    {"lessonName", node.name},
-                                    {"lessonScore", number(node.score)},
-                                    {"progress", number(node.lessonProgress)},
-                                    {"durationInSeconds", number(node.lessonDuration)}},
-                                   node);
   if (const auto reason =
-          reply.failure(failure_messages("lesson", node.name, "lesson" + node.name, "user " + userName)))
+          reply.refusal(failure_messages("lesson", node.name, "lesson" + node.name, "user " + userName)))
     return {false, *reason};
   if (reply.identifier("userid:").empty()) return {false, "UserID is null or empty"};
   log::info("global lesson data is sent with success");
   return {true, reply.identifier("userid:")};
 }
 
-requestResult uploadGlobalActivityData(Run& run, const std::string& userID, const std::string& moduleName,
-                                       const std::string& lessonName, const questionElement& node) {
-  if (userID.empty() || moduleName.empty() || lessonName.empty())
-    return {false, "userName or moduleName or lessonName is empty or null"};
-  const std::string activity = lessonName + "_" + node.name;
-  log::info("global activity {} ***> userID {}", activity, userID);
-  const Reply reply = request_node(run, "setActivityScore.php",
-                                   {{"userID", userID},
-                                    {"moduleName", moduleName},
-                                    {"lessonName", lessonName},
-                                    {"activityName", node.name},
-                                    {"activityScore", number(node.score)},
-                                    {"activityType", node.questionType}},
-                                   node);
-  if (const auto reason = reply.failure(failure_messages("activity", activity, activity, "userID " + userID)))
+requestResult uploadGlobalActivityData(const Reply& reply, const std::string& userID,
+                                       const std::string& activity) {
+  if (const auto reason = reply.refusal(failure_messages("activity", activity, activity, "userID " + userID)))
     return {false, *reason};
-  if (!reply.has_status_code()) return {false, std::string(kNoStatusCode)};
   log::info("global activity data is sent with success");
   return {true};
 }
@@ -131,57 +131,79 @@ void copy_figures(questionElement& sent, const questionElement& node) {
 // next run sends it again, for the user id that the rest of them need.
 void mark_unfinished(lessonElement& sent) { sent.nbreCorrectAnswers = -1; }
 
-// Each level stops at its own first failure and tells whether everything at and below it was accepted.
-
-bool send_activities(Run& run, const std::string& userID, const std::string& moduleName,
-                     const lessonElement& lesson, lessonElement& sent, const std::function<void()>& keep) {
-  for (const questionElement& node : lesson.questionsElements) {
-    questionElement* before = find_named(sent.questionsElements, &element::name, node.name);
-    if (!is_news(node, before, fmt::format("{}_{}_{}", moduleName, lesson.name, node.name))) continue;
-    if (!succeeded(uploadGlobalActivityData(run, userID, moduleName, lesson.name, node))) return false;
-    copy_figures(before ? *before : sent.questionsElements.emplace_back(), node);
-    keep();
-  }
-  return true;
-}
-
-bool send_lessons(Run& run, const std::string& userName, const moduleElement& parent, moduleElement& sent,
-                  const std::function<void()>& keep) {
-  bool complete = true;
-  for (const lessonElement& node : parent.lessonsElements) {
-    lessonElement* before = find_named(sent.lessonsElements, &element::name, node.name);
-    if (!is_news(node, before, parent.name + "_" + node.name)) continue;
-    const requestResult result = uploadGlobalLessonData(run, userName, parent.name, node);
-    if (!succeeded(result)) return false;
-    lessonElement& lesson = before ? *before : sent.lessonsElements.emplace_back();
-    copy_figures(lesson, node);
-    mark_unfinished(lesson);
-    const bool all_sent = send_activities(run, result.message, parent.name, node, lesson, keep);
-    if (all_sent) {
-      copy_figures(lesson, node);
-      keep();
-    }
-    complete &= all_sent;
-  }
-  return complete;
-}
-
 }  // namespace
 
-bool send_score_changes(Run& run, const std::string& userName, const std::vector<moduleElement>& tree,
-                        std::vector<moduleElement>& last_sent, const std::function<void()>& keep) {
+// A module's failure ends the run, a lesson's holds back the rest of its module, an activity's the rest of
+// its lesson.
+TaskOf<bool> send_score_changes(Run run, std::string userName, std::vector<moduleElement> tree,
+                                std::vector<moduleElement> last_sent, ScoreMarks keep) {
+  using namespace server;
+  const auto write_down = [&] {
+    if (keep(last_sent)) return;
+    run.end();
+    throw Error("what the server accepted could not be written down: the rest waits for the next run");
+  };
   bool complete = true;
   for (const moduleElement& node : tree) {
     moduleElement* before = find_named(last_sent, &element::name, node.name);
     if (is_news(node, before, node.name)) {
-      if (!succeeded(uploadGlobalModuleData(run, userName, node))) return false;
+      if (userName.empty()) co_return succeeded({false, "userName or moduleE is empty or null"});
+      log::info("global Module {} ***> user {}", node.name, userName);
+      const Reply reply =
+          co_await run.request(kScripts + "setModuleScore.php", module_fields(userName, node));
+      if (!succeeded(uploadGlobalModuleData(reply, userName, node))) co_return false;
       if (!before) before = &last_sent.emplace_back();
       copy_figures(*before, node);
-      keep();
+      write_down();
     }
-    complete &= send_lessons(run, userName, node, *before, keep);
+    for (const lessonElement& lesson_node : node.lessonsElements) {
+      lessonElement* lesson_before = find_named(before->lessonsElements, &element::name, lesson_node.name);
+      if (!is_news(lesson_node, lesson_before, node.name + "_" + lesson_node.name)) continue;
+      if (userName.empty() || node.name.empty()) {
+        complete = succeeded({false, "userName or moduleName is empty or null"});
+        break;
+      }
+      log::info("global lesson {} ***> user {}", lesson_node.name, userName);
+      const Reply reply = co_await run.request(kScripts + "setLessonScore.php",
+                                               lesson_fields(userName, node.name, lesson_node));
+      const requestResult result = uploadGlobalLessonData(reply, userName, lesson_node);
+      if (!succeeded(result)) {
+        complete = false;
+        break;
+      }
+      const std::string& userID = result.message;
+      lessonElement& lesson = lesson_before ? *lesson_before : before->lessonsElements.emplace_back();
+      copy_figures(lesson, lesson_node);
+      mark_unfinished(lesson);
+      bool all_sent = true;
+      for (const questionElement& question : lesson_node.questionsElements) {
+        questionElement* question_before =
+            find_named(lesson.questionsElements, &element::name, question.name);
+        const std::string activity = lesson_node.name + "_" + question.name;
+        if (!is_news(question, question_before, node.name + "_" + activity)) continue;
+        if (userID.empty() || lesson_node.name.empty()) {
+          all_sent = succeeded({false, "userName or moduleName or lessonName is empty or null"});
+          break;
+        }
+        log::info("global activity {} ***> userID {}", activity, userID);
+        const Reply answer =
+            co_await run.request(kScripts + "setActivityScore.php",
+                                 activity_fields(userID, node.name, lesson_node.name, question));
+        if (!succeeded(uploadGlobalActivityData(answer, userID, activity))) {
+          all_sent = false;
+          break;
+        }
+        copy_figures(question_before ? *question_before : lesson.questionsElements.emplace_back(), question);
+        write_down();
+      }
+      if (all_sent) {
+        copy_figures(lesson, lesson_node);
+        write_down();
+      }
+      complete &= all_sent;
+    }
   }
-  return complete;
+  co_return complete;
 }
 
 }  // namespace rilobix

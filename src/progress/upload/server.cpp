@@ -27,6 +27,10 @@ bool succeeded(const requestResult& result) {
 }
 
 Reply::Reply(std::string_view body) {
+  for (std::size_t at = body.find('<'); at != body.npos && !is_markup_; at = body.find('<', at + 1)) {
+    const unsigned char next = at + 1 < body.size() ? body[at + 1] : ' ';
+    is_markup_ = std::isalpha(next) || next == '/' || next == '!' || next == '?';
+  }
   for (const std::string& piece : text::split(body, ";")) {
     if (std::string token = text::lower(text::trim(piece)); !token.empty())
       tokens_.push_back(std::move(token));
@@ -35,13 +39,13 @@ Reply::Reply(std::string_view body) {
 
 bool Reply::has(std::string_view token) const { return std::ranges::find(tokens_, token) != tokens_.end(); }
 
-bool Reply::has_status_code() const {
-  return std::ranges::any_of(tokens_, [](const std::string& token) {
+std::optional<std::string> Reply::refusal(const http::Fields& messages_by_code) const {
+  if (is_markup_) return "the reply is a page: it is not the server's";
+  const auto is_code = [](const std::string& token) {
     return token.size() == 2 && std::ranges::all_of(token, [](unsigned char c) { return std::isdigit(c); });
-  });
-}
-
-std::optional<std::string> Reply::failure(const http::Fields& messages_by_code) const {
+  };
+  if (std::ranges::none_of(tokens_, is_code))
+    return "the reply carries no status code: it is not the server's";
   for (const std::string& token : tokens_) {
     for (const auto& [code, message] : messages_by_code) {
       if (token == code) return message;
@@ -57,26 +61,31 @@ std::string Reply::identifier(std::string_view prefix) const {
   return "";
 }
 
-Reply request(std::string_view script, const http::Fields& parameters) {
+TaskOf<Reply> request(std::string script, http::Fields parameters) {
   if (base_address().empty()) throw Error("no server is set");
-  const http::Response response =
-      http::send({.url = fmt::format("{}{}?{}", base_address(), script, http::encode_fields(parameters)),
-                  .content_type = "application/json; charset=utf-8"});
+  const http::Request call{
+      .url = fmt::format("{}{}?{}", base_address(), script, http::encode_fields(parameters)),
+      .content_type = "application/json; charset=utf-8"};
+  const http::Response response = co_await http::send_async(call);
   if (!response.ok()) throw Error("{}", response.error);
   log::info("{}", response.body);
-  return Reply(response.body);
+  co_return Reply(response.body);
 }
 
-Reply Run::request(std::string_view script, const http::Fields& parameters) {
-  if (!over_ && (app_clock().frame_hold() >= kLongestHold || app_clock().wall_time_now() >= ends_at_)) {
-    over_ = true;
-    throw Error("the uploads have held the app long enough for now");
+Run::Run(std::shared_ptr<const double> ends_at)
+    : state_(std::make_shared<State>(State{.ends_at = std::move(ends_at)})) {}
+
+TaskOf<Reply> Run::request(std::string script, http::Fields parameters) const {
+  const std::shared_ptr<State> state = state_;
+  if (!state->over && state->ends_at && app_clock().wall_time() >= *state->ends_at) {
+    state->over = true;
+    throw Error("the wait before the quit is over");
   }
-  if (over_) throw Error("the run is over");
+  if (state->over) throw Error("the run is over");
   try {
-    return server::request(script, parameters);
+    co_return co_await server::request(std::move(script), std::move(parameters));
   } catch (...) {
-    over_ = true;
+    state->over = true;
     throw;
   }
 }

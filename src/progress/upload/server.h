@@ -1,12 +1,13 @@
 #pragma once
 
-#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/net/http.h"
+#include "engine/scene/routine.h"
 
 // The one form that every exchange with the course's server has.
 namespace rilobix::server {
@@ -17,9 +18,6 @@ struct requestResult {
   std::string message;
 };
 
-// Why a script that names no payload fails on a reply without a status code.
-inline constexpr std::string_view kNoStatusCode = "the reply carries no status code: it is not the server's";
-
 // The status; a failure's reason goes to the log.
 bool succeeded(const requestResult& result);
 
@@ -29,42 +27,42 @@ class Reply {
   explicit Reply(std::string_view body);
 
   bool has(std::string_view token) const;
-  // Whether it carries a two-digit status code, as every reply of the server does. A page of a captive
-  // portal or a proxy carries none.
-  bool has_status_code() const;
-  // The message of the first token that is one of the codes.
-  std::optional<std::string> failure(const http::Fields& messages_by_code) const;
+  // Why the server did not accept the request, or nothing when it did. Every reply of the server carries a
+  // status code of exactly two digits and no markup, so a page of a captive portal or a proxy, an empty body
+  // or a stray word is refused; and so is a reply with one of `messages_by_code`, by its message (the first
+  // such token).
+  std::optional<std::string> refusal(const http::Fields& messages_by_code) const;
   // What follows a prefix such as "sid:"; empty when no token has it.
   std::string identifier(std::string_view prefix) const;
 
  private:
+  bool is_markup_ = false;
   std::vector<std::string> tokens_;
 };
 
-// Blocks until the reply is read. Throws when none comes, or when no server is set.
-Reply request(std::string_view script, const http::Fields& parameters);
+// Waits for the reply while frames go on. Throws when none comes, or when no server is set.
+TaskOf<Reply> request(std::string script, http::Fields parameters);
 
-// How long the main thread may stand still for uploads in one frame, before the last request starts.
-inline constexpr double kLongestHold = 3;
-
-// The requests of one upload run, which block the main thread. The run ends at the first that fails in
-// transport, and starts none once the main thread has been held for kLongestHold in this frame, by this run
-// or by one before it: what is left waits for the next run, so that a frame lasts at most that and one
-// request (NetLimits).
+// The requests of one upload run, one after another. The run ends at the first that fails in transport, and
+// starts none at or after the wall time that `ends_at` holds when the request would start (a quit sets it):
+// what is left waits for the next run. Copies share the run.
 class Run {
  public:
-  static constexpr double kNoEnd = std::numeric_limits<double>::infinity();
-
-  // Nor does it start one at or after the wall time `ends_at`.
-  explicit Run(double ends_at = kNoEnd) : ends_at_(ends_at) {}
+  // Without an end, only a failure ends it.
+  explicit Run(std::shared_ptr<const double> ends_at = nullptr);
 
   // Throws when the run is over, before this request or through it.
-  Reply request(std::string_view script, const http::Fields& parameters);
-  bool over() const { return over_; }
+  TaskOf<Reply> request(std::string script, http::Fields parameters) const;
+  bool over() const { return state_->over; }
+  // Ends it: for a run whose marks could not be written down.
+  void end() const { state_->over = true; }
 
  private:
-  double ends_at_;
-  bool over_ = false;
+  struct State {
+    std::shared_ptr<const double> ends_at;
+    bool over = false;
+  };
+  std::shared_ptr<State> state_;
 };
 
 // The connectivity test. Without a server it is false at once.

@@ -1,6 +1,7 @@
 #include "progress/upload/session_log.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "progress/scores/score_tree.h"
@@ -9,39 +10,65 @@
 namespace rilobix {
 namespace {
 
-using namespace server;
+using server::getDatetimeStringInMysqlFormat;
+using server::GetDeviceID;
+using server::number;
+using server::Reply;
+using server::requestResult;
+using server::succeeded;
 
 const std::string kScripts = "Core_db/sendDataToRemoteServer/";
 
 std::string date(const std::string& stored) { return getDatetimeStringInMysqlFormat(stored); }
 
-Reply request_session(Run& run, const std::string& userName, const gamePlaySession& session,
-                      const sessionElement* scores) {
-  const std::string start = date(session.startTime);
-  const std::string finish = date(session.finishDate);
-  if (!scores) {
-    return run.request(
-        kScripts + "saveSession.php",
-        {{"userName", userName}, {"startDate", start}, {"finishDate", finish}, {"deviceID", GetDeviceID()}});
-  }
-  return run.request(kScripts + "saveSession_Tallyo.php",
-                     {{"userName", userName},
-                      {"deviceID", GetDeviceID()},
-                      {"startDate", start},
-                      {"finishDate", finish},
-                      {"score", number(scores->score)},
-                      {"duration", number(scores->sessionDuration)},
-                      {"progress", number(scores->sessionProgress)},
-                      {"numberOfCorrectAnswers", number(scores->nbreCorrectAnswers)},
-                      {"numberOfWrongAnswers", number(scores->nbreWrongAnswers)}});
+std::string session_script(const sessionElement* scores) {
+  return kScripts + (scores ? "saveSession_Tallyo.php" : "saveSession.php");
 }
 
-// Each of these three marks its record as sent, with the server's ids, when it succeeds.
+http::Fields session_fields(const std::string& userName, const gamePlaySession& session,
+                            const sessionElement* scores) {
+  const std::string start = date(session.startTime);
+  const std::string finish = date(session.finishDate);
+  if (!scores)
+    return {
+        {"userName", userName}, {"startDate", start}, {"finishDate", finish}, {"deviceID", GetDeviceID()}};
+  return {{"userName", userName},
+          {"deviceID", GetDeviceID()},
+          {"startDate", start},
+          {"finishDate", finish},
+          {"score", number(scores->score)},
+          {"duration", number(scores->sessionDuration)},
+          {"progress", number(scores->sessionProgress)},
+          {"numberOfCorrectAnswers", number(scores->nbreCorrectAnswers)},
+          {"numberOfWrongAnswers", number(scores->nbreWrongAnswers)}};
+}
 
-requestResult uploadSessionData(Run& run, const std::string& userName, gamePlaySession& session,
-                                const sessionElement* scores) {
-  const Reply reply = request_session(run, userName, session, scores);
-  if (const auto reason = reply.failure({{"02", "problem occured while adding the session"},
+http::Fields module_fields(const gamePlaySession& session, const moduleHistory& played) {
+  return {{"userID", session.userID},
+          {"startDate", date(played.startTime)},
+          {"finishDate", date(played.finishDate)},
+          {"moduleName", played.moduleName},
+          {"moduleScore", number(played.moduleScore)},
+          {"sessionID", session.sessionID}};
+}
+
+http::Fields lesson_fields(const gamePlaySession& session, const moduleHistory& played,
+                           const lessonHistory& lesson) {
+  return {{"userID", session.userID},
+          {"startDate", date(lesson.startDate)},
+          {"finishDate", date(lesson.finishDate)},
+          {"lessonName", lesson.lessonName},
+          {"lessonScore", number(lesson.lessonScore)},
+          {"moduleID", played.moduleID},
+          {"lessonDuration", number(lesson.lessonDuration)},
+          {"activitiesPlayed", lesson.allQuestions},
+          {"totalNbreOfActivities", number(lesson.totalNbreOfActivities)}};
+}
+
+// Each of these three marks its record as sent, with the server's ids, when the reply accepts it.
+
+requestResult uploadSessionData(const Reply& reply, gamePlaySession& session) {
+  if (const auto reason = reply.refusal({{"02", "problem occured while adding the session"},
                                          {"03", "problem occured while retrieving the sessionID"}})) {
     return {false, *reason};
   }
@@ -53,16 +80,8 @@ requestResult uploadSessionData(Run& run, const std::string& userName, gamePlayS
   return {true, session.sessionID + " " + session.userID};
 }
 
-requestResult uploadModuleData(Run& run, const std::string& userID, const std::string& sessionID,
-                               moduleHistory& played) {
-  if (sessionID.empty()) return {false, "sessionID is empty or null"};
-  const Reply reply = run.request(kScripts + "saveModule.php", {{"userID", userID},
-                                                                {"startDate", date(played.startTime)},
-                                                                {"finishDate", date(played.finishDate)},
-                                                                {"moduleName", played.moduleName},
-                                                                {"moduleScore", number(played.moduleScore)},
-                                                                {"sessionID", sessionID}});
-  if (const auto reason = reply.failure({{"02", "problem occured while adding the module"},
+requestResult uploadModuleData(const Reply& reply, moduleHistory& played) {
+  if (const auto reason = reply.refusal({{"02", "problem occured while adding the module"},
                                          {"03", "problem occured while retrieving the moduleID"}})) {
     return {false, *reason};
   }
@@ -72,40 +91,79 @@ requestResult uploadModuleData(Run& run, const std::string& userID, const std::s
   return {true, played.moduleID};
 }
 
-requestResult uploadLessonData(Run& run, const std::string& userID, const std::string& moduleID,
-                               lessonHistory& lesson) {
-  if (moduleID.empty()) return {false, "moduleID is empty or null"};
-  log::info("lesson {} --> {}", lesson.lessonName, lesson.allQuestions);
-  const Reply reply = run.request(kScripts + "saveLesson.php",
-                                  {{"userID", userID},
-                                   {"startDate", date(lesson.startDate)},
-                                   {"finishDate", date(lesson.finishDate)},
-                                   {"lessonName", lesson.lessonName},
-                                   {"lessonScore", number(lesson.lessonScore)},
-                                   {"moduleID", moduleID},
-                                   {"lessonDuration", number(lesson.lessonDuration)},
-                                   {"activitiesPlayed", lesson.allQuestions},
-                                   {"totalNbreOfActivities", number(lesson.totalNbreOfActivities)}});
-  if (const auto reason = reply.failure({{"02", "problem occured while adding the lesson"}}))
+requestResult uploadLessonData(const Reply& reply, lessonHistory& lesson) {
+  if (const auto reason = reply.refusal({{"02", "problem occured while adding the lesson"}}))
     return {false, *reason};
-  if (!reply.has_status_code()) return {false, std::string(kNoStatusCode)};
   lesson.isSent = true;
   return {true, "lesson added!"};
 }
 
-void send_modules(Run& run, gamePlaySession& session, const std::function<void()>& keep) {
-  if (session.userID.empty()) return;
-  for (moduleHistory& played : session.modulesPlayed) {
-    if (!played.isSent) {
-      if (!succeeded(uploadModuleData(run, session.userID, session.sessionID, played))) return;
-      keep();
-    }
-    for (lessonHistory& lesson : played.lessons_histories) {
-      if (lesson.isSent) continue;
-      if (!succeeded(uploadLessonData(run, session.userID, played.moduleID, lesson))) break;
-      keep();
-    }
+// Which registered session a copy was taken of.
+bool same_session(const gamePlaySession& one, const gamePlaySession& other) {
+  return one.startTime == other.startTime && one.finishDate == other.finishDate;
+}
+
+std::optional<sessionElement> scores_of(const Profile& profile, const gamePlaySession& session) {
+  const std::string name = ScoreTree::getFormatedSessionName(session.startTime);
+  for (const sessionElement& scores : profile.oldSessionsElements) {
+    if (scores.name == name) return scores;
   }
+  return std::nullopt;
+}
+
+// What a session's requests came to.
+enum class Sent {
+  kNothing,
+  // Some records were accepted; the run goes on with the next session.
+  kSome,
+  // The session was refused, which holds back those after it.
+  kStop,
+};
+
+// Sends what is left of one session, marking the copy. A refused module holds back the rest of the session, a
+// refused lesson the rest of its module.
+TaskOf<Sent> send_session(server::Run run, std::string userName, std::shared_ptr<gamePlaySession> session,
+                          std::optional<sessionElement> scores) {
+  Sent sent = Sent::kNothing;
+  try {
+    if (!session->isSent) {
+      const sessionElement* with_scores = scores ? &*scores : nullptr;
+      const Reply reply =
+          co_await run.request(session_script(with_scores), session_fields(userName, *session, with_scores));
+      if (!succeeded(uploadSessionData(reply, *session))) co_return Sent::kStop;
+      sent = Sent::kSome;
+    }
+    if (session->userID.empty()) co_return sent;
+    for (moduleHistory& played : session->modulesPlayed) {
+      if (!played.isSent) {
+        if (session->sessionID.empty()) {
+          succeeded({false, "sessionID is empty or null"});
+          co_return sent;
+        }
+        const Reply reply =
+            co_await run.request(kScripts + "saveModule.php", module_fields(*session, played));
+        if (!succeeded(uploadModuleData(reply, played))) co_return sent;
+        sent = Sent::kSome;
+      }
+      for (lessonHistory& lesson : played.lessons_histories) {
+        if (lesson.isSent) continue;
+        if (played.moduleID.empty()) {
+          succeeded({false, "moduleID is empty or null"});
+          break;
+        }
+        log::info("lesson {} --> {}", lesson.lessonName, lesson.allQuestions);
+        const Reply reply =
+            co_await run.request(kScripts + "saveLesson.php", lesson_fields(*session, played, lesson));
+        if (!succeeded(uploadLessonData(reply, lesson))) break;
+        sent = Sent::kSome;
+      }
+    }
+  } catch (const std::exception& failure) {
+    // The marks of what was accepted are still to be written down.
+    log::warning("the session log was not sent in full: {}", failure.what());
+    run.end();
+  }
+  co_return sent;
 }
 
 void remove_finished(std::vector<gamePlaySession>& sessions) {
@@ -121,27 +179,33 @@ void remove_finished(std::vector<gamePlaySession>& sessions) {
 
 }  // namespace
 
-void send_session_log(Run& run, const std::string& userName, std::vector<gamePlaySession>& sessions,
-                      const std::vector<sessionElement>& session_scores, const std::function<void()>& keep) {
-  std::unordered_map<std::string_view, const sessionElement*> scores_by_name;
-  for (const sessionElement& scores : session_scores) scores_by_name.emplace(scores.name, &scores);
-  const auto getOldSessionElementByName = [&](const gamePlaySession& session) {
-    const auto found = scores_by_name.find(ScoreTree::getFormatedSessionName(session.startTime));
-    return found == scores_by_name.end() ? nullptr : found->second;
-  };
+// Nothing else removes a session while the run holds the profile, and a new one goes at the end, so the run
+// keeps its place in the list by position; the dates tell whether the list was read again from elsewhere.
+TaskOf<void> send_session_log(server::Run run, std::shared_ptr<UploadedProfile> profile) {
+  std::size_t position = 0;
+  while (!run.over()) {
+    const Profile* before = profile->find();
+    if (!before || position >= before->sessions.size()) co_return;
+    const auto session = std::make_shared<gamePlaySession>(before->sessions[position]);
+    const Sent sent = co_await send_session(run, profile->name(), session, scores_of(*before, *session));
 
-  try {
-    for (gamePlaySession& session : sessions) {
-      if (!session.isSent) {
-        if (!succeeded(uploadSessionData(run, userName, session, getOldSessionElementByName(session)))) break;
-        keep();
-      }
-      send_modules(run, session, keep);
+    Profile* after = profile->find();
+    if (!after) co_return;
+    std::vector<gamePlaySession>& sessions = after->sessions;
+    auto registered = sessions.begin() + static_cast<std::ptrdiff_t>(std::min(position, sessions.size()));
+    if (registered == sessions.end() || !same_session(*registered, *session))
+      registered =
+          std::ranges::find_if(sessions, [&](const auto& each) { return same_session(each, *session); });
+    if (registered != sessions.end()) *registered = *session;
+    const std::size_t count = sessions.size();
+    remove_finished(sessions);
+    if (sessions.size() == count) ++position;
+    if ((sent != Sent::kNothing || sessions.size() != count) && !profile->keep()) {
+      log::warning("what the server accepted could not be written down: the rest waits for the next run");
+      co_return;
     }
-  } catch (const std::exception& failure) {
-    log::warning("the session log was not sent in full: {}", failure.what());
+    if (sent == Sent::kStop) co_return;
   }
-  remove_finished(sessions);
 }
 
 }  // namespace rilobix

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
+#include <memory>
 
-#include "core/records/user_data.h"
 #include "progress/upload/server.h"
+#include "progress/upload/uploaded_profile.h"
 
 namespace rilobix {
 
-// Sends what the server has not yet accepted of `sessions`, one blocking request per record. Each record that
-// the server accepts is marked at once, with its ids, and `keep` writes the marks down before the next
-// request, so that an app killed on the way sends nothing twice. Whatever fails, the records with nothing
-// left to send are removed at the end.
-void send_session_log(server::Run& run, const std::string& userName, std::vector<gamePlaySession>& sessions,
-                      const std::vector<sessionElement>& session_scores, const std::function<void()>& keep);
+// Sends what the server has not yet accepted of the profile's sessions, one request per record and in order.
+// The session list is taken again after each session, so that one registered while a request waited goes in
+// the same run. The records of one session are marked as the server accepts them, with its ids, and written
+// down once, after its last request: an app killed on the way sends only the parts of that session again. The
+// records with nothing left to send are removed then too. The run ends when the marks cannot be written.
+TaskOf<void> send_session_log(server::Run run, std::shared_ptr<UploadedProfile> profile);
 
 }  // namespace rilobix
