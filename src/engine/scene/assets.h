@@ -22,6 +22,7 @@ struct AssetFile {
   std::string id;  // relative to its folder, with the extension
   std::filesystem::path path;
 
+  // The whole file. One of more than 16 MB, far more than a course file takes, is refused unread.
   std::string bytes() const;
   Node yaml() const;
 };
