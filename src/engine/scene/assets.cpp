@@ -88,10 +88,14 @@ std::shared_ptr<Asset> Assets::cached(std::type_index type, const AssetFile& fil
     entry->second = loader(file);
     if (entry->second) entry->second->name = file.path.stem().string();
   } catch (const std::exception& failure) {
-    const bool names_file = text::contains(failure.what(), file.id);
-    log::error("{}{}", names_file ? "" : file.id + ": ", failure.what());
+    report_failure(file, failure);
   }
   return entry->second;
+}
+
+void Assets::report_failure(const AssetFile& file, const std::exception& failure) {
+  const bool names_file = text::contains(failure.what(), file.id);
+  log::error("{}{}", names_file ? "" : file.id + ": ", failure.what());
 }
 
 void Assets::report_missing(std::string_view id) {

@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/label.h"
 #include "lesson_scene/dictionary/dictionary_screen.h"
 #include "lesson_scene/dictionary/marks.h"
+#include "lesson_scene/dictionary/record_reading.h"
 #include "lesson_scene/dictionary/table_import.h"
 
 namespace rilobix {
@@ -62,6 +63,16 @@ void DicoMenuScript::ReadDataFromCsv() {
 
 void DicoMenuScript::FillData() {
   if (const int own = index_for(learner_language()); own != kNoRecord) currentLangIndex = own;
+  begin_reading(currentLangIndex);
+}
+
+// The lesson's load calls FillData, so that its first search or subtitle line finds the record read.
+void DicoMenuScript::begin_reading(int index) {
+  if (index < 0 || index >= std::ssize(dictionaryTextFiles)) return;
+  AssetOnDemand<LangDic>& file = dictionaryTextFiles[index];
+  if (!file.is_unread()) return;
+  if (const auto found = assets().locate(file.id(), Assets::extensions<LangDic>()))
+    file.read_ahead(read_ahead(*found));
 }
 
 Variants DicoMenuScript::SearchWordVariantsInAllThemes(std::string_view text, const Language& language) {
