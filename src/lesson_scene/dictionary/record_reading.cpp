@@ -43,7 +43,10 @@ Worker& reading_thread() { return service<ReadingThread>().worker; }
 
 std::function<std::shared_ptr<LangDic>()> read_ahead(const AssetFile& file) {
   // Described here, so that the other thread only reads the descriptions.
-  type_of<LangDic>(), type_of<Theme>(), type_of<Word>(), type_of<wordVariant>();
+  type_of<LangDic>();
+  type_of<Theme>();
+  type_of<Word>();
+  type_of<wordVariant>();
   const auto wanted = std::make_shared<bool>(true);
   std::shared_future<Read> reading =
       reading_thread().submit([file, still_wanted = std::weak_ptr(wanted)]() -> Read {
