@@ -171,14 +171,17 @@ TEST_F(SceneTest, TheDictionaryReadsOnlyTheRecordOfTheLearnersLanguage) {
   }
 }
 
-// The record is read as the lesson loads, so that one changed on the disk after that is not read again.
+// The record is read as the lesson loads, so that one changed on the disk after that is not read again. One
+// lesson is of activities, the other of a timeline.
 TEST_F(LessonJourney, ALessonReadsTheRecordOfTheLearnersLanguageAsItLoads) {
-  content.write("dictionary/es-ES.yaml", record("es-ES", "gato"));
-  open_lesson("M1_L1", "es-ES");
-  wait_for_the_readings();
-  content.write("dictionary/es-ES.yaml", record("es-ES", "perro"));
-  EXPECT_EQ(translation_of_chat(), "gato");
-  EXPECT_EQ(logged.take_errors(), "");
+  for (const char* lesson : {"M1_L1", "M2_L1"}) {
+    content.write("dictionary/es-ES.yaml", record("es-ES", "gato"));
+    open_lesson(lesson, "es-ES");
+    wait_for_the_readings();
+    content.write("dictionary/es-ES.yaml", record("es-ES", "perro"));
+    EXPECT_EQ(translation_of_chat(), "gato") << lesson;
+    EXPECT_EQ(logged.take_errors(), "") << lesson;
+  }
 }
 
 // Each comes while the record is being read.

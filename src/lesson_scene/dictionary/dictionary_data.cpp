@@ -66,7 +66,8 @@ void DicoMenuScript::FillData() {
   begin_reading(currentLangIndex);
 }
 
-// The lesson's load calls FillData, so that its first search or subtitle line finds the record read.
+// on_create calls FillData as the lesson loads, so that its first search or subtitle line finds the record
+// read.
 void DicoMenuScript::begin_reading(int index) {
   if (index < 0 || index >= std::ssize(dictionaryTextFiles)) return;
   AssetOnDemand<LangDic>& file = dictionaryTextFiles[index];

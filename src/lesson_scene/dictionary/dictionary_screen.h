@@ -23,7 +23,7 @@ class PauseMenuScript;
 class RawImage;
 
 // The picture dictionary of a lesson: its themes, the words of one theme, search results, and the pop-up of a
-// word. It hides itself when it is created. See docs/dictionary.md.
+// word. It hides itself when it is created, and begins to read the learner's record. See docs/dictionary.md.
 class DicoMenuScript : public Component {
  public:
   static void describe(Type<DicoMenuScript>& type);
