@@ -48,7 +48,10 @@ std::shared_ptr<const LangDic> DicoMenuScript::record_at(int index) const {
 }
 
 const WordIndex& DicoMenuScript::index_at(int index) {
-  return indexes_.try_emplace(index, record_at(index)).first->second;
+  auto record = record_at(index);  // first, since one read ahead comes with its index
+  auto& made = indexes_[index];
+  if (!made) made = std::make_shared<const WordIndex>(std::move(record));
+  return *made;
 }
 
 void DicoMenuScript::ReadDataFromCsv() {
@@ -73,7 +76,9 @@ void DicoMenuScript::begin_reading(int index) {
   AssetOnDemand<LangDic>& file = dictionaryTextFiles[index];
   if (!file.is_unread()) return;
   if (const auto found = assets().locate(file.id(), Assets::extensions<LangDic>()))
-    file.read_ahead(read_ahead(*found));
+    file.read_ahead(read_ahead(*found, [self = Ref(*this), index](std::shared_ptr<const WordIndex> made) {
+      if (self) self->indexes_.insert_or_assign(index, std::move(made));
+    }));
 }
 
 Variants DicoMenuScript::SearchWordVariantsInAllThemes(std::string_view text, const Language& language) {

@@ -115,8 +115,8 @@ class DicoMenuScript : public Component {
   void show_gender(Pictionary::Gender gender);
   void offer_sound(const std::string& id);
 
-  std::map<int, Pictionary::WordIndex>
-      indexes_;  // by position in dictionaryTextFiles, made when first needed
+  // By position in dictionaryTextFiles: made with the record read ahead, or else when first needed.
+  std::map<int, std::shared_ptr<const Pictionary::WordIndex>> indexes_;
   // The tiles of a theme and of a search, made as they scroll into view.
   FillAsScrolled theme_tiles_, search_tiles_;
 };

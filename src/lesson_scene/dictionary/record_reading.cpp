@@ -20,6 +20,7 @@ struct ReadingThread {
 struct Read {
   std::shared_ptr<LangDic> record;
   std::optional<Node> language;
+  std::shared_ptr<const WordIndex> index;
 };
 
 Read read_apart(const AssetFile& file) {
@@ -34,6 +35,7 @@ Read read_apart(const AssetFile& file) {
       type.field(entry.key(), entry).read(read.record.get(), entry, outside_a_scene);
     }
   }
+  read.index = std::make_shared<const WordIndex>(read.record);
   return read;
 }
 
@@ -41,7 +43,7 @@ Read read_apart(const AssetFile& file) {
 
 Worker& reading_thread() { return service<ReadingThread>().worker; }
 
-std::function<std::shared_ptr<LangDic>()> read_ahead(const AssetFile& file) {
+std::function<std::shared_ptr<LangDic>()> read_ahead(const AssetFile& file, Indexed indexed) {
   // Described here, so that the other thread only reads the descriptions.
   type_of<LangDic>();
   type_of<Theme>();
@@ -53,11 +55,13 @@ std::function<std::shared_ptr<LangDic>()> read_ahead(const AssetFile& file) {
         if (still_wanted.expired()) return {};
         return read_apart(file);
       });
-  return [file, wanted, reading = std::move(reading)]() -> std::shared_ptr<LangDic> {
+  return [file, wanted, reading = std::move(reading),
+          indexed = std::move(indexed)]() -> std::shared_ptr<LangDic> {
     try {
       const Read& read = reading.get();
       if (read.language) read.record->language = read_value<Language>(*read.language);
       read.record->name = file.path.stem().string();
+      indexed(read.index);
       return read.record;
     } catch (const std::exception& failure) {
       Assets::report_failure(file, failure);
