@@ -25,7 +25,7 @@ struct Read {
 
 Read read_apart(const AssetFile& file) {
   const Node root = file.yaml();
-  Read read{std::make_shared<LangDic>(), std::nullopt};
+  Read read{.record = std::make_shared<LangDic>()};
   const TypeInfo& type = type_of<LangDic>();
   ReadContext outside_a_scene;
   for (const Node& entry : root.entries()) {
