@@ -2,15 +2,18 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
 #include "app/app.h"
 #include "app/content_folders.h"
 #include "engine/base/files.h"
+#include "engine/base/worker.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "lesson_scene/dictionary/dictionary_screen.h"
+#include "lesson_scene/dictionary/record_reading.h"
 #include "support/folders.h"
 #include "support/log_capture.h"
 
@@ -67,10 +70,13 @@ int grow_records(const TempFolder& content, int words) {
 
 struct Seconds {
   double load = 0;
+  double reading = 0;        // from the end of the load until the record is read
+  double longest_frame = 0;  // while it is read
   double first_search = 0;
 };
 
-// The frame that loads the lesson, and the first search of its dictionary, which reads a record.
+// The frame that loads the lesson, the frames that follow until its record is read, as a lesson plays before
+// its first line, and the first search of its dictionary, which is that of the first subtitle line.
 Seconds seconds_of_a_load(const char* lesson, const TempFolder& home, const TempFolder& content) {
   App app({.home = home.path(),
            .content = content.path(),
@@ -83,16 +89,27 @@ Seconds seconds_of_a_load(const char* lesson, const TempFolder& home, const Temp
   app.frame(0.016);
   const auto loaded = std::chrono::steady_clock::now();
   if (!load->is_done()) throw std::runtime_error("the lesson did not load");
+  const auto read = Pictionary::reading_thread().submit([] {});
+  double longest_frame = 0;
+  while (!is_ready(read)) {
+    const auto frame_start = std::chrono::steady_clock::now();
+    app.frame(0.016);
+    longest_frame = std::max(
+        longest_frame, std::chrono::duration<double>(std::chrono::steady_clock::now() - frame_start).count());
+  }
+  const auto ready = std::chrono::steady_clock::now();
   find_component<DicoMenuScript>(Inactive::include)->SearchWordVariantsInAllThemesReversed("le chat dort");
   const auto searched = std::chrono::steady_clock::now();
   return {std::chrono::duration<double>(loaded - start).count(),
-          std::chrono::duration<double>(searched - loaded).count()};
+          std::chrono::duration<double>(ready - loaded).count(), longest_frame,
+          std::chrono::duration<double>(searched - ready).count()};
 }
 
 // The frame that reads and sets up a lesson, with the course's dictionary records and with records of 5,000
 // words, one after the other in each repetition; the time is the second's, and the growth is from the first
 // to the second. Both take their records from a content folder of their own, so that only the records differ,
-// and they take turns at coming first. The first search after the larger load reads its record.
+// and they take turns at coming first. After the larger load come the frames while its record is read, the
+// longest of which is given, and the first search, which finds it read.
 void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson) {
   const LogCapture quiet;
   const TempFolder home, course, large;
@@ -102,12 +119,16 @@ void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson)
   double course_seconds = 0;
   double large_seconds = 0;
   double search_seconds = 0;
+  double reading_seconds = 0;
+  double longest_frame = 0;
   for (bool large_first = false; auto _ : state) {
     if (!large_first) course_seconds += seconds_of_a_load(lesson, home, course).load;
     const Seconds seconds = seconds_of_a_load(lesson, home, large);
     if (large_first) course_seconds += seconds_of_a_load(lesson, home, course).load;
     large_seconds += seconds.load;
     search_seconds += seconds.first_search;
+    reading_seconds += seconds.reading;
+    longest_frame = std::max(longest_frame, seconds.longest_frame);
     state.SetIterationTime(seconds.load);
     large_first = !large_first;
   }
@@ -115,6 +136,8 @@ void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson)
   state.counters["course_load_ms"] = {course_seconds * 1000, benchmark::Counter::kAvgIterations};
   state.counters["growth_%"] = (large_seconds / course_seconds - 1) * 100;
   state.counters["first_search_ms"] = {search_seconds * 1000, benchmark::Counter::kAvgIterations};
+  state.counters["reading_ms"] = {reading_seconds * 1000, benchmark::Counter::kAvgIterations};
+  state.counters["longest_frame_ms"] = longest_frame * 1000;
 }
 BENCHMARK_CAPTURE(LoadALessonOfLargeDictionaries, M1_L1, "M1_L1")
     ->Unit(benchmark::kMillisecond)

@@ -1,9 +1,15 @@
+#include <future>
+
 #include "core/learner/player.h"
 #include "engine/base/text.h"
+#include "engine/base/worker.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
 #include "lesson_scene/dictionary/dictionary_screen.h"
 #include "lesson_scene/dictionary/marks.h"
+#include "lesson_scene/dictionary/record_reading.h"
 #include "lesson_scene/dictionary/table_import.h"
+#include "support/lesson_journey.h"
 #include "support/scene_fixture.h"
 
 namespace rilobix::Pictionary {
@@ -105,16 +111,45 @@ TEST_F(Dictionary, FindsTheWholeWordsOfAText) {
     EXPECT_EQ(texts(screen().SearchWordVariantsInAllThemesReversed(line)), found) << line;
 }
 
+// A record of one word in two forms, in `language`.
+std::string record(const char* language, const char* translation) {
+  return fmt::format(
+      "{{language: languages/{}, themes: [{{themeEn: animals, themeFr: bêtes, words: [{{id: 'cha[t]', "
+      "variants: [{{textFr: 'cha[t]', id: 'cha[t]', textEn: {}}}, {{textFr: 'cha[ts]', id: "
+      "'cha[t]'}}]}}]}}]}}",
+      language, translation);
+}
+
+// The translation of "chat" in the record of the learner's language, as the first subtitle line finds it.
+std::string translation_of_chat() {
+  const Variants linked = find_component<DicoMenuScript>(Inactive::include)
+                              ->SearchWordVariantsInAllThemesReversed("le chat dort");
+  return linked.empty() ? "" : linked[0]->textEn;
+}
+
+// Holds the thread of the records until it is opened, or goes out of scope.
+class Gate {
+ public:
+  Gate() {
+    reading_thread().submit([opened = opened_.get_future().share()] { opened.wait(); });
+  }
+  ~Gate() { open(); }
+  void open() {
+    if (!std::exchange(open_, true)) opened_.set_value();
+  }
+
+ private:
+  std::promise<void> opened_;
+  bool open_ = false;
+};
+
+void wait_for_the_readings() {
+  reading_thread().submit([] {}).wait();
+}
+
 // A record is read when it is first needed, and a learner needs only the one of their language: the others
 // may even be unreadable. One whose file is not named after its language is found by reading them in turn.
 TEST_F(SceneTest, TheDictionaryReadsOnlyTheRecordOfTheLearnersLanguage) {
-  const auto record = [](const char* language, const char* translation) {
-    return fmt::format(
-        "{{language: languages/{}, themes: [{{themeEn: animals, themeFr: bêtes, words: [{{id: 'cha[t]', "
-        "variants: [{{textFr: 'cha[t]', id: 'cha[t]', textEn: {}}}, {{textFr: 'cha[ts]', id: "
-        "'cha[t]'}}]}}]}}]}}",
-        language, translation);
-  };
   content.write("dictionary/en-GB.yaml", record("en-GB", "cat"));
   content.write("dictionary/es-ES.yaml", record("es-ES", "gato"));
   content.write("dictionary/ar-AL.yaml", "themes: [unreadable");
@@ -133,6 +168,57 @@ TEST_F(SceneTest, TheDictionaryReadsOnlyTheRecordOfTheLearnersLanguage) {
     ASSERT_EQ(texts(linked), "cha[t]") << language;
     EXPECT_EQ(linked[0]->textEn, translation);
     EXPECT_EQ(texts(screen.SearchWordVariantsInAllThemes("CHA", screen.record().language)), "cha[t]|cha[ts]");
+  }
+}
+
+// The record is read as the lesson loads, so that one changed on the disk after that is not read again. One
+// lesson is of activities, the other of a timeline.
+TEST_F(LessonJourney, ALessonReadsTheRecordOfTheLearnersLanguageAsItLoads) {
+  for (const char* lesson : {"M1_L1", "M2_L1"}) {
+    content.write("dictionary/es-ES.yaml", record("es-ES", "gato"));
+    open_lesson(lesson, "es-ES");
+    wait_for_the_readings();
+    content.write("dictionary/es-ES.yaml", record("es-ES", "perro"));
+    EXPECT_EQ(translation_of_chat(), "gato") << lesson;
+    EXPECT_EQ(logged.take_errors(), "") << lesson;
+  }
+}
+
+// Each comes while the record is being read.
+TEST_F(SceneTest, TheDictionaryKeepsToTheLearnerAndTheLessonWhileItReads) {
+  content.write("dictionary/en-GB.yaml", record("en-GB", "cat"));
+  content.write("dictionary/es-ES.yaml", record("es-ES", "gato"));
+  content.write("dictionary/ar-AL.yaml", "themes: [unreadable");
+  const std::string lesson = R"(objects:
+  - {prefab: prefabs/Bootstrap}
+  - {name: D, DicoMenuScript: {dictionaryTextFiles: [dictionary/en-GB, dictionary/es-ES, dictionary/ar-AL]}})";
+  const struct {
+    const char* first;
+    const char* then;  // the learner's language afterwards; null where the lesson ends instead
+    const char* translation;
+    const char* error;
+  } cases[] = {
+      {"es-ES", "en-GB", "cat", ""},
+      {"en-GB", "es-ES", "gato", ""},
+      {"es-ES", nullptr, "gato", ""},
+      {"ar-AL", "ar-AL", "", "dictionary/ar-AL.yaml:1: "},
+  };
+  for (const auto& [first, then, translation, error] : cases) {
+    load(lesson);
+    Gate gate;
+    Player::self()->languageApp = first;
+    component<DicoMenuScript>("D").FillData();
+    if (then) {
+      Player::self()->languageApp = then;
+      component<DicoMenuScript>("D").FillData();
+    } else {
+      load(lesson);
+      component<DicoMenuScript>("D").FillData();
+    }
+    gate.open();
+    EXPECT_EQ(translation_of_chat(), translation) << first;
+    EXPECT_THAT(logged.take_errors(), HasSubstr(error)) << first;
+    wait_for_the_readings();
   }
 }
 

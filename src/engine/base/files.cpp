@@ -37,18 +37,36 @@ void sync_folder(const std::filesystem::path& folder) {
   ::close(handle);
 }
 
-}  // namespace
-
-std::string read(const std::filesystem::path& file) {
+std::uintmax_t size_of(const std::filesystem::path& file) {
   std::error_code failure;
   const auto size = std::filesystem::file_size(file, failure);
   if (failure) throw Error("cannot read {}: {}", file.string(), failure.message());
+  return size;
+}
+
+// No more than `size` bytes, even when the file has grown since.
+std::string read_bytes(const std::filesystem::path& file, std::uintmax_t size) {
   std::string bytes(size, '\0');
   std::ifstream stream(file, std::ios::binary);
   if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) {
     throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
   }
   return bytes;
+}
+
+}  // namespace
+
+std::string read(const std::filesystem::path& file) { return read_bytes(file, size_of(file)); }
+
+std::string read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind) {
+  constexpr int kMegabyteShift = 20;
+  const std::uintmax_t size = size_of(file);
+  if (size > largest) {
+    throw Error("{}: {} may take {} MB, and this one takes {} MB", file.string(), kind,
+                largest >> kMegabyteShift,
+                (size + (std::uintmax_t{1} << kMegabyteShift) - 1) >> kMegabyteShift);
+  }
+  return read_bytes(file, size);
 }
 
 void write(const std::filesystem::path& file, std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@
 namespace rilobix::files {
 
 std::string read(const std::filesystem::path& file);
+// As read(), for a file that could be made large enough to exhaust the memory: one of more than `largest`
+// bytes is refused unread, with "FILE: `kind` may take 16 MB, and this one takes 64 MB".
+std::string read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind);
 
 // Writes a temporary file beside `file`, syncs it and renames it, so that whatever happens the file is
 // either the old one or the new one. The folder must exist.

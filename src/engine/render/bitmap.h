@@ -68,7 +68,7 @@ struct BitmapSize {
 };
 BitmapSize read_bitmap_size(std::string_view bytes);
 // As `decode_bitmap`; errors name the file. A file of more than kLargestPictureFile bytes, far more than a
-// photo of the largest size takes, is refused before it is read.
+// photo of the largest size takes, is refused before it is read, here and by Texture::load.
 inline constexpr std::uintmax_t kLargestPictureFile = 48 << 20;
 Bitmap load_bitmap(const std::filesystem::path& file);
 

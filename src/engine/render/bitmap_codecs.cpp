@@ -124,12 +124,7 @@ Bitmap decode_bitmap(std::string_view bytes) {
 }
 
 Bitmap load_bitmap(const std::filesystem::path& file) {
-  std::error_code unknown;
-  if (const auto size = std::filesystem::file_size(file, unknown); !unknown && size > kLargestPictureFile) {
-    throw Error("{}: a picture may take {} MB, and this one takes {} MB", file.string(),
-                kLargestPictureFile >> 20, (size + (1 << 20) - 1) >> 20);
-  }
-  const std::string bytes = files::read(file);
+  const std::string bytes = files::read_at_most(file, kLargestPictureFile, "a picture");
   try {
     return decode_bitmap(bytes);
   } catch (const Error& error) {

@@ -100,8 +100,9 @@ Texture::Texture(Bitmap bitmap, Mipmaps mipmaps) : mipmaps_(mipmaps) { set_bitma
 Texture::Texture(int width, int height) : width_(width), height_(height) {}
 
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
+  std::string bytes = files::read_at_most(file, kLargestPictureFile, "a picture");
   try {
-    return decode(files::read(file));
+    return decode(std::move(bytes));
   } catch (const Error& error) {
     throw Error("{}: {}", file.string(), error.what());
   }

@@ -10,13 +10,20 @@
 namespace rilobix {
 namespace {
 
+// The largest course file that is read whole (scene, prefab, table, text, timeline, dictionary): 6 times a
+// dictionary of 5,000 words (2.5 MB) and 400 times the largest file of the course (40 KB). The parser holds a
+// value whole before it can be refused: a lesson with a label of 64 MB took 11 s and 400 MB.
+constexpr std::uintmax_t kLargestCourseFile = 16 << 20;
+
 bool stays_inside(std::string_view id) {
   return std::ranges::all_of(text::split(id, "/"), files::is_plain_name);
 }
 
 }  // namespace
 
-std::string AssetFile::bytes() const { return files::read(path); }
+std::string AssetFile::bytes() const {
+  return files::read_at_most(path, kLargestCourseFile, "a course file");
+}
 Node AssetFile::yaml() const { return Node::parse(bytes(), id); }
 
 std::shared_ptr<TextAsset> TextAsset::load(const AssetFile& file) {
@@ -81,10 +88,14 @@ std::shared_ptr<Asset> Assets::cached(std::type_index type, const AssetFile& fil
     entry->second = loader(file);
     if (entry->second) entry->second->name = file.path.stem().string();
   } catch (const std::exception& failure) {
-    const bool names_file = text::contains(failure.what(), file.id);
-    log::error("{}{}", names_file ? "" : file.id + ": ", failure.what());
+    report_failure(file, failure);
   }
   return entry->second;
+}
+
+void Assets::report_failure(const AssetFile& file, const std::exception& failure) {
+  const bool names_file = text::contains(failure.what(), file.id);
+  log::error("{}{}", names_file ? "" : file.id + ": ", failure.what());
 }
 
 void Assets::report_missing(std::string_view id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/base/node.h"
@@ -22,6 +24,7 @@ struct AssetFile {
   std::string id;  // relative to its folder, with the extension
   std::filesystem::path path;
 
+  // The whole file. One of more than 16 MB, far more than a course file takes, is refused unread.
   std::string bytes() const;
   Node yaml() const;
 };
@@ -90,6 +93,9 @@ class Assets {
   // Forgets those that nothing else holds.
   void release_unused();
 
+  // Logs why a file could not be loaded, with its id unless the message names it.
+  static void report_failure(const AssetFile& file, const std::exception& failure);
+
   template <class T>
   static auto extensions() {
     if constexpr (requires { T::kExtensions; }) {
@@ -150,15 +156,24 @@ class AssetOnDemand {
   const std::shared_ptr<T>& get() const {
     if (!asset_ && !tried_ && !id_.empty()) {
       tried_ = true;
-      asset_ = assets().load<T>(id_);
+      asset_ = reading_ ? std::exchange(reading_, nullptr)() : assets().load<T>(id_);
     }
     return asset_;
+  }
+
+  // Whether the file is named, and neither read nor being read.
+  bool is_unread() const { return !id_.empty() && !asset_ && !tried_ && !reading_; }
+  // Lets get() take the asset from `reading`, begun ahead on another thread, rather than read the file; it
+  // waits for what remains of the reading, and gives null for a file that failed.
+  void read_ahead(std::function<std::shared_ptr<T>()> reading) {
+    if (is_unread()) reading_ = std::move(reading);
   }
 
  private:
   std::string id_;
   mutable std::shared_ptr<T> asset_;
   mutable bool tried_ = false;
+  mutable std::function<std::shared_ptr<T>()> reading_;
 };
 
 }  // namespace rilobix

@@ -212,10 +212,14 @@ TypeInfo describe_type() {
 
 template <class T>
 const TypeInfo& type_of() {
-  // Handed out while still being filled in, so that a record may hold a list of its own kind.
+  // Handed out while still being filled in, so that a record may hold a list of its own kind. Once described
+  // on the main thread, it is only read, and other threads may read it too.
   static TypeInfo info;
   static bool described = false;
-  if (!std::exchange(described, true)) info = detail::describe_type<T>();
+  if (!described) {
+    described = true;
+    info = detail::describe_type<T>();
+  }
   return info;
 }
 

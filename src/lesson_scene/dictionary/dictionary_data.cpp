@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/label.h"
 #include "lesson_scene/dictionary/dictionary_screen.h"
 #include "lesson_scene/dictionary/marks.h"
+#include "lesson_scene/dictionary/record_reading.h"
 #include "lesson_scene/dictionary/table_import.h"
 
 namespace rilobix {
@@ -47,7 +48,10 @@ std::shared_ptr<const LangDic> DicoMenuScript::record_at(int index) const {
 }
 
 const WordIndex& DicoMenuScript::index_at(int index) {
-  return indexes_.try_emplace(index, record_at(index)).first->second;
+  auto record = record_at(index);  // first, since one read ahead comes with its index
+  auto& made = indexes_[index];
+  if (!made) made = std::make_shared<const WordIndex>(std::move(record));
+  return *made;
 }
 
 void DicoMenuScript::ReadDataFromCsv() {
@@ -62,6 +66,19 @@ void DicoMenuScript::ReadDataFromCsv() {
 
 void DicoMenuScript::FillData() {
   if (const int own = index_for(learner_language()); own != kNoRecord) currentLangIndex = own;
+  begin_reading(currentLangIndex);
+}
+
+// on_create calls FillData as the lesson loads, so that its first search or subtitle line finds the record
+// read.
+void DicoMenuScript::begin_reading(int index) {
+  if (index < 0 || index >= std::ssize(dictionaryTextFiles)) return;
+  AssetOnDemand<LangDic>& file = dictionaryTextFiles[index];
+  if (!file.is_unread()) return;
+  if (const auto found = assets().locate(file.id(), Assets::extensions<LangDic>()))
+    file.read_ahead(read_ahead(*found, [self = Ref(*this), index](std::shared_ptr<const WordIndex> made) {
+      if (self) self->indexes_.insert_or_assign(index, std::move(made));
+    }));
 }
 
 Variants DicoMenuScript::SearchWordVariantsInAllThemes(std::string_view text, const Language& language) {

@@ -94,6 +94,7 @@ void DicoMenuScript::Init() {
 
 void DicoMenuScript::on_create() {
   object().set_active(false);
+  FillData();
   for (auto [container, tiles] :
        {std::pair(ThemeItemsContainer, &theme_tiles_), {SearchScrollContainer, &search_tiles_}}) {
     if (const auto view = container ? container->in_parents<ScrollView>(Inactive::include) : nullptr)

@@ -23,7 +23,7 @@ class PauseMenuScript;
 class RawImage;
 
 // The picture dictionary of a lesson: its themes, the words of one theme, search results, and the pop-up of a
-// word. It hides itself when it is created. See docs/dictionary.md.
+// word. It hides itself when it is created, and begins to read the learner's record. See docs/dictionary.md.
 class DicoMenuScript : public Component {
  public:
   static void describe(Type<DicoMenuScript>& type);
@@ -32,7 +32,8 @@ class DicoMenuScript : public Component {
 
   // Imports the tables of the learner's language anew. The build does the same for every language.
   void ReadDataFromCsv();
-  // Takes up the record of the learner's language, when there is one. It is read at the first search.
+  // Takes up the record of the learner's language, when there is one, and begins to read it on another
+  // thread. The first search takes it from there, or waits for what remains of the reading.
   void FillData();
   // An empty one when currentLangIndex names none.
   const Pictionary::LangDic& record() const { return *record_at(currentLangIndex); }
@@ -68,7 +69,8 @@ class DicoMenuScript : public Component {
   void on_create() override;
   void on_enable() override { Init(); }
 
-  // Each is read when it is first needed, which is seldom more than the learner's.
+  // The learner's is read from the lesson's load on, and the others when they are first needed, which is
+  // seldom.
   std::vector<AssetOnDemand<Pictionary::LangDic>> dictionaryTextFiles;
   std::string verbsList;
   std::shared_ptr<Pictionary::DicoMedia> media;  // optional, for the import
@@ -99,6 +101,7 @@ class DicoMenuScript : public Component {
 
  private:
   int index_for(std::string_view language_name) const;
+  void begin_reading(int index);
   std::shared_ptr<const Pictionary::LangDic> record_at(int index) const;
   const Pictionary::WordIndex& index_at(int index);
 
@@ -112,8 +115,8 @@ class DicoMenuScript : public Component {
   void show_gender(Pictionary::Gender gender);
   void offer_sound(const std::string& id);
 
-  std::map<int, Pictionary::WordIndex>
-      indexes_;  // by position in dictionaryTextFiles, made when first needed
+  // By position in dictionaryTextFiles: made with the record read ahead, or else when first needed.
+  std::map<int, std::shared_ptr<const Pictionary::WordIndex>> indexes_;
   // The tiles of a theme and of a search, made as they scroll into view.
   FillAsScrolled theme_tiles_, search_tiles_;
 };

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/date_time.h"
+#include "engine/base/error.h"
 #include "engine/base/math.h"
+#include "engine/base/node.h"
 #include "engine/base/regex.h"
 #include "engine/base/text.h"
 
@@ -9,6 +11,8 @@ namespace rilobix {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(Text, CountsCharactersNotBytes) {
   EXPECT_EQ(text::length("Noël"), 4u);
@@ -59,6 +63,38 @@ TEST(Math, EulerAnglesRoundTrip) {
   EXPECT_NEAR(angles.x, 20, 1e-3);
   EXPECT_NEAR(angles.y, 200, 1e-3);
   EXPECT_NEAR(angles.z, 330, 1e-3);
+}
+
+// A list of `items` values under an anchor, and `aliases` copies of it, each of which copies the list itself
+// and its items: a wide file, where no alias copies much but all of them together do.
+std::string aliases_of_one_anchor(int items, int aliases) {
+  std::string yaml = "anchor: &list [x";
+  for (int item = 1; item < items; ++item) yaml += ", x";
+  yaml += "]\ncopies: [*list";
+  for (int alias = 1; alias < aliases; ++alias) yaml += ", *list";
+  return yaml + "]\n";
+}
+
+TEST(Node, RefusesAValueOrAliasesJustBeyondTheirBound) {
+  constexpr std::size_t kLongest = 64 << 10;
+  const struct {
+    std::string yaml;
+    const char* refusal;  // null where the file is read
+  } cases[] = {
+      {"text: " + std::string(kLongest, 'x'), nullptr},
+      {"text: " + std::string(kLongest + 1, 'x'),
+       "File.yaml:1: a value may hold 64 KB, and this one holds 65 KB"},
+      {aliases_of_one_anchor(999, 100), nullptr},  // 100,000 values copied in all
+      {aliases_of_one_anchor(999, 101), "File.yaml:2: the aliases copy more than 100000 values"},
+  };
+  for (const auto& [yaml, refusal] : cases) {
+    const auto parse = [&] { return Node::parse(yaml, "File.yaml"); };
+    if (refusal) {
+      EXPECT_THAT(parse, ThrowsMessage<Error>(HasSubstr(refusal)));
+    } else {
+      EXPECT_TRUE(parse().is_map()) << yaml.size();
+    }
+  }
 }
 
 }  // namespace

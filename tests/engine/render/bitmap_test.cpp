@@ -76,5 +76,24 @@ TEST(Texture, BadPicturesAreRefusedByName) {
   }
 }
 
+// The file is a small picture made sparse up to each size, so that it takes no room on the disk.
+TEST(Texture, APictureFileJustBeyondTheBoundIsRefusedUnread) {
+  constexpr std::uintmax_t kLargest = 48 << 20;
+  const TempFolder folder;
+  const auto file = folder.write("large.png", encode_png(Bitmap(4, 4, kOrange)));
+  for (const std::uintmax_t size : {kLargest, kLargest + 1}) {
+    std::filesystem::resize_file(file, size);
+    if (size == kLargest) {
+      EXPECT_EQ(load_bitmap(file).width(), 4);
+      EXPECT_EQ(Texture::load(file)->width(), 4);
+    } else {
+      const auto refused =
+          ThrowsMessage<Error>(HasSubstr("large.png: a picture may take 48 MB, and this one takes 49 MB"));
+      EXPECT_THAT([&] { load_bitmap(file); }, refused);
+      EXPECT_THAT([&] { Texture::load(file); }, refused);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rilobix

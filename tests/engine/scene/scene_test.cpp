@@ -189,6 +189,40 @@ TEST_F(Runtime, ABadSceneNamesItsLineAndLeavesTheRunningOne) {
   }
 }
 
+// Each file is made sparse up to its size, so that it takes no room on the disk.
+TEST_F(Runtime, ACourseFileJustBeyondTheBoundIsRefusedUnread) {
+  constexpr std::uintmax_t kLargest = 16 << 20;
+  load("objects: [{name: Stays}]", "Good");
+  const struct {
+    const char* file;
+    std::uintmax_t size;
+    const char* refusal;  // null where the file is read whole
+  } cases[] = {
+      {"texts/Largest.txt", kLargest, nullptr},
+      {"texts/Large.txt", kLargest + 1,
+       "texts/Large.txt: a course file may take 16 MB, and this one takes 17 MB"},
+      {"scenes/Large.yaml", kLargest + 1,
+       "scenes/Large.yaml: a course file may take 16 MB, and this one takes 17 MB"},
+  };
+  for (const auto& [file, size, refusal] : cases) {
+    std::filesystem::resize_file(content.write(file, "objects: [{name: Large}]\n"), size);
+    const std::string id = std::filesystem::path(file).replace_extension().string();
+    if (id.starts_with("scenes/")) {
+      scenes().load("Large");
+      frames();
+      EXPECT_TRUE(find_object("Stays"));
+    } else {
+      const auto text = assets().load<TextAsset>(id);
+      EXPECT_EQ(text ? text->text.size() : 0, refusal ? 0 : size);
+    }
+    if (refusal) {
+      EXPECT_THAT(logged.take_errors(), HasSubstr(refusal));
+    } else {
+      EXPECT_EQ(logged.take_errors(), "");
+    }
+  }
+}
+
 TEST_F(Runtime, ACorruptAssetIsLoggedOnceAndTheSceneGoesOn) {
   content.write("bent.txt", "\xFF");
   load("objects: [{name: A, Widget: {text: bent}}, {name: B, Widget: {text: bent.txt}}]");
