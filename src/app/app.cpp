@@ -30,7 +30,8 @@ void create_folder(const std::filesystem::path& folder) {
   if (failure) throw Error("cannot create {}: {}", folder.string(), failure.message());
 }
 
-// Before anything else is written, so that a second run on the same home leaves it as it was.
+// Before anything else is written, so that a second run on the same home leaves it as it was, the unfinished
+// writes of the run that holds it among it.
 std::unique_ptr<files::Lock> claim_home(const AppOptions& options) {
   folders().home = std::filesystem::absolute(options.home);
   folders().cache =
@@ -44,8 +45,9 @@ std::unique_ptr<files::Lock> claim_home(const AppOptions& options) {
       throw HomeInUse("Rilo & Bix is already open on {}. Close it first, or give another --home.",
                       folders().home.string());
     case files::Lock::Outcome::unusable:
-      log::warning("{}; nothing keeps a second run off this home", lock->failure());
-      break;
+      // Without the lock nothing keeps a second run off the home.
+      throw Error("Rilo & Bix cannot hold {}: {}. Remove it, or give another --home.",
+                  folders().home.string(), lock->failure());
   }
   return lock;
 }

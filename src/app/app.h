@@ -51,9 +51,8 @@ struct AppOptions {
 // One run of the course. There is one at a time, and destroying it leaves nothing behind for the next.
 class App {
  public:
-  // Throws HomeInUse while another run holds the home, and Error when the home or content folder cannot be
-  // used, or no window opens. The first scene loads at the
-  // first frame.
+  // Throws HomeInUse while another run holds the home, and Error when the home cannot be locked, the home or
+  // content folder cannot be used, or no window opens. The first scene loads at the first frame.
   explicit App(const AppOptions& options);
   ~App();
   App(const App&) = delete;
@@ -66,12 +65,13 @@ class App {
   bool run();
 
  private:
+  // Let go only once everything is saved, the last writes of the teardown among it.
+  std::unique_ptr<files::Lock> home_lock_;
   // Also runs when the constructor throws.
   struct Teardown {
     ~Teardown();
   };
   Teardown teardown_;
-  std::unique_ptr<files::Lock> home_lock_;  // Let go only once everything is saved.
   std::unique_ptr<Window> window_;
   std::unique_ptr<SoundCard> sound_card_;  // None on the virtual clock, which drives the mixer itself.
 };
