@@ -15,7 +15,6 @@
 #include "engine/base/settings.h"
 #include "engine/input/input.h"
 #include "engine/render/gl_handle.h"
-#include "engine/render/warm_up.h"
 #include "engine/scene/lifecycle.h"
 
 namespace rilobix {
@@ -80,7 +79,7 @@ void feed_key(const SDL_KeyboardEvent& event) {
 // The open window with its GL context.
 class Window::Native {
  public:
-  Native(Display display, Vec2 size, bool compile_ahead) : video_(display), compile_ahead_(compile_ahead) {
+  Native(Display display, Vec2 size, bool compile_ahead) : video_(display) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -92,6 +91,7 @@ class Window::Native {
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw Error("no window with OpenGL ES 3 can be opened: {}", SDL_GetError());
     video_.shader_cache.hold_room();
+    if (compile_ahead) prepare_warm_up();
     if (size.x >= kSmallestWidth && size.y >= kSmallestHeight) {
       SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     }
@@ -104,30 +104,17 @@ class Window::Native {
     gl::forget_context();
   }
 
+  // The work begins behind the first frame shown.
   void present() {
     SDL_GL_SwapWindow(window_.get());
-    if (std::exchange(compile_ahead_, false)) warm_up_due_ = true;
+    if (warm_up_) warm_up_->start();
   }
 
-  // Behind the first frame shown: what only this context can compile, while the rest goes to a thread
-  // when the driver keeps its cache.
-  void warm_up_if_due() {
-    if (warm_up_ && warm_up_->finished()) {
-      warm_up_.reset();
-      // The driver's compiler leaves megabytes free in the worker's own heap, which glibc keeps otherwise.
-      malloc_trim(0);
-    }
-    if (!std::exchange(warm_up_due_, false)) return;
-    const ShaderCache& cache = video_.shader_cache;
-    if (!cache.keeps()) {
-      log::info("{}", kNoWarmUp);
-    } else if (std::string build = compiled_build(); cache.compiled_ahead_for(build)) {
-      log::info("{}", kWarmUpKept);
-    } else {
-      warm_up_ = std::make_unique<ShaderWarmUp>(
-          window_.get(), [&cache, build = std::move(build)] { cache.remember_compiled_ahead(build); });
-    }
-    warm_up_context();
+  void end_warm_up_once_finished() {
+    if (!warm_up_ || !warm_up_->finished()) return;
+    warm_up_.reset();
+    // The driver's compiler leaves megabytes free in the worker's own heap, which glibc keeps otherwise.
+    malloc_trim(0);
   }
 
   bool offscreen() const { return offscreen_; }
@@ -177,12 +164,24 @@ class Window::Native {
     }
   }
 
+  // As the window opens, so that no frame after the first pays for the second context. The whole warm-up is
+  // skipped where the driver's cache holds what it would compile.
+  void prepare_warm_up() {
+    const ShaderCache& cache = video_.shader_cache;
+    if (!cache.keeps()) {
+      log::info("{}", kNoWarmUp);
+    } else if (std::string build = compiled_build(); cache.compiled_ahead_for(build)) {
+      log::info("{}", kWarmUpKept);
+    } else {
+      warm_up_ = std::make_unique<ShaderWarmUp>(
+          window_.get(), [&cache, build = std::move(build)] { cache.remember_compiled_ahead(build); });
+    }
+  }
+
   Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<void, SDL_GL_DeleteContext> context_;
   const bool offscreen_ = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
-  bool compile_ahead_;
-  bool warm_up_due_ = false;
   std::unique_ptr<ShaderWarmUp> warm_up_;
 };
 
@@ -201,7 +200,7 @@ void Window::poll_events() {
   lifecycle().keep_screen_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   SDL_ShowCursor(lifecycle().show_cursor ? SDL_ENABLE : SDL_DISABLE);
   for (SDL_Event event; SDL_PollEvent(&event);) native_->handle(event);
-  native_->warm_up_if_due();
+  native_->end_warm_up_once_finished();
 }
 
 void Window::activate() {
