@@ -22,10 +22,17 @@ inline constexpr const char* kFirstFrameShown = "The first frame is shown";
 // The file in the home that a run holds, so that two runs never write over each other's profiles.
 inline constexpr const char* kHomeLock = "rilobix.lock";
 
-// Another run holds the home. Nothing has been written when the app throws this.
+// Another run holds the home. Nothing has been written when the app throws this. `what()` is for the
+// terminal, with the home's path and the option that chooses another.
 class HomeInUse : public Error {
  public:
-  using Error::Error;
+  HomeInUse(const std::filesystem::path& home, std::string for_a_parent);
+
+  // That the course is already open and should be closed first, in the last learner's language.
+  const std::string& for_a_parent() const { return for_a_parent_; }
+
+ private:
+  std::string for_a_parent_;
 };
 
 struct AppOptions {

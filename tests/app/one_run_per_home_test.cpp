@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,8 +10,12 @@
 #include <ostream>
 
 #include "app/app.h"
+#include "core/records/user_data.h"
+#include "core/save/save_system.h"
+#include "desktop/window.h"
 #include "engine/base/files.h"
 #include "engine/base/service.h"
+#include "engine/base/settings.h"
 #include "support/folders.h"
 #include "support/launch.h"
 
@@ -63,6 +68,58 @@ TEST(OneRunPerHome, ASecondStartEndsAtOnceAndWritesNothingAndAKilledRunBlocksNob
   after_the_kill.wait_for_first_frame();
   EXPECT_TRUE(after_the_kill.quit());
 }
+
+// The learner who played last, and what a second start tells a parent, without the home's path or options.
+struct LastLearner {
+  const char* name;
+  const char* language;  // none: no learner
+  const char* message;
+};
+void PrintTo(const LastLearner& learner, std::ostream* out) { *out << learner.name; }
+
+class ASecondStart : public testing::TestWithParam<LastLearner> {};
+
+TEST_P(ASecondStart, TellsAParentInTheLastLearnersLanguage) {
+  const TempFolder home;
+  if (GetParam().language) {
+    folders().home = home.path();
+    fs::create_directories(folders().data());
+    UserData learner;
+    learner.playerName = "Lucía";
+    learner.languageApp = GetParam().language;
+    learner.latestUser = true;
+    ASSERT_TRUE(SaveSystem::SaveUserData(learner));
+    UserData earlier = learner;
+    earlier.playerName = "Zoé";
+    earlier.languageApp = "en-GB";
+    earlier.latestUser = false;
+    ASSERT_TRUE(SaveSystem::SaveUserData(earlier));
+    destroy_services();
+  }
+  const files::Lock first(home.path() / kHomeLock);
+  ASSERT_EQ(first.outcome(), files::Lock::Outcome::held);
+  const auto before = listing(home.path());
+
+  Launch second({"--home", home.path().string()}, variables(home.path(), "cache"));
+  const Launch::Ending ending = second.wait_for_end();
+  EXPECT_NE(ending.status, 0);
+  EXPECT_THAT(ending.log, testing::HasSubstr("already open on " + home.path().string() +
+                                             ". Close it first, or give "
+                                             "another --home."));
+  const std::string box = ending.log.substr(std::min(ending.log.size(), ending.log.find(kMessageBox)));
+  EXPECT_THAT(box, testing::StartsWith(std::string(kMessageBox) + ": " + GetParam().message));
+  EXPECT_THAT(box.substr(0, box.find('\n')), testing::Not(testing::HasSubstr("--home")));
+  EXPECT_EQ(listing(home.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Learners, ASecondStart,
+    testing::Values(LastLearner{"InSpanish", "es-ES", "Rilo & Bix ya está abierto. Ciérrelo primero"},
+                    LastLearner{"InTunisianArabic", "ar-TU", "Rilo & Bix مفتوح بالفعل"},
+                    LastLearner{"InEnglish", "en-GB", "Rilo & Bix is already open. Close it first"},
+                    LastLearner{"InALanguageWithoutTheRow", "de-DE", "Rilo & Bix est déjà ouvert. Fermez-le"},
+                    LastLearner{"None", nullptr, "Rilo & Bix est déjà ouvert. Fermez-le"}),
+    [](const auto& info) { return info.param.name; });
 
 // A lock file that cannot be held, a start on its home, and what that start must leave alone.
 struct OddLock {
