@@ -103,8 +103,8 @@ struct OpeningTimes {
   bool warmed_up = false;
 };
 
-// Frames drawn as a device draws them, one in each sixtieth of a second at most, for `length` or until the
-// warm-up is done.
+// Frames drawn as a device draws them, one in each sixtieth of a second at most, for `length` or until a
+// second after the warm-up is done, so that the frame that gives back its context counts too.
 OpeningTimes show_the_opening(const std::filesystem::path& home, std::chrono::steady_clock::duration length) {
   using Clock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<double>;
@@ -115,8 +115,10 @@ OpeningTimes show_the_opening(const std::filesystem::path& home, std::chrono::st
   OpeningTimes times;
   int frames = 0;
   const auto begin = Clock::now();
-  for (auto previous = begin; previous < begin + length && !logged.contains(kWarmUpDone); ++frames) {
+  auto end = begin + length;
+  for (auto previous = begin; previous < end; ++frames) {
     const auto start = Clock::now();
+    if (end == begin + length && logged.contains(kWarmUpDone)) end = start + std::chrono::seconds(1);
     app.frame(Seconds(start - std::exchange(previous, start)).count());
     if (frames > 0)
       times.longest_frame_seconds =
