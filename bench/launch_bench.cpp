@@ -1,14 +1,22 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <utility>
 
+#include "app/app.h"
+#include "desktop/shader_warm_up.h"
 #include "engine/base/error.h"
+#include "engine/base/service.h"
+#include "engine/render/renderer.h"
 #include "support/folders.h"
 #include "support/launch.h"
+#include "support/log_capture.h"
 
 namespace rilobix {
 namespace {
@@ -63,6 +71,94 @@ const bool kRegistered = [] {
     }
   }
   add("M1_L1", "M1_L1", Cache::kNewDevice, "new-device");
+  return true;
+}();
+
+// The opening scene as a learner sees it while the programs are compiled ahead on a new home, or once an
+// earlier start has compiled them all: the longest frame after the first, and the frames drawn each second.
+enum class Home { kNew, kKept };
+
+// Keeps this thread, and the threads that it starts, on two cores, as a small device has.
+class OnTwoCores {
+ public:
+  OnTwoCores() {
+    sched_getaffinity(0, sizeof all_, &all_);
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int core = 0, kept = 0; core < CPU_SETSIZE && kept < 2; ++core) {
+      if (CPU_ISSET(core, &all_)) CPU_SET(core, &two), ++kept;
+    }
+    sched_setaffinity(0, sizeof two, &two);
+  }
+  ~OnTwoCores() { sched_setaffinity(0, sizeof all_, &all_); }
+  OnTwoCores(const OnTwoCores&) = delete;
+
+ private:
+  cpu_set_t all_;
+};
+
+struct OpeningTimes {
+  double longest_frame_seconds = 0;  // after the first
+  double frames_per_second = 0;
+  bool warmed_up = false;
+};
+
+// Frames drawn as a device draws them, one in each sixtieth of a second at most, for `length` or until a
+// second after the warm-up is done, so that the frame that gives back its context counts too.
+OpeningTimes show_the_opening(const std::filesystem::path& home, std::chrono::steady_clock::duration length) {
+  using Clock = std::chrono::steady_clock;
+  using Seconds = std::chrono::duration<double>;
+  constexpr auto kFrame = std::chrono::microseconds(16'667);
+  const LogCapture logged;
+  App app({.home = home, .virtual_start = DateTime::from_civil(2026, 3, 14), .compile_ahead = true});
+  service<Renderer>().set_drawing(true);
+  OpeningTimes times;
+  int frames = 0;
+  const auto begin = Clock::now();
+  auto end = begin + length;
+  for (auto previous = begin; previous < end; ++frames) {
+    const auto start = Clock::now();
+    if (end == begin + length && logged.contains(kWarmUpDone)) end = start + std::chrono::seconds(1);
+    app.frame(Seconds(start - std::exchange(previous, start)).count());
+    if (frames > 0)
+      times.longest_frame_seconds =
+          std::max(times.longest_frame_seconds, Seconds(Clock::now() - start).count());
+    std::this_thread::sleep_until(start + kFrame);
+  }
+  times.frames_per_second = frames / Seconds(Clock::now() - begin).count();
+  times.warmed_up = logged.contains(kWarmUpDone) || logged.contains(kWarmUpKept);
+  return times;
+}
+
+void OpeningFrames(benchmark::State& state, Home kind, bool two_cores) {
+  constexpr auto kLongestWarmUp = std::chrono::seconds(60);
+  constexpr auto kKeptCacheWatch = std::chrono::seconds(3);
+  std::optional<TempFolder> home;
+  if (kind == Home::kKept && !show_the_opening(home.emplace().path(), kLongestWarmUp).warmed_up)
+    return state.SkipWithError("the warm-up did not end");
+  std::optional<OnTwoCores> small_device;
+  if (two_cores) small_device.emplace();
+  double longest_frame_seconds = 0;
+  double frames_per_second = 0;
+  for (auto _ : state) {
+    if (kind == Home::kNew) home.emplace();
+    const OpeningTimes times =
+        show_the_opening(home->path(), kind == Home::kNew ? kLongestWarmUp : kKeptCacheWatch);
+    longest_frame_seconds = std::max(longest_frame_seconds, times.longest_frame_seconds);
+    frames_per_second += times.frames_per_second;
+    if (!times.warmed_up) state.SkipWithError("the warm-up did not end");
+  }
+  state.counters["longest_frame_ms"] = longest_frame_seconds * 1000;
+  state.counters["fps"] = {frames_per_second, benchmark::Counter::kAvgIterations};
+}
+const bool kOpeningRegistered = [] {
+  for (const auto& [kind, cores, name] : {std::tuple(Home::kNew, false, "OpeningFrames/new-home"),
+                                          std::tuple(Home::kKept, false, "OpeningFrames/kept-cache"),
+                                          std::tuple(Home::kNew, true, "OpeningFrames/new-home/two-cores")}) {
+    benchmark::RegisterBenchmark(name, OpeningFrames, kind, cores)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+  }
   return true;
 }();
 

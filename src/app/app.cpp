@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "app/components.h"
 #include "app/content_folders.h"
@@ -17,9 +20,11 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
+#include "profiles/opening/profile_rules.h"
 
 namespace rilobix {
 namespace {
@@ -30,7 +35,57 @@ void create_folder(const std::filesystem::path& folder) {
   if (failure) throw Error("cannot create {}: {}", folder.string(), failure.message());
 }
 
-// Before anything else is written, so that a second run on the same home leaves it as it was.
+std::vector<std::filesystem::path> content_folders(const AppOptions& options) {
+  std::vector<std::filesystem::path> roots = built_in_content_folders();
+  if (options.content.empty()) return roots;
+  if (!std::filesystem::is_directory(options.content))
+    throw Error("{} is not a folder", options.content.string());
+  roots.insert(roots.begin(), options.content);
+  return roots;
+}
+
+// A row of the interface's dictionary, such as the one keyed "course_already_open", in the language of the
+// learner who played last, or else in the one the texts are authored in. It reads the profiles' listing and
+// the dictionary's file, and writes nothing, so that a second run may call it.
+std::string in_the_last_learners_language(std::string_view key) {
+  constexpr std::string_view kDictionary = "prefabs/Localization";
+  constexpr std::string_view kYaml[] = {".yaml"};
+  const std::shared_ptr<ListedProfile> learner = last_user(StoredProfiles::FindUsers());
+  const std::string language = learner ? std::string(learner->languageApp) : "";
+  const std::optional<AssetFile> file = assets().locate(kDictionary, kYaml);
+  if (!file) throw Error("{} is missing", kDictionary);
+  const Node prefab = file->yaml();
+  const Node& translator = prefab.at("LabelsTranslotor");
+  const std::string& authored_in = translator.at("defaultLanguage").as_text();
+  const auto is_language = [](const Node& entry, std::string_view name) {
+    return (std::string(name.substr(name.rfind('/') + 1)) + "-").starts_with(entry.key() + "-");
+  };
+  for (const Node& row : translator.at("dictionnary").items()) {
+    const Node* row_key = row.is_map() ? row.find("key") : nullptr;
+    if (!row_key || row_key->as_text() != key) continue;
+    const Node* authored = nullptr;
+    for (const Node& entry : row.entries()) {
+      if (entry.key() == "key") continue;
+      if (!language.empty() && is_language(entry, language)) return entry.as_text();
+      if (is_language(entry, authored_in)) authored = &entry;
+    }
+    if (authored) return authored->as_text();
+  }
+  throw Error("{} has no row \"{}\"", file->path.string(), key);
+}
+
+// What a second start tells a parent, who may not read English nor know of folders.
+std::string course_already_open() {
+  try {
+    return in_the_last_learners_language("course_already_open");
+  } catch (const std::exception& failure) {
+    log::warning("the message box is in English: {}", failure.what());
+    return "Rilo & Bix is already open. Close it first.";
+  }
+}
+
+// Before anything else is written, so that a second run on the same home leaves it as it was, the unfinished
+// writes of the run that holds it among it.
 std::unique_ptr<files::Lock> claim_home(const AppOptions& options) {
   folders().home = std::filesystem::absolute(options.home);
   folders().cache =
@@ -41,11 +96,12 @@ std::unique_ptr<files::Lock> claim_home(const AppOptions& options) {
     case files::Lock::Outcome::held:
       break;
     case files::Lock::Outcome::taken:
-      throw HomeInUse("Rilo & Bix is already open on {}. Close it first, or give another --home.",
-                      folders().home.string());
+      assets().roots = content_folders(options);
+      throw HomeInUse(folders().home, course_already_open());
     case files::Lock::Outcome::unusable:
-      log::warning("{}; nothing keeps a second run off this home", lock->failure());
-      break;
+      // Without the lock nothing keeps a second run off the home.
+      throw Error("Rilo & Bix cannot hold {}: {}. Remove it, or give another --home.",
+                  folders().home.string(), lock->failure());
   }
   return lock;
 }
@@ -54,11 +110,7 @@ void choose_folders(const AppOptions& options) {
   create_folder(folders().data());
   files::remove_unfinished(folders().data());
 
-  assets().roots = built_in_content_folders();
-  if (options.content.empty()) return;
-  if (!std::filesystem::is_directory(options.content))
-    throw Error("{} is not a folder", options.content.string());
-  assets().roots.insert(assets().roots.begin(), options.content);
+  assets().roots = content_folders(options);
 }
 
 std::unique_ptr<Window> make_window(const AppOptions& options) {
@@ -75,6 +127,10 @@ std::unique_ptr<Window> make_window(const AppOptions& options) {
 }
 
 }  // namespace
+
+HomeInUse::HomeInUse(const std::filesystem::path& home, std::string for_a_parent)
+    : Error("Rilo & Bix is already open on {}. Close it first, or give another --home.", home.string()),
+      for_a_parent_(std::move(for_a_parent)) {}
 
 App::App(const AppOptions& options) {
   if (options.virtual_start) app_clock().make_virtual(*options.virtual_start);

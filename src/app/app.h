@@ -22,10 +22,17 @@ inline constexpr const char* kFirstFrameShown = "The first frame is shown";
 // The file in the home that a run holds, so that two runs never write over each other's profiles.
 inline constexpr const char* kHomeLock = "rilobix.lock";
 
-// Another run holds the home. Nothing has been written when the app throws this.
+// Another run holds the home. Nothing has been written when the app throws this. `what()` is for the
+// terminal, with the home's path and the option that chooses another.
 class HomeInUse : public Error {
  public:
-  using Error::Error;
+  HomeInUse(const std::filesystem::path& home, std::string for_a_parent);
+
+  // That the course is already open and should be closed first, in the last learner's language.
+  const std::string& for_a_parent() const { return for_a_parent_; }
+
+ private:
+  std::string for_a_parent_;
 };
 
 struct AppOptions {
@@ -51,9 +58,8 @@ struct AppOptions {
 // One run of the course. There is one at a time, and destroying it leaves nothing behind for the next.
 class App {
  public:
-  // Throws HomeInUse while another run holds the home, and Error when the home or content folder cannot be
-  // used, or no window opens. The first scene loads at the
-  // first frame.
+  // Throws HomeInUse while another run holds the home, and Error when the home cannot be locked, the home or
+  // content folder cannot be used, or no window opens. The first scene loads at the first frame.
   explicit App(const AppOptions& options);
   ~App();
   App(const App&) = delete;
@@ -66,12 +72,13 @@ class App {
   bool run();
 
  private:
+  // Let go only once everything is saved, the last writes of the teardown among it.
+  std::unique_ptr<files::Lock> home_lock_;
   // Also runs when the constructor throws.
   struct Teardown {
     ~Teardown();
   };
   Teardown teardown_;
-  std::unique_ptr<files::Lock> home_lock_;  // Let go only once everything is saved.
   std::unique_ptr<Window> window_;
   std::unique_ptr<SoundCard> sound_card_;  // None on the virtual clock, which drives the mixer itself.
 };

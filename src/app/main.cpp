@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     return rilobix::run(argc, argv);
   } catch (const rilobix::HomeInUse& in_use) {
     rilobix::log::error("{}", in_use.what());
-    rilobix::show_message_box(in_use.what());
+    rilobix::show_message_box(in_use.for_a_parent());
     return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     rilobix::log::error("{}", failure.what());

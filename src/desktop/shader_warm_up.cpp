@@ -5,6 +5,10 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <link.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -81,12 +85,28 @@ std::string compiled_build() {
                      gl_text(GL_VERSION));
 }
 
+// So that on a device of two cores the frames of the opening scene come first: a thread of SCHED_IDLE runs
+// only on a core that nothing else wants.
+void run_at_the_lowest_priority() {
+  pthread_setname_np(pthread_self(), kWarmUpThread);
+  const sched_param none{};
+  if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &none) != 0) setpriority(PRIO_PROCESS, gettid(), 19);
+}
+
 struct ShaderWarmUp::Worker {
   void run(std::stop_token stop) {
+    run_at_the_lowest_priority();
+    log::info("{}", kWarmUpStarted);
     if (SDL_GL_MakeCurrent(hidden.get(), context.get()) == 0) {
       try {
-        warm_up_programs(stop);
-        if (!stop.stop_requested()) {
+        WarmUpDraws draws;
+        std::atomic<int> made_at_the_quit = -1;
+        const std::stop_callback at_the_quit(stop, [&] { made_at_the_quit = draws.made.load(); });
+        warm_up_programs(stop, draws);
+        if (stop.stop_requested()) {
+          log::info("{} at draw {} of {}, {} after the quit", kWarmUpStopped, draws.made.load(),
+                    draws.planned.load(), draws.made - made_at_the_quit);
+        } else {
           log::info("{}", kWarmUpDone);
           done();
         }
@@ -118,14 +138,17 @@ ShaderWarmUp::ShaderWarmUp(SDL_Window* window, std::function<void()> done)
   SDL_GL_MakeCurrent(window, shown);
   if (!worker_->context) {
     log::warning("the shaders are compiled as they are first drawn: {}", SDL_GetError());
-    return;
+    worker_->finished = true;
   }
-  log::info("{}", kWarmUpStarted);
+}
+
+void ShaderWarmUp::start() {
+  if (!worker_->context || worker_->thread.joinable()) return;
   worker_->thread = std::jthread([worker = worker_.get()](std::stop_token stop) { worker->run(stop); });
 }
 
 ShaderWarmUp::~ShaderWarmUp() = default;
 
-bool ShaderWarmUp::finished() const { return !worker_->thread.joinable() || worker_->finished; }
+bool ShaderWarmUp::finished() const { return worker_->finished; }
 
 }  // namespace rilobix

@@ -1,8 +1,10 @@
 #include "desktop/window.h"
 
 #include <SDL.h>
+#include <glm/common.hpp>
 #include <malloc.h>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -15,7 +17,6 @@
 #include "engine/base/settings.h"
 #include "engine/input/input.h"
 #include "engine/render/gl_handle.h"
-#include "engine/render/warm_up.h"
 #include "engine/scene/lifecycle.h"
 
 namespace rilobix {
@@ -80,18 +81,30 @@ void feed_key(const SDL_KeyboardEvent& event) {
 // The open window with its GL context.
 class Window::Native {
  public:
-  Native(Display display, Vec2 size, bool compile_ahead) : video_(display), compile_ahead_(compile_ahead) {
+  // The size is fitted within the room that the screen leaves to windows, and the renderer is told.
+  Native(Display display, Vec2 size, bool compile_ahead) : video_(display) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
       SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Cameras have their own.
+    const Vec2 wanted = size;
+    if (!offscreen_) size = fitted_window_size(size, usable_room(0));
     window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw Error("no window with OpenGL ES 3 can be opened: {}", SDL_GetError());
+    if (!offscreen_) size = fit_with_its_borders(size);
+    if (size != wanted) {
+      log::info("The window is {}x{}, the most of {}x{} that the screen has room for", size.x, size.y,
+                wanted.x, wanted.y);
+      service<Renderer>().set_screen_size(size);
+    } else {
+      log::info("The window is {}x{}", size.x, size.y);
+    }
     video_.shader_cache.hold_room();
+    if (compile_ahead) prepare_warm_up();
     if (size.x >= kSmallestWidth && size.y >= kSmallestHeight) {
       SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
     }
@@ -104,30 +117,17 @@ class Window::Native {
     gl::forget_context();
   }
 
+  // The work begins behind the first frame shown.
   void present() {
     SDL_GL_SwapWindow(window_.get());
-    if (std::exchange(compile_ahead_, false)) warm_up_due_ = true;
+    if (warm_up_) warm_up_->start();
   }
 
-  // Behind the first frame shown: what only this context can compile, while the rest goes to a thread
-  // when the driver keeps its cache.
-  void warm_up_if_due() {
-    if (warm_up_ && warm_up_->finished()) {
-      warm_up_.reset();
-      // The driver's compiler leaves megabytes free in the worker's own heap, which glibc keeps otherwise.
-      malloc_trim(0);
-    }
-    if (!std::exchange(warm_up_due_, false)) return;
-    const ShaderCache& cache = video_.shader_cache;
-    if (!cache.keeps()) {
-      log::info("{}", kNoWarmUp);
-    } else if (std::string build = compiled_build(); cache.compiled_ahead_for(build)) {
-      log::info("{}", kWarmUpKept);
-    } else {
-      warm_up_ = std::make_unique<ShaderWarmUp>(
-          window_.get(), [&cache, build = std::move(build)] { cache.remember_compiled_ahead(build); });
-    }
-    warm_up_context();
+  void end_warm_up_once_finished() {
+    if (!warm_up_ || !warm_up_->finished()) return;
+    warm_up_.reset();
+    // The driver's compiler leaves megabytes free in the worker's own heap, which glibc keeps otherwise.
+    malloc_trim(0);
   }
 
   bool offscreen() const { return offscreen_; }
@@ -177,12 +177,44 @@ class Window::Native {
     }
   }
 
+  // Where the desktop's panels leave room on the display, or nothing where that cannot be told.
+  static Vec2 usable_room(int display) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {};
+    return {usable.w, usable.h};
+  }
+
+  // A window manager's frame comes on top of the size, once the window is open.
+  Vec2 fit_with_its_borders(Vec2 size) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const Vec2 room = usable_room(SDL_GetWindowDisplayIndex(window_.get()));
+    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0 || room == Vec2())
+      return size;
+    const Vec2 fitted = fitted_window_size(size, room - Vec2(left + right, top + bottom));
+    if (fitted == size) return size;
+    SDL_SetWindowSize(window_.get(), fitted.x, fitted.y);
+    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return fitted;
+  }
+
+  // As the window opens, so that no frame after the first pays for the second context. The whole warm-up is
+  // skipped where the driver's cache holds what it would compile.
+  void prepare_warm_up() {
+    const ShaderCache& cache = video_.shader_cache;
+    if (!cache.keeps()) {
+      log::info("{}", kNoWarmUp);
+    } else if (std::string build = compiled_build(); cache.compiled_ahead_for(build)) {
+      log::info("{}", kWarmUpKept);
+    } else {
+      warm_up_ = std::make_unique<ShaderWarmUp>(
+          window_.get(), [&cache, build = std::move(build)] { cache.remember_compiled_ahead(build); });
+    }
+  }
+
   Video video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<void, SDL_GL_DeleteContext> context_;
   const bool offscreen_ = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
-  bool compile_ahead_;
-  bool warm_up_due_ = false;
   std::unique_ptr<ShaderWarmUp> warm_up_;
 };
 
@@ -201,7 +233,7 @@ void Window::poll_events() {
   lifecycle().keep_screen_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   SDL_ShowCursor(lifecycle().show_cursor ? SDL_ENABLE : SDL_DISABLE);
   for (SDL_Event event; SDL_PollEvent(&event);) native_->handle(event);
-  native_->warm_up_if_due();
+  native_->end_warm_up_once_finished();
 }
 
 void Window::activate() {
@@ -213,7 +245,14 @@ void Window::present() { native_->present(); }
 
 bool Window::presents_nowhere() const { return native_->offscreen(); }
 
+Vec2 fitted_window_size(Vec2 wanted, Vec2 room) {
+  if (room.x <= 0 || room.y <= 0 || (wanted.x <= room.x && wanted.y <= room.y)) return wanted;
+  const float scale = std::min(room.x / wanted.x, room.y / wanted.y);
+  return glm::floor(wanted * scale);
+}
+
 void show_message_box(const std::string& message) {
+  log::info("{}: {}", kMessageBox, message);
   const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   const std::string_view driver = hint ? hint : "";
   if (driver == "offscreen" || driver == "dummy") return;

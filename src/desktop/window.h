@@ -35,8 +35,15 @@ class Window : public Surface {
   std::unique_ptr<Native> native_;
 };
 
-// A message in the desktop's own box, which waits for the user to close it. Nothing happens where there is no
-// window system, or when SDL_VIDEODRIVER asks for none.
+// The largest size of the shape of `wanted` that lies within `room`, in whole pixels: `wanted` itself where
+// it fits.
+Vec2 fitted_window_size(Vec2 wanted, Vec2 room);
+
+// The line of the log that gives a message box's text.
+inline constexpr const char* kMessageBox = "A message box says";
+
+// A message in the desktop's own box, which waits for the user to close it, and in the log. No box shows
+// where there is no window system, or when SDL_VIDEODRIVER asks for none.
 void show_message_box(const std::string& message);
 
 }  // namespace rilobix

@@ -1,10 +1,21 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 
 #include "app/app.h"
+#include "core/records/user_data.h"
+#include "core/save/save_system.h"
+#include "desktop/window.h"
+#include "engine/base/files.h"
+#include "engine/base/service.h"
+#include "engine/base/settings.h"
 #include "support/folders.h"
 #include "support/launch.h"
 
@@ -17,7 +28,11 @@ namespace fs = std::filesystem;
 std::map<fs::path, std::pair<std::uintmax_t, fs::file_time_type>> listing(const fs::path& folder) {
   std::map<fs::path, std::pair<std::uintmax_t, fs::file_time_type>> entries;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    entries[entry.path()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+    if (entry.is_symlink()) {
+      entries[entry.path()] = {};  // which may lead nowhere
+    } else {
+      entries[entry.path()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+    }
   }
   return entries;
 }
@@ -36,6 +51,8 @@ TEST(OneRunPerHome, ASecondStartEndsAtOnceAndWritesNothingAndAKilledRunBlocksNob
   const fs::path home = user.path() / ".local/share/rilobix";
   std::optional<Launch> first(std::in_place, std::vector<std::string>{}, variables(user.path(), "first"));
   first->wait_for_first_frame();
+  // What a write of the first run leaves until it ends, and a start removes as the remains of a killed run.
+  std::ofstream(home / "profiles/.writing-Ab12Cd") << "half-way";
   const auto before = listing(home);
 
   Launch second({}, variables(user.path(), "second"));
@@ -50,6 +67,141 @@ TEST(OneRunPerHome, ASecondStartEndsAtOnceAndWritesNothingAndAKilledRunBlocksNob
   Launch after_the_kill({}, variables(user.path(), "second"));
   after_the_kill.wait_for_first_frame();
   EXPECT_TRUE(after_the_kill.quit());
+}
+
+// The learner who played last, and what a second start tells a parent, without the home's path or options.
+struct LastLearner {
+  const char* name;
+  const char* language;  // none: no learner
+  const char* message;
+};
+void PrintTo(const LastLearner& learner, std::ostream* out) { *out << learner.name; }
+
+class ASecondStart : public testing::TestWithParam<LastLearner> {};
+
+TEST_P(ASecondStart, TellsAParentInTheLastLearnersLanguage) {
+  const TempFolder home;
+  if (GetParam().language) {
+    folders().home = home.path();
+    fs::create_directories(folders().data());
+    UserData learner;
+    learner.playerName = "Lucía";
+    learner.languageApp = GetParam().language;
+    learner.latestUser = true;
+    ASSERT_TRUE(SaveSystem::SaveUserData(learner));
+    UserData earlier = learner;
+    earlier.playerName = "Zoé";
+    earlier.languageApp = "en-GB";
+    earlier.latestUser = false;
+    ASSERT_TRUE(SaveSystem::SaveUserData(earlier));
+    destroy_services();
+  }
+  const files::Lock first(home.path() / kHomeLock);
+  ASSERT_EQ(first.outcome(), files::Lock::Outcome::held);
+  const auto before = listing(home.path());
+
+  Launch second({"--home", home.path().string()}, variables(home.path(), "cache"));
+  const Launch::Ending ending = second.wait_for_end();
+  EXPECT_NE(ending.status, 0);
+  EXPECT_THAT(ending.log, testing::HasSubstr("already open on " + home.path().string() +
+                                             ". Close it first, or give "
+                                             "another --home."));
+  const std::string box = ending.log.substr(std::min(ending.log.size(), ending.log.find(kMessageBox)));
+  EXPECT_THAT(box, testing::StartsWith(std::string(kMessageBox) + ": " + GetParam().message));
+  EXPECT_THAT(box.substr(0, box.find('\n')), testing::Not(testing::HasSubstr("--home")));
+  EXPECT_EQ(listing(home.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Learners, ASecondStart,
+    testing::Values(LastLearner{"InSpanish", "es-ES", "Rilo & Bix ya está abierto. Ciérrelo primero"},
+                    LastLearner{"InTunisianArabic", "ar-TU", "Rilo & Bix مفتوح بالفعل"},
+                    LastLearner{"InEnglish", "en-GB", "Rilo & Bix is already open. Close it first"},
+                    LastLearner{"InALanguageWithoutTheRow", "de-DE", "Rilo & Bix est déjà ouvert. Fermez-le"},
+                    LastLearner{"None", nullptr, "Rilo & Bix est déjà ouvert. Fermez-le"}),
+    [](const auto& info) { return info.param.name; });
+
+// A lock file that cannot be held, a start on its home, and what that start must leave alone.
+struct OddLock {
+  const char* name;
+  void (*make)(const fs::path& lock, const fs::path& outside);
+  bool needs_a_plain_user = false;  // root reads whatever it likes
+};
+void PrintTo(const OddLock& lock, std::ostream* out) { *out << lock.name; }
+
+class AnOddLockFile : public testing::TestWithParam<OddLock> {};
+
+TEST_P(AnOddLockFile, EndsTheStartBeforeAnythingIsWritten) {
+  if (GetParam().needs_a_plain_user && geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  const TempFolder all;
+  const fs::path home = all.path() / "home";
+  fs::create_directories(home);
+  GetParam().make(home / kHomeLock, all.path() / "outside");
+  const auto before = listing(all.path());
+
+  Launch start({"--home", home.string()}, variables(all.path(), "cache"));
+  const Launch::Ending ending = start.wait_for_end();
+  EXPECT_NE(ending.status, 0);
+  EXPECT_THAT(ending.log, testing::HasSubstr("cannot hold " + home.string()));
+  EXPECT_THAT(ending.log, testing::Not(testing::HasSubstr(kFirstFrameShown)));
+  EXPECT_EQ(listing(all.path()), before) << "neither in the home nor where a link leads";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, AnOddLockFile,
+    testing::Values(OddLock{"AFolder",
+                            [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }},
+                    OddLock{"AFifo", [](const fs::path& lock,
+                                        const fs::path&) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }},
+                    OddLock{"ALinkThatLeadsNowhere",
+                            [](const fs::path& lock, const fs::path& outside) {
+                              fs::create_directory(outside);
+                              fs::create_symlink(outside / kHomeLock, lock);
+                            }},
+                    OddLock{"ALinkToAPlainFile",
+                            [](const fs::path& lock, const fs::path& outside) {
+                              fs::create_directory(outside);
+                              std::ofstream(outside / kHomeLock) << "";
+                              fs::create_symlink(outside / kHomeLock, lock);
+                            }},
+                    OddLock{"Unreadable",
+                            [](const fs::path& lock, const fs::path&) {
+                              std::ofstream(lock) << "";
+                              fs::permissions(lock, fs::perms::none);
+                            },
+                            true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(AReadOnlyHome, WithoutALockFileIsRefused) {
+  FullFileSystem disk(1024 * 1024);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  const fs::path home = disk.path() / "home";
+  fs::create_directories(home / "profiles");
+  disk.set_read_only(true);
+
+  Launch start({"--home", home.string()}, variables(disk.path(), "cache"));
+  const Launch::Ending ending = start.wait_for_end();
+  EXPECT_NE(ending.status, 0);
+  EXPECT_THAT(ending.log, testing::HasSubstr("cannot hold " + home.string()));
+  EXPECT_THAT(ending.log, testing::Not(testing::HasSubstr(kFirstFrameShown)));
+}
+
+// Stands for the last write of the teardown, which a second run must not see begin.
+struct LastWriteOfTheTeardown {
+  ~LastWriteOfTheTeardown() { lock_seen = files::Lock(lock).outcome(); }
+  fs::path lock;
+  static inline std::optional<files::Lock::Outcome> lock_seen;
+};
+
+TEST(TheHomeLock, IsLetGoOnlyAfterTheLastWriteOfTheTeardown) {
+  const TempFolder home;
+  {
+    const App app({.home = home.path(), .scene = "", .virtual_start = DateTime::from_civil(2026, 3, 14)});
+    service<LastWriteOfTheTeardown>().lock = home.path() / kHomeLock;
+  }
+  EXPECT_EQ(LastWriteOfTheTeardown::lock_seen, files::Lock::Outcome::taken);
+  EXPECT_EQ(files::Lock(home.path() / kHomeLock).outcome(), files::Lock::Outcome::held)
+      << "once the app is gone";
 }
 
 }  // namespace

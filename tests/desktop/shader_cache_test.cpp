@@ -134,6 +134,8 @@ struct Choices {
   const char* disable;  // MESA_SHADER_CACHE_DISABLE
   const char* size;     // MESA_SHADER_CACHE_MAX_SIZE; "K" is one of ours
   bool warns = false;
+  // The size of the full disk beyond the 2 MB of the smallest, so that a quarter of it would make a cache.
+  std::uintmax_t larger_by = 0;
 };
 void PrintTo(const Choices& choices, std::ostream* out) { *out << choices.name; }
 
@@ -160,7 +162,8 @@ class TheUsersChoices : public testing::TestWithParam<Choices> {
 
 TEST_P(TheUsersChoices, StandAndTheRestFollowsTheRoom) {
   const Choices& choices = GetParam();
-  const FullFileSystem disk;
+  FullFileSystem disk(choices.larger_by);
+  if (choices.larger_by && !disk.path().empty()) disk.leave_room(0);
   const bool on_a_full_disk =
       choices.ours == Ours::kOnAFullDisk ||
       std::ranges::any_of(choices.users, [](auto& user) { return text::contains(user, "~"); });
@@ -203,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{"None", Ours::kWithRoom, {}, true, "-", "K"},
         Choices{"NoFolder", Ours::kNone, {}, false, "true", "-"},
         Choices{"NoneOnAFullDisk", Ours::kOnAFullDisk, {}, false, "true", "-", true},
+        Choices{"NoneOnALargeFullDisk", Ours::kOnAFullDisk, {}, false, "true", "-", true, 64 * 1024 * 1024},
         Choices{"Disabled", Ours::kWithRoom, {"MESA_SHADER_CACHE_DISABLE=1"}, false, "1", "-"},
         Choices{"DisabledByTheOlderName", Ours::kWithRoom, {"MESA_GLSL_CACHE_DISABLE=yes"}, false, "-", "-"},
         Choices{"KeptWithoutAFolder", Ours::kNone, {"MESA_SHADER_CACHE_DISABLE=false"}, true, "false", "-"},

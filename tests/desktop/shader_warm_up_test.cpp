@@ -2,17 +2,26 @@
 
 #include <dlfcn.h>
 #include <elf.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <ostream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "desktop/shader_cache.h"
+#include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "support/folders.h"
 #include "support/launch.h"
 
@@ -85,8 +94,9 @@ TEST(ShaderWarmUp, IsDoneOnceForEachBuildOfTheAppAndTheDriver) {
 TEST(ShaderWarmUp, DoesNothingWhenTheDriverKeepsNoCache) {
   const TempFolder home;
   Launch opening({"--home", home.path().string()}, {kNoLeakCheck, "MESA_SHADER_CACHE_DISABLE=true"});
-  opening.wait_for(kNoWarmUp);
+  opening.wait_for_first_frame();
   ASSERT_TRUE(opening.quit());
+  EXPECT_THAT(opening.log(), testing::HasSubstr(kNoWarmUp));
   EXPECT_THAT(opening.log(), testing::Not(testing::HasSubstr(kWarmUpStarted)));
   EXPECT_EQ(entries_in(home.path() / "cache"), 0u);
 }
@@ -132,12 +142,58 @@ TEST(TheCompiledBuild, NamesEveryLibraryLoaded) {
   dlclose(library);
 }
 
-TEST(ShaderWarmUp, AQuitInTheMiddleEndsTheAppCleanly) {
+// Pinned to the warm-up's own pace rather than to a time: the quit stops it at its next draw, long before
+// its end, however fast the driver compiles.
+TEST(ShaderWarmUp, AQuitInTheMiddleStopsItAtItsNextDraw) {
   const TempFolder home;
   Launch opening({"--home", home.path().string()}, {kNoLeakCheck});
   opening.wait_for(kWarmUpStarted);
+  ASSERT_TRUE(opening.quit());
+  if (text::contains(opening.log(), kWarmUpDone)) GTEST_SKIP() << "the driver was done before the quit came";
+  int made = 0, planned = 0, after_the_quit = 0;
+  const std::string line = opening.log().substr(opening.log().find(kWarmUpStopped));
+  ASSERT_EQ(std::sscanf(line.c_str() + std::strlen(kWarmUpStopped), " at draw %d of %d, %d after the quit",
+                        &made, &planned, &after_the_quit),
+            3)
+      << opening.log();
+  if (made - after_the_quit >= planned) GTEST_SKIP() << "the quit came during the last draw";
+  EXPECT_LE(after_the_quit, 1);
+  EXPECT_LT(made, planned);
+}
+
+// The policy of the process's thread of that name, from the kernel's own account of it.
+std::optional<int> policy_of(pid_t process, std::string_view thread) {
+  for (const auto& task : fs::directory_iterator(fmt::format("/proc/{}/task", process))) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name != thread) continue;
+    std::string stat;
+    std::getline(std::ifstream(task.path() / "stat"), stat);
+    // After the name in brackets, which may hold spaces, the 39th field is the policy.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    for (int index = 3; index <= 41 && fields >> field; ++index) continue;
+    return text::parse_int(field);
+  }
+  return std::nullopt;
+}
+
+TEST(ShaderWarmUp, RunsAtTheLowestPriority) {
+  const TempFolder home;
+  Launch opening({"--home", home.path().string()}, {kNoLeakCheck});
+  opening.wait_for(kWarmUpStarted);
+  const std::optional<int> policy = policy_of(opening.process(), kWarmUpThread);
+  if (!policy) GTEST_SKIP() << "the warm-up was over before it could be seen";
+  EXPECT_EQ(*policy, SCHED_IDLE);
   EXPECT_TRUE(opening.quit());
-  EXPECT_THAT(opening.log(), testing::Not(testing::HasSubstr(kWarmUpDone)));
+}
+
+TEST(ALaunchedApp, FailsAWaitForALineThatNeverComes) {
+  const TempFolder home;
+  Launch opening({"--home", home.path().string()}, {kNoLeakCheck});
+  EXPECT_THAT([&] { opening.wait_for("a line that the app never logs", 1); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("has not logged")));
+  EXPECT_TRUE(opening.quit());
 }
 
 }  // namespace

@@ -90,6 +90,24 @@ TEST(AnOffscreenWindow, HasDrawnAFrameOnceItIsPresented) {
   destroy_services();
 }
 
+TEST(AWindow, IsNeverLargerThanTheRoomOnTheScreenAndKeepsItsShape) {
+  const struct {
+    Vec2 wanted, room, size;
+  } cases[] = {
+      {{1280, 720}, {1280, 800}, {1280, 720}},   // it fits
+      {{1280, 800}, {1280, 800}, {1280, 800}},   // just
+      {{2560, 1600}, {1280, 800}, {1280, 800}},  // twice as large
+      {{2560, 1600}, {1280, 770}, {1232, 770}},  // under a panel
+      {{800, 1600}, {1280, 800}, {400, 800}},    // too tall
+      {{1920, 1080}, {1366, 728}, {1294, 728}},  // in whole pixels
+      {{1000, 1000}, {999, 2000}, {999, 999}},   // one pixel too wide
+      {{2560, 1600}, {0, 0}, {2560, 1600}},      // a screen that cannot be told
+  };
+  for (const auto& [wanted, room, size] : cases)
+    EXPECT_EQ(fitted_window_size(wanted, room), size)
+        << wanted.x << "x" << wanted.y << " in " << room.x << "x" << room.y;
+}
+
 TEST(QuitSignals, EachSignalIsNotedOnce) {
   QuitSignals signals;
   for (const int signal : {SIGINT, SIGTERM}) {

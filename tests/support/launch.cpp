@@ -69,9 +69,25 @@ std::string Launch::wait_for_first_frame() const {
   return log_text_;
 }
 
-void Launch::wait_for(std::string_view text) const {
+namespace {
+
+// Waits for the log to be readable, and throws once `deadline` has passed, saying what had not happened.
+void await_log(int log, std::chrono::steady_clock::time_point deadline, std::string_view awaited,
+               int longest_seconds, const std::string& logged) {
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  pollfd readable{.fd = log, .events = POLLIN};
+  if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) == 0)
+    throw Error("the app has not {} within {} s: {}", awaited, longest_seconds, logged);
+}
+
+}  // namespace
+
+void Launch::wait_for(std::string_view text, int longest_seconds) const {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(longest_seconds);
   while (!text::contains(log_text_, text)) {
     char block[4096];
+    await_log(log_, deadline, fmt::format("logged \"{}\"", text), longest_seconds, log_text_);
     const ssize_t size = read(log_, block, sizeof block);
     if (size <= 0) throw Error("the app ended early: {}", log_text_);
     log_text_.append(block, static_cast<std::size_t>(size));
@@ -92,11 +108,7 @@ Launch::Ending Launch::wait_for_end(int longest_seconds) {
   Ending ending;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(longest_seconds);
   for (char block[4096];;) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    pollfd log{.fd = log_, .events = POLLIN};
-    if (left.count() <= 0 || poll(&log, 1, static_cast<int>(left.count())) == 0)
-      throw Error("the app has not ended within {} s: {}", longest_seconds, ending.log);
+    await_log(log_, deadline, "ended", longest_seconds, ending.log);
     const ssize_t size = read(log_, block, sizeof block);
     if (size <= 0) break;
     ending.log.append(block, static_cast<std::size_t>(size));

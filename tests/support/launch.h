@@ -20,11 +20,13 @@ class Launch {
 
   // What the app logged until then. Throws when the app ends first. The destructor ends it with SIGKILL.
   std::string wait_for_first_frame() const;
-  // Until the log has a line that holds `text`. Throws when the app ends first.
-  void wait_for(std::string_view text) const;
+  // Until the log has a line that holds `text`. Throws when the app ends first, or has not logged it within
+  // that time.
+  void wait_for(std::string_view text, int longest_seconds = 60) const;
   // All that the app has logged so far, and to its end once it has quit.
   const std::string& log() const { return log_text_; }
   double peak_resident_megabytes() const;
+  pid_t process() const { return process_; }
   struct Ending {
     int status = -1;  // the exit status, or -1 when a signal ended the app
     std::string log;  // what it wrote to standard error since the last wait

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -96,10 +97,18 @@ void remove_unfinished(const std::filesystem::path& folder) {
 }
 
 Lock::Lock(const std::filesystem::path& file) {
-  // Read-only is enough for flock, and opens a lock file that a read-only home already holds.
-  handle_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  // Read-only is enough for flock, and opens a lock file that a read-only home already holds. A link is not
+  // followed, since it may lead out of the home, and a FIFO or a device opens at once and is then refused.
+  handle_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (handle_ < 0) {
-    failure_ = fmt::format("cannot open {}: {}", file.string(), std::strerror(errno));
+    failure_ = errno == ELOOP ? fmt::format("{} is a link", file.string())
+                              : fmt::format("cannot open {}: {}", file.string(), std::strerror(errno));
+    return;
+  }
+  struct stat status {};
+  if (::fstat(handle_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    failure_ = fmt::format("{} is not a plain file", file.string());
+    ::close(std::exchange(handle_, -1));
     return;
   }
   int result = 0;

@@ -27,7 +27,8 @@ class Lock {
   enum class Outcome { held, taken, unusable };
 
   // Creates the file when it is missing. `outcome()` is `taken` while another process holds it, and
-  // `unusable` when it can be neither opened nor created (a read-only folder), which holds nothing.
+  // `unusable`, which holds nothing, when it can be neither opened nor created (a read-only folder) or is
+  // anything but a plain file: a folder, a FIFO, a device or a link, even one that leads to a plain file.
   explicit Lock(const std::filesystem::path& file);
   ~Lock();
   Lock(const Lock&) = delete;

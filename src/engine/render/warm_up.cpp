@@ -83,20 +83,23 @@ std::vector<DrawList> one_list_of_each_kind(const Pictures& pictures) {
 
 // The world first, whose skinned meshes cost the most, then what is drawn on the screen, and last what is
 // drawn into a render target.
-void warm_up_programs(std::stop_token stop) {
+void warm_up_programs(std::stop_token stop, WarmUpDraws& draws) {
   const Pictures pictures = one_picture_of_each_kind();
+  std::vector<WorldItem> items = one_item_of_each_kind(pictures);
+  const std::vector<DrawList> lists = one_list_of_each_kind(pictures);
+  draws.planned = static_cast<int>(items.size() + 2 * lists.size());
 
   MeshShader shader;
   WorldPicture picture(shader);
   const WorldView view{.to_clip = Mat4(1), .size = kSize};
-  for (WorldItem& item : one_item_of_each_kind(pictures)) {
+  for (WorldItem& item : items) {
     if (stop.stop_requested()) return;
     picture.draw(view, {std::move(item)});
+    ++draws.made;
   }
 
   DrawListPainter painter;
   RenderTarget target(kSize.x, kSize.y);
-  const std::vector<DrawList> lists = one_list_of_each_kind(pictures);
   for (const bool on_target : {false, true}) {
     for (const DrawList& list : lists) {
       if (stop.stop_requested()) return;
@@ -107,16 +110,10 @@ void warm_up_programs(std::stop_token stop) {
         glViewport(0, 0, kSize.x, kSize.y);
       }
       painter.paint(list, kSize);
+      ++draws.made;
     }
   }
   glFinish();
-}
-
-void warm_up_context() {
-  MeshShader shader;
-  WorldPicture picture(shader);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  picture.draw_empty({.to_clip = Mat4(1), .size = kSize});
 }
 
 }  // namespace rilobix

@@ -126,13 +126,6 @@ void WorldPicture::draw(const WorldView& view, std::vector<WorldItem> items) {
   show(areas, destination, !fits);
 }
 
-void WorldPicture::draw_empty(const WorldView& view) {
-  const unsigned destination = bound_framebuffer();
-  draw(view, {});
-  const Rect corner{{}, glm::ceil(view.size / 2.0f)};
-  show(std::span(&corner, 1), destination, false);
-}
-
 void WorldPicture::show(std::span<const Rect> areas, unsigned destination, bool fresh) const {
   for (const Rect& area : areas) redraw(area, fresh);
   copy(picture_.id(), destination, {{}, view_.size});

@@ -43,9 +43,6 @@ class WorldPicture {
 
   // Brings the picture up to date and copies it to the framebuffer that is bound.
   void draw(const WorldView& view, std::vector<WorldItem> items);
-  // Draws an empty picture, and then a part of it again as after a change. The driver compiles what that
-  // takes in each context at its first use, whatever its cache holds.
-  void draw_empty(const WorldView& view);
 
  private:
   struct Placed {
