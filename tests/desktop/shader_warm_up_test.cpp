@@ -40,6 +40,10 @@ std::size_t entries_in(const fs::path& folder) {
   return count;
 }
 
+// The warm-up runs only on a core that nothing else wants, which a machine busy with other tests may not have
+// for minutes.
+constexpr int kLongestWarmUp = 400;
+
 // How many entries of the driver's cache a start straight into a lesson adds, up to its first frame. Such a
 // start compiles nothing ahead: the lesson needs the memory that compiling takes.
 std::size_t added_by_a_lesson(const fs::path& home) {
@@ -55,7 +59,7 @@ std::size_t added_by_a_lesson(const fs::path& home) {
 TEST(ShaderWarmUp, FillsTheCacheWhileTheOpeningSceneWaitsSoThatALessonFindsItsShaders) {
   const TempFolder new_device, warmed;
   Launch opening({"--home", warmed.path().string()}, {kNoLeakCheck});
-  opening.wait_for(kWarmUpDone);
+  opening.wait_for(kWarmUpDone, kLongestWarmUp);
   ASSERT_TRUE(opening.quit());
   EXPECT_THAT(opening.log(), testing::Not(testing::HasSubstr("warning")));
 
@@ -78,7 +82,7 @@ TEST(ShaderWarmUp, IsDoneOnceForEachBuildOfTheAppAndTheDriver) {
   const TempFolder home;
   {
     Launch first({"--home", home.path().string()}, {kNoLeakCheck});
-    first.wait_for(kWarmUpDone);
+    first.wait_for(kWarmUpDone, kLongestWarmUp);
     ASSERT_TRUE(first.quit());
   }
   const std::string later_day = log_of_an_opening(home.path());

@@ -14,7 +14,7 @@
 namespace rilobix::StoredProfiles {
 
 struct ListingEntry {
-  SaveSystem::FileStamp stamp;
+  files::Stamp stamp;
   ListedProfile profile;
 };
 

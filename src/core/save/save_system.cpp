@@ -1,13 +1,10 @@
 #include "core/save/save_system.h"
 
-#include <sys/stat.h>
-
 #include <map>
 #include <set>
 
 #include "core/languages/label_translator.h"
 #include "core/learner/player.h"
-#include "core/save/bounded_read.h"
 #include "core/save/photo_owner.h"
 #include "core/save/profile_codec.h"
 #include "engine/base/error.h"
@@ -89,17 +86,8 @@ bool is_valid_name(std::string_view name) {
 
 fs::path listing_file() { return folders().data() / kListing; }
 
-std::optional<FileStamp> stamp_of(std::string_view name) {
-  struct stat status {};
-  if (!is_valid_name(name) || ::stat(save_file(name).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-    return std::nullopt;
-  return stamp_of(status);
-}
-
-FileStamp stamp_of(const struct stat& status) {
-  return {.size = static_cast<std::uint64_t>(status.st_size),
-          .modified_ns = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
-          .inode = status.st_ino};
+std::optional<files::Stamp> stamp_of(std::string_view name) {
+  return is_valid_name(name) ? files::stamp_of(save_file(name)) : std::nullopt;
 }
 
 fs::path recordings_folder(std::string_view name) {
@@ -157,14 +145,15 @@ std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
       return nullptr;
     }
     auto data = std::make_shared<UserData>(decode_profile(
-        refused == unwritten().end() ? read_bounded(file, kLargestProfile, true, "profile").bytes
+        refused == unwritten().end() ? files::read_at_most(file, kLargestProfile, "a profile").bytes
                                      : refused->second));
     // Whatever name a copied or crafted file holds, it is only ever written back to where it came from.
     data->playerName = std::string(name);
     log::info("{}", name);
     return data;
-  } catch (const TooLarge& failure) {
-    if (service<TooLargeWarned>().names.emplace(name).second) log::warning("{}", failure.what());
+  } catch (const files::TooLarge& failure) {
+    if (service<TooLargeWarned>().names.emplace(name).second)
+      log::warning("{}; it is left alone", failure.what());
     return nullptr;
   } catch (const std::exception& failure) {
     log::error("error trying to load player #{} : {}", name, failure.what());

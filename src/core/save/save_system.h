@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/records/user_data.h"
+#include "engine/base/files.h"
 
 struct stat;
 
@@ -36,15 +37,8 @@ bool holds_unwritten(std::string_view name);
 
 // What tells one version of a save file from another without reading it. Every save renames a new file
 // into place, so a save changes the inode even when the size and the time stay.
-struct FileStamp {
-  std::uint64_t size = 0;
-  std::int64_t modified_ns = 0;
-  std::uint64_t inode = 0;
-  bool operator==(const FileStamp&) const = default;
-};
 // Of the save file, following a link; none unless it is a regular file.
-std::optional<FileStamp> stamp_of(std::string_view name);
-FileStamp stamp_of(const struct stat& status);
+std::optional<files::Stamp> stamp_of(std::string_view name);
 // Where StoredProfiles keeps what the chooser shows of each profile.
 std::filesystem::path listing_file();
 

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "core/learner/player.h"
-#include "core/save/bounded_read.h"
 #include "core/save/profile_listing.h"
 #include "core/save/save_system.h"
 #include "engine/base/files.h"
@@ -39,8 +38,9 @@ struct Made {
 std::map<std::string, ListingEntry> read_kept_listing() {
   std::map<std::string, ListingEntry> kept;
   try {
-    const BoundedFile file = read_bounded(SaveSystem::listing_file(), kLargestListing, false, "listing");
-    const std::int64_t written = SaveSystem::stamp_of(file.status).modified_ns;
+    const files::BoundedRead file =
+        files::read_at_most(SaveSystem::listing_file(), kLargestListing, "a listing", files::Links::refuse);
+    const std::int64_t written = file.stamp.modified_ns;
     for (ListingEntry& entry : decode_listing(file.bytes)) {
       if (entry.stamp.modified_ns < written) kept.try_emplace(entry.profile.playerName, std::move(entry));
     }

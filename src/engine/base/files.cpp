@@ -55,19 +55,69 @@ std::string read_bytes(const std::filesystem::path& file, std::uintmax_t size) {
   return bytes;
 }
 
+// Closes a file descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int handle) : handle_(handle) {}
+  ~Descriptor() {
+    if (handle_ >= 0) ::close(handle_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return handle_; }
+
+ private:
+  int handle_;
+};
+
+Stamp stamp_of(const struct stat& status) {
+  return {.size = static_cast<std::uint64_t>(status.st_size),
+          .modified_ns = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+          .inode = status.st_ino};
+}
+
+// Reads what remains of an open file, and one byte more than `size` at the most, to see it grow.
+std::string read_open(int handle, const std::filesystem::path& file, std::uintmax_t size) {
+  std::string bytes(size + 1, '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = ::read(handle, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  if (filled > size) throw Error("cannot read {}: it grew while it was read", file.string());
+  bytes.resize(filled);
+  return bytes;
+}
+
 }  // namespace
 
 std::string read(const std::filesystem::path& file) { return read_bytes(file, size_of(file)); }
 
-std::string read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind) {
+std::optional<Stamp> stamp_of(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return stamp_of(status);
+}
+
+BoundedRead read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
+                         Links links) {
   constexpr int kMegabyteShift = 20;
-  const std::uintmax_t size = size_of(file);
+  const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::follow ? 0 : O_NOFOLLOW);
+  const Descriptor handle(::open(file.c_str(), flags));
+  if (handle.get() < 0) throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
+  struct stat status {};
+  if (::fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    throw Error("cannot read {}: it is not a file", file.string());
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
   if (size > largest) {
-    throw Error("{}: {} may take {} MB, and this one takes {} MB", file.string(), kind,
-                largest >> kMegabyteShift,
-                (size + (std::uintmax_t{1} << kMegabyteShift) - 1) >> kMegabyteShift);
+    throw TooLarge("{}: {} may take {} MB, and this one takes {} MB", file.string(), kind,
+                   largest >> kMegabyteShift,
+                   (size + (std::uintmax_t{1} << kMegabyteShift) - 1) >> kMegabyteShift);
   }
-  return read_bytes(file, size);
+  return {read_open(handle.get(), file, size), stamp_of(status)};
 }
 
 void write(const std::filesystem::path& file, std::string_view bytes) {

@@ -2,16 +2,48 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/base/error.h"
 
 // Whole files. Failures throw an Error that names the file and the reason.
 namespace rilobix::files {
 
 std::string read(const std::filesystem::path& file);
-// As read(), for a file that could be made large enough to exhaust the memory: one of more than `largest`
-// bytes is refused unread, with "FILE: `kind` may take 16 MB, and this one takes 64 MB".
-std::string read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind);
+
+// What tells one version of a file from another. A write renames a new file into place, so that the inode
+// changes with every write, even one within the same tick of the clock.
+struct Stamp {
+  std::uint64_t size = 0;
+  std::int64_t modified_ns = 0;  // since the epoch
+  std::uint64_t inode = 0;
+  bool operator==(const Stamp&) const = default;
+};
+// Of a regular file, following a link; none for anything else or when there is no such file.
+std::optional<Stamp> stamp_of(const std::filesystem::path& file);
+
+// A file larger than its bound; nothing of it was read.
+class TooLarge : public Error {
+ public:
+  using Error::Error;
+};
+
+enum class Links { follow, refuse };
+
+struct BoundedRead {
+  std::string bytes;
+  Stamp stamp;  // of the file that was read
+};
+
+// As read(), for a file that could be made large enough to exhaust the memory or that may be anything but a
+// file. One of more than `largest` bytes is refused unread with TooLarge, "FILE: a picture may take 48 MB,
+// and this one takes 64 MB" for the `kind` "a picture". Anything but a regular file is refused without
+// waiting, so that a FIFO or a device in its place can neither block nor run on, and so is a link unless
+// `links` is follow. One that grows while it is read is refused too.
+BoundedRead read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
+                         Links links = Links::follow);
 
 // Writes a temporary file beside `file`, syncs it and renames it, so that whatever happens the file is
 // either the old one or the new one. The folder must exist.

@@ -124,7 +124,7 @@ Bitmap decode_bitmap(std::string_view bytes) {
 }
 
 Bitmap load_bitmap(const std::filesystem::path& file) {
-  const std::string bytes = files::read_at_most(file, kLargestPictureFile, "a picture");
+  const std::string bytes = files::read_at_most(file, kLargestPictureFile, "a picture").bytes;
   try {
     return decode_bitmap(bytes);
   } catch (const Error& error) {

@@ -100,7 +100,7 @@ Texture::Texture(Bitmap bitmap, Mipmaps mipmaps) : mipmaps_(mipmaps) { set_bitma
 Texture::Texture(int width, int height) : width_(width), height_(height) {}
 
 std::shared_ptr<Texture> Texture::load(const std::filesystem::path& file) {
-  std::string bytes = files::read_at_most(file, kLargestPictureFile, "a picture");
+  std::string bytes = files::read_at_most(file, kLargestPictureFile, "a picture").bytes;
   try {
     return decode(std::move(bytes));
   } catch (const Error& error) {

@@ -22,7 +22,7 @@ bool stays_inside(std::string_view id) {
 }  // namespace
 
 std::string AssetFile::bytes() const {
-  return files::read_at_most(path, kLargestCourseFile, "a course file");
+  return files::read_at_most(path, kLargestCourseFile, "a course file").bytes;
 }
 Node AssetFile::yaml() const { return Node::parse(bytes(), id); }
 
