@@ -320,8 +320,9 @@ TEST_F(Sessions, AnUploadWritesTheProfileOnceASession) {
   EXPECT_EQ(profile_writes, 2);
 }
 
-// On a full disk a run stops after the first session whose marks cannot be written: the rest waits for a
-// trigger with room, so that what the server accepted goes again at most for that one session.
+// On a full disk a run stops after the first session whose marks cannot be written, and no run sends while
+// they are still held in memory alone: the rest waits for a trigger with room, so that what the server
+// accepted goes again at most for that one session.
 TEST_F(Sessions, ARunWhoseMarksCannotBeWrittenStopsThere) {
   constexpr std::uintmax_t kRoom = 256 * 1024;
   FullFileSystem disk(kRoom);
@@ -337,11 +338,41 @@ TEST_F(Sessions, ARunWhoseMarksCannotBeWrittenStopsThere) {
   EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfASession));
   logged.take_errors();
 
+  dataUploader::tryUpload(unsent.playerName);
+  until_uploads_end();
+  EXPECT_THAT(server.take_accepted(), IsEmpty()) << "a kill would send a second session again";
+  logged.take_errors();
+
   disk.leave_room(kRoom);
   dataUploader::tryUpload(unsent.playerName);
   until_uploads_end();
   EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfASession)) << "the marks were kept in memory";
   EXPECT_THAT(decode_profile(files::read(SaveSystem::save_file(unsent.playerName))).sessions, IsEmpty());
+}
+
+// The scores too: a run that could not write down an accepted node leaves the rest for a trigger with room.
+TEST_F(Sessions, NoScoreIsSentWhileTheDiskRefusesTheLearnersFile) {
+  constexpr std::uintmax_t kRoom = 256 * 1024;
+  FullFileSystem disk(kRoom);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  std::filesystem::remove_all(folders().data());
+  std::filesystem::create_directory_symlink(disk.path(), folders().data());
+  play("M1", "L1", {1, 2});
+  ASSERT_TRUE(SaveSystem::SavePlayerByName(player()));
+  server.connect();
+  const auto upload = [&] {
+    recorder().OnClickLessonStatsBtn();
+    until_uploads_end();
+    return server.take_accepted();
+  };
+  disk.leave_room(0);
+  EXPECT_THAT(upload(), ElementsAre(StartsWith("setModuleScore")));
+  EXPECT_THAT(upload(), IsEmpty());
+  logged.take_errors();
+
+  disk.leave_room(kRoom);
+  EXPECT_THAT(upload(), ElementsAre(StartsWith("setLessonScore"), StartsWith("setActivityScore"),
+                                    StartsWith("setActivityScore")));
 }
 
 // A server that takes 1.5 s a reply, on the app's clock: the frames go on meanwhile, so a learner can play

@@ -60,6 +60,17 @@ class Turn {
 
 bool has_a_run(const std::string& name) { return service<RunsUnderWay>().names.contains(name); }
 
+// What the server accepts must be written down before a run sends more for the profile: while the disk still
+// refuses what memory holds of it, marks that a kill would lose pile up, session after session, so the run
+// waits for a trigger with room.
+bool marks_can_be_kept(const std::string& name) {
+  if (!SaveSystem::holds_unwritten(name)) return true;
+  UploadedProfile profile(name);
+  if (profile.find() && profile.keep()) return true;
+  log::warning("nothing is sent for {} while the disk refuses its file", name);
+  return false;
+}
+
 struct QuitWait {
   bool upload_finished = false;
   bool waited_longest = false;
@@ -83,6 +94,7 @@ Task upload_sessions(std::string name, std::shared_ptr<StoredProfiles::ListedPro
   if (!online) co_return;
   while (has_a_run(name)) co_await next_frame();
   const Turn turn(name);
+  if (!marks_can_be_kept(name)) co_return;
   co_await send_sessions(new_run(), name);
   UploadedProfile profile(name);
   const Profile* left = profile.find();
@@ -122,6 +134,7 @@ Task upload_scores(Ref<Player> player, bool quitting) {
   if (!online) co_return;
   while (has_a_run(name)) co_await next_frame();
   const Turn turn(name);
+  if (!marks_can_be_kept(name)) co_return;
   const server::Run run = new_run();
   co_await send_scores(run, name);
   if (quitting && !run.over()) co_await send_sessions(run, name);
