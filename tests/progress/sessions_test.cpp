@@ -591,6 +591,23 @@ TEST_F(Sessions, ARunTakesTheProfileAsItIsAfterTheConnectivityTest) {
   EXPECT_THAT(SaveSystem::stored_names(), IsEmpty());
 }
 
+// A learner deleted while a request waits, and a new learner who takes the name before the reply: nothing of
+// the one deleted goes to the server after the reply, nor into the new profile.
+TEST_F(Sessions, ANewLearnerOfADeletedNameGetsNothingOfTheRunUnderWay) {
+  server.connect();
+  server.answer_after(1);
+  play("M1", "L1");
+  recorder().OnClickLessonStatsBtn();
+  while (server.take_accepted().empty() && !dataUploader::isUploading()) frames();
+  seconds(0.5);
+  SaveSystem::DeletePlayerByName("Zoé & co");
+  player().playerName = "Zoé & co";
+  ASSERT_TRUE(SaveSystem::SavePlayer());
+  until_uploads_end();
+  EXPECT_THAT(server.take_accepted(), SizeIs(1)) << "only the request that was under way";
+  EXPECT_THAT(stored()->oldPlayerModulesAndLessonsAndQuestionsScores, IsEmpty());
+}
+
 TEST_F(Sessions, OnlyChangedScoresAreSentAndAnIncompleteRunLeavesOnlyTheRest) {
   const auto upload = [&] {
     recorder().OnClickLessonStatsBtn();

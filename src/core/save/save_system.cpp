@@ -48,6 +48,10 @@ struct Unwritten {
 
 std::map<std::string, std::string, std::less<>>& unwritten() { return service<Unwritten>().files; }
 
+struct Deletions {
+  std::map<std::string, int, std::less<>> counts;
+};
+
 void tell_the_learner(const Player& player, bool saved) {
   auto& told = service<Failures>().told;
   if (saved) {
@@ -64,6 +68,7 @@ Error bad_name(std::string_view name) {
 // By value: both may be members of the learner that is reset here.
 void delete_profile(std::string name, std::string photo) {
   if (!is_valid_name(name)) return log::error("{}", bad_name(name).what());
+  ++service<Deletions>().counts[name];
   unwritten().erase(name);
   // Only a file that is there, so that a profile that the disk refused goes also from a read-only disk.
   if (std::error_code ignored; fs::exists(fs::symlink_status(save_file(name), ignored)))
@@ -123,6 +128,12 @@ bool is_taken(std::string_view name) {
   std::error_code ignored;
   return is_valid_name(name) &&
          (unwritten().contains(name) || fs::exists(fs::symlink_status(save_file(name), ignored)));
+}
+
+int deletions_of(std::string_view name) {
+  const auto& counts = service<Deletions>().counts;
+  const auto found = counts.find(name);
+  return found == counts.end() ? 0 : found->second;
 }
 
 bool holds_unwritten(std::string_view name) { return unwritten().contains(name); }

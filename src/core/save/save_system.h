@@ -34,6 +34,9 @@ bool is_taken(std::string_view name);
 // Whether the disk refused the last save of that profile, so that what is held of it here is newer than its
 // file. This is the one record of what the disk refused.
 bool holds_unwritten(std::string_view name);
+// How often a profile of that name has been deleted in this run. Work that waits can tell by it that the
+// profile it began with is gone, even when a new learner has taken the name since.
+int deletions_of(std::string_view name);
 
 // What tells one version of a save file from another without reading it. Every save renames a new file
 // into place, so a save changes the inode even when the size and the time stay.

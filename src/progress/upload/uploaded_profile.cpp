@@ -5,10 +5,13 @@
 
 namespace rilobix {
 
+UploadedProfile::UploadedProfile(std::string name)
+    : name_(std::move(name)), deletions_(SaveSystem::deletions_of(name_)) {}
+
 Profile* UploadedProfile::find() {
   live_ = nullptr;
   stored_.reset();
-  if (!SaveSystem::is_taken(name_)) return nullptr;
+  if (SaveSystem::deletions_of(name_) != deletions_ || !SaveSystem::is_taken(name_)) return nullptr;
   if (const Ref<Player> player = Player::self();
       player && player->playerName == name_ && player->is_stored()) {
     live_ = player;
