@@ -264,11 +264,11 @@ TEST_P(SavesOnARefusingDisk, TheQuitWritesWhatTheDiskRefusedOfALearnerWhoLeft) {
 TEST_P(SavesOnARefusingDisk, APhotoThatARefusedCopyNamesIsAnothers) {
   START_WITH_ZOE();
   const fs::path photo = home.write("profiles/chat.png", "x");
-  refuse();
-  player().reset();
   UserData leo = *LoadDataByName("Zoé");
   leo.playerName = "Léo";
   leo.photo_de_Profil = photo.string();
+  refuse();
+  player().reset();
   EXPECT_FALSE(SaveUserData(leo));
   EXPECT_NE(photo_owner("Zoé", photo), PhotoOwner::profile);
   mend();
