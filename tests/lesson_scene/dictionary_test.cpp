@@ -223,7 +223,8 @@ TEST_F(SceneTest, TheDictionaryKeepsToTheLearnerAndTheLessonWhileItReads) {
 }
 
 // When no file is named after the learner's language, the lesson's load reads none of them, and they are all
-// read on the thread of the records: here, what the files hold once the thread may read.
+// read on the thread of the records: here, what the files hold once the thread may read, and not what they
+// hold by the first line.
 TEST_F(SceneTest, TheDictionaryReadsRecordsNamedOtherwiseOnItsThread) {
   const std::string lesson = R"(objects:
   - {prefab: prefabs/Bootstrap}
@@ -242,9 +243,11 @@ TEST_F(SceneTest, TheDictionaryReadsRecordsNamedOtherwiseOnItsThread) {
     content.write("dictionary/english.yaml", record("en-GB", "kitten"));
     content.write("dictionary/spanish.yaml", record("es-ES", "gatito"));
     gate.open();
+    wait_for_the_readings();
+    content.write("dictionary/english.yaml", record("en-GB", "minou"));
+    content.write("dictionary/spanish.yaml", record("es-ES", "michito"));
     EXPECT_EQ(translation_of_chat(), translation) << language;
     EXPECT_EQ(logged.take_errors(), "") << language;
-    wait_for_the_readings();
     content.write("dictionary/english.yaml", record("en-GB", "cat"));
     content.write("dictionary/spanish.yaml", record("es-ES", "gato"));
   }
