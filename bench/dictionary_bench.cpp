@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/content_folders.h"
+#include "core/learner/player.h"
 #include "engine/base/files.h"
 #include "engine/base/worker.h"
 #include "engine/render/renderer.h"
@@ -76,13 +77,19 @@ struct Seconds {
 };
 
 // The frame that loads the lesson, the frames that follow until its record is read, as a lesson plays before
-// its first line, and the first search of its dictionary, which is that of the first subtitle line.
-Seconds seconds_of_a_load(const char* lesson, const TempFolder& home, const TempFolder& content) {
+// its first line, and the first search of its dictionary, which is that of the first subtitle line. The
+// learner speaks `language`, or the new home's when it is null.
+Seconds seconds_of_a_load(const char* lesson, const char* language, const TempFolder& home,
+                          const TempFolder& content) {
   App app({.home = home.path(),
            .content = content.path(),
            .scene = "M1_MenuScene",
            .virtual_start = DateTime::from_civil(2026, 3, 14)});
   app.frame(0.016);
+  if (language) {
+    Player::self()->languageApp = language;
+    Player::self()->changeLangue();
+  }
   service<Renderer>().capture();
   const auto load = scenes().load(lesson);
   const auto start = std::chrono::steady_clock::now();
@@ -110,21 +117,21 @@ Seconds seconds_of_a_load(const char* lesson, const TempFolder& home, const Temp
 // to the second. Both take their records from a content folder of their own, so that only the records differ,
 // and they take turns at coming first. After the larger load come the frames while its record is read, the
 // longest of which is given, and the first search, which finds it read.
-void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson) {
+void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson, const char* language) {
   const LogCapture quiet;
   const TempFolder home, course, large;
   const int course_words = grow_records(course, 0);
   grow_records(large, kLargeRecord);
-  seconds_of_a_load(lesson, home, course);
+  seconds_of_a_load(lesson, language, home, course);
   double course_seconds = 0;
   double large_seconds = 0;
   double search_seconds = 0;
   double reading_seconds = 0;
   double longest_frame = 0;
   for (bool large_first = false; auto _ : state) {
-    if (!large_first) course_seconds += seconds_of_a_load(lesson, home, course).load;
-    const Seconds seconds = seconds_of_a_load(lesson, home, large);
-    if (large_first) course_seconds += seconds_of_a_load(lesson, home, course).load;
+    if (!large_first) course_seconds += seconds_of_a_load(lesson, language, home, course).load;
+    const Seconds seconds = seconds_of_a_load(lesson, language, home, large);
+    if (large_first) course_seconds += seconds_of_a_load(lesson, language, home, course).load;
     large_seconds += seconds.load;
     search_seconds += seconds.first_search;
     reading_seconds += seconds.reading;
@@ -139,7 +146,12 @@ void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson)
   state.counters["reading_ms"] = {reading_seconds * 1000, benchmark::Counter::kAvgIterations};
   state.counters["longest_frame_ms"] = longest_frame * 1000;
 }
-BENCHMARK_CAPTURE(LoadALessonOfLargeDictionaries, M1_L1, "M1_L1")
+BENCHMARK_CAPTURE(LoadALessonOfLargeDictionaries, M1_L1, "M1_L1", nullptr)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
+// A French-speaking learner, for whom no record is named after the language.
+BENCHMARK_CAPTURE(LoadALessonOfLargeDictionaries, M1_L1 / fr - FR, "M1_L1", "fr-FR")
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(10);

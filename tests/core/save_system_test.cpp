@@ -260,6 +260,21 @@ TEST_P(SavesOnARefusingDisk, TheQuitWritesWhatTheDiskRefusedOfALearnerWhoLeft) {
   logged.take_errors();
 }
 
+// A photo that only the refused copy of another's profile names is not the learner's own to remove.
+TEST_P(SavesOnARefusingDisk, APhotoThatARefusedCopyNamesIsAnothers) {
+  START_WITH_ZOE();
+  const fs::path photo = home.write("profiles/chat.png", "x");
+  UserData leo = *LoadDataByName("Zoé");
+  leo.playerName = "Léo";
+  leo.photo_de_Profil = photo.string();
+  refuse();
+  player().reset();
+  EXPECT_FALSE(SaveUserData(leo));
+  EXPECT_NE(photo_owner("Zoé", photo), PhotoOwner::profile);
+  mend();
+  logged.take_errors();
+}
+
 // A profile whose saves the disk refused is as much there as one on disk: it is listed, its name is taken,
 // and a deletion takes it for good.
 TEST_P(SavesOnARefusingDisk, AProfileThatOnlyMemoryHoldsIsListedTakenAndDeletable) {

@@ -222,6 +222,37 @@ TEST_F(SceneTest, TheDictionaryKeepsToTheLearnerAndTheLessonWhileItReads) {
   }
 }
 
+// When no file is named after the learner's language, the lesson's load reads none of them, and they are all
+// read on the thread of the records: here, what the files hold once the thread may read, and not what they
+// hold by the first line.
+TEST_F(SceneTest, TheDictionaryReadsRecordsNamedOtherwiseOnItsThread) {
+  const std::string lesson = R"(objects:
+  - {prefab: prefabs/Bootstrap}
+  - {name: D, DicoMenuScript: {dictionaryTextFiles: [dictionary/english, dictionary/spanish]}})";
+  const struct {
+    const char* language;
+    const char* translation;
+  } cases[] = {{"es-ES", "gatito"}, {"en-GB", "kitten"}, {"fr-FR", "kitten"}};
+  content.write("dictionary/english.yaml", record("en-GB", "cat"));
+  content.write("dictionary/spanish.yaml", record("es-ES", "gato"));
+  load(lesson);
+  for (const auto& [language, translation] : cases) {
+    Player::self()->languageApp = language;
+    Gate gate;
+    load(lesson);
+    content.write("dictionary/english.yaml", record("en-GB", "kitten"));
+    content.write("dictionary/spanish.yaml", record("es-ES", "gatito"));
+    gate.open();
+    wait_for_the_readings();
+    content.write("dictionary/english.yaml", record("en-GB", "minou"));
+    content.write("dictionary/spanish.yaml", record("es-ES", "michito"));
+    EXPECT_EQ(translation_of_chat(), translation) << language;
+    EXPECT_EQ(logged.take_errors(), "") << language;
+    content.write("dictionary/english.yaml", record("en-GB", "cat"));
+    content.write("dictionary/spanish.yaml", record("es-ES", "gato"));
+  }
+}
+
 TEST(Marks, AreHiddenOrShownAsRichText) {
   EXPECT_EQ(hide_marks("<b>l'[h]ôtel</b> (z), Noël ?"), "l'hôtel z Noël ?");
   const auto shown = [](std::string_view marked) {

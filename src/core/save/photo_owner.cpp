@@ -2,7 +2,6 @@
 
 #include "core/save/profile_codec.h"
 #include "core/save/save_system.h"
-#include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 
@@ -39,7 +38,7 @@ bool claimed_by_another(std::string_view profile, const fs::path& file) {
       if (name == profile) continue;
       if (same_file(file, SaveSystem::photo_file(name))) return true;
       try {
-        const std::string named = decode_profile(files::read(SaveSystem::save_file(name))).photo_de_Profil;
+        const std::string named = decode_profile(SaveSystem::stored_bytes(name)).photo_de_Profil;
         if (!named.empty() && named.find('\0') == std::string::npos && same_file(file, named)) return true;
       } catch (const std::exception&) {
         // Then only its name tells which photo is its own.

@@ -138,6 +138,11 @@ int deletions_of(std::string_view name) {
 
 bool holds_unwritten(std::string_view name) { return unwritten().contains(name); }
 
+std::string stored_bytes(std::string_view name) {
+  if (const auto refused = unwritten().find(name); refused != unwritten().end()) return refused->second;
+  return files::read_at_most(save_file(name), kLargestProfile, "a profile").bytes;
+}
+
 std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
   try {
     if (name.empty()) {
@@ -148,16 +153,12 @@ std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
       }
       name = player->playerName;
     }
-    const fs::path file = save_file(name);
-    const auto refused = unwritten().find(name);
-    if (refused == unwritten().end() && !is_taken(name)) {
+    if (!unwritten().contains(name) && !is_taken(name)) {
       log::info("{}", stored_names().empty() ? "there is no saved files"
-                                             : "Save file not found in " + file.string());
+                                             : "Save file not found in " + save_file(name).string());
       return nullptr;
     }
-    auto data = std::make_shared<UserData>(decode_profile(
-        refused == unwritten().end() ? files::read_at_most(file, kLargestProfile, "a profile").bytes
-                                     : refused->second));
+    auto data = std::make_shared<UserData>(decode_profile(stored_bytes(name)));
     // Whatever name a copied or crafted file holds, it is only ever written back to where it came from.
     data->playerName = std::string(name);
     log::info("{}", name);

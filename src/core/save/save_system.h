@@ -45,6 +45,11 @@ std::optional<files::Stamp> stamp_of(std::string_view name);
 // Where StoredProfiles keeps what the chooser shows of each profile.
 std::filesystem::path listing_file();
 
+// The profile of that name as it stands, encoded: the copy that the disk refused, or else its file, which is
+// read only when it is a regular file no larger than any profile can be (files::TooLarge otherwise). Throws
+// when there is neither.
+std::string stored_bytes(std::string_view name);
+
 // Null when there is no readable file. Without a name, the live learner's. A file larger than any profile can
 // be is left unread, with a warning once a run.
 std::shared_ptr<UserData> LoadDataByName(std::string_view name);

@@ -10,9 +10,10 @@
 namespace rilobix {
 namespace {
 
-// The largest course file that is read whole (scene, prefab, table, text, timeline, dictionary): 6 times a
-// dictionary of 5,000 words (2.5 MB) and 400 times the largest file of the course (40 KB). The parser holds a
-// value whole before it can be refused: a lesson with a label of 64 MB took 11 s and 400 MB.
+// The largest course file that is read whole (scene, prefab, table, text, timeline, dictionary, model): 6
+// times a dictionary of 5,000 words (2.5 MB) and 19 times the largest file of the course (a model of 850 KB).
+// The parser holds a value whole before it can be refused: a lesson with a label of 64 MB took 11 s and 400
+// MB.
 constexpr std::uintmax_t kLargestCourseFile = 16 << 20;
 
 bool stays_inside(std::string_view id) {

@@ -29,15 +29,19 @@ std::string learner_language() {
 // turn.
 int DicoMenuScript::index_for(std::string_view language_name) const {
   if (language_name.empty()) return kNoRecord;
-  const auto position = [&](auto found) {
-    return found == dictionaryTextFiles.end() ? kNoRecord
-                                              : static_cast<int>(found - dictionaryTextFiles.begin());
-  };
-  const auto named = std::ranges::find(dictionaryTextFiles, language_name, &AssetOnDemand<LangDic>::name);
-  if (named != dictionaryTextFiles.end()) return position(named);
-  return position(std::ranges::find_if(dictionaryTextFiles, [&](const auto& dictionary) {
-    return dictionary.get() && dictionary.get()->is_for(language_name);
-  }));
+  if (const int named = named_for(language_name); named != kNoRecord) return named;
+  for (int index = 0; index < std::ssize(dictionaryTextFiles); ++index) {
+    const auto& record = dictionaryTextFiles[index].get();
+    if (record && record->is_for(language_name)) return index;
+  }
+  return kNoRecord;
+}
+
+int DicoMenuScript::named_for(std::string_view language_name) const {
+  for (int index = 0; index < std::ssize(dictionaryTextFiles); ++index) {
+    if (dictionaryTextFiles[index].name() == language_name) return index;
+  }
+  return kNoRecord;
 }
 
 std::shared_ptr<const LangDic> DicoMenuScript::record_at(int index) const {
@@ -55,6 +59,7 @@ const WordIndex& DicoMenuScript::index_at(int index) {
 }
 
 void DicoMenuScript::ReadDataFromCsv() {
+  unchosen_language_.clear();
   currentLangIndex = std::max(index_for(learner_language()), 0);
   const auto table = assets().load<TextAsset>(record().csvFile);
   if (!table) return;
@@ -65,8 +70,24 @@ void DicoMenuScript::ReadDataFromCsv() {
 }
 
 void DicoMenuScript::FillData() {
-  if (const int own = index_for(learner_language()); own != kNoRecord) currentLangIndex = own;
-  begin_reading(currentLangIndex);
+  const std::string language = learner_language();
+  unchosen_language_.clear();
+  if (language.empty() || named_for(language) != kNoRecord) {
+    if (const int own = index_for(language); own != kNoRecord) currentLangIndex = own;
+    begin_reading(currentLangIndex);
+    return;
+  }
+  // Reading them in turn here would stand the lesson's load still for as long as they all take.
+  unchosen_language_ = language;
+  for (int index = 0; index < std::ssize(dictionaryTextFiles); ++index) begin_reading(index);
+}
+
+int DicoMenuScript::current() const {
+  if (!unchosen_language_.empty()) {
+    if (const int own = index_for(std::exchange(unchosen_language_, {})); own != kNoRecord)
+      currentLangIndex = own;
+  }
+  return currentLangIndex;
 }
 
 // on_create calls FillData as the lesson loads, so that its first search or subtitle line finds the record
@@ -92,7 +113,7 @@ Variants DicoMenuScript::SearchWordVariantsInTheme(std::string_view text, std::s
 
 Variants DicoMenuScript::SearchWordVariantsInAllThemesReversed(std::string_view text) {
   FillData();
-  return index_at(currentLangIndex).occurring_in(text);
+  return index_at(current()).occurring_in(text);
 }
 
 std::string DicoMenuScript::ApplyFontStyleModifications(std::string_view text, const Label& target,

@@ -106,7 +106,7 @@ void DicoMenuScript::OnClickTheme(const Theme& theme) {
   themeHeaderIcon->texture = picture(theme.logo);
   show_view(ThemeItemsContainer);
   // The theme is one of the record's, which the tiles keep until they are all made.
-  const auto words = std::shared_ptr<const std::vector<Word>>(record_at(currentLangIndex), &theme.words);
+  const auto words = std::shared_ptr<const std::vector<Word>>(record_at(current()), &theme.words);
   theme_tiles_.start(with_template(ThemeItemsContainer, ThemeItemPrefab), words->size(),
                      [this, words](Object& tile, std::size_t i) {
                        const Word& word = (*words)[i];
@@ -126,7 +126,7 @@ void DicoMenuScript::OnSearchFieldChanged() {
 
   show_view(SearchScrollContainer);
   search_tiles_.start(with_template(SearchScrollContainer, SearchItemPrefab), results.size(),
-                      [this, results, kept = record_at(currentLangIndex)](Object& tile, std::size_t i) {
+                      [this, results, kept = record_at(current())](Object& tile, std::size_t i) {
                         const wordVariant& variant = *results[i];
                         fill_tile(tile, variant, text::trim(variant.articleEN + ' ' + variant.textEn));
                         first_in<Button>(tile).clicked.set(*this, [this, variant] { open_entry(variant); });

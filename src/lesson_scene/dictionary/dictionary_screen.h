@@ -33,11 +33,13 @@ class DicoMenuScript : public Component {
   // Imports the tables of the learner's language anew. The build does the same for every language.
   void ReadDataFromCsv();
   // Takes up the record of the learner's language, when there is one, and begins to read it on another
-  // thread. The first search takes it from there, or waits for what remains of the reading.
+  // thread. The first search takes it from there, or waits for what remains of the reading. When no record
+  // is named after the language, all are read there, and the one of the language is chosen when first
+  // needed.
   void FillData();
   // An empty one when currentLangIndex names none.
-  const Pictionary::LangDic& record() const { return *record_at(currentLangIndex); }
-  Pictionary::Variants variants() { return index_at(currentLangIndex).variants(); }
+  const Pictionary::LangDic& record() const { return *record_at(current()); }
+  Pictionary::Variants variants() { return index_at(current()).variants(); }
   Pictionary::Variants SearchWordVariantsInAllThemes(std::string_view text, const Language& language);
   Pictionary::Variants SearchWordVariantsInTheme(std::string_view text, std::string_view theme,
                                                  const Language& language) const;
@@ -74,7 +76,7 @@ class DicoMenuScript : public Component {
   std::vector<AssetOnDemand<Pictionary::LangDic>> dictionaryTextFiles;
   std::string verbsList;
   std::shared_ptr<Pictionary::DicoMedia> media;  // optional, for the import
-  int currentLangIndex = 0;
+  mutable int currentLangIndex = 0;              // see current()
 
   Color silentLetterColor = kRed;
   Color laisonLettersColor = kBlue;
@@ -101,6 +103,10 @@ class DicoMenuScript : public Component {
 
  private:
   int index_for(std::string_view language_name) const;
+  // The record whose file is named after the language, without reading any.
+  int named_for(std::string_view language_name) const;
+  // currentLangIndex, once the records that FillData left to choose from are read.
+  int current() const;
   void begin_reading(int index);
   std::shared_ptr<const Pictionary::LangDic> record_at(int index) const;
   const Pictionary::WordIndex& index_at(int index);
@@ -115,6 +121,8 @@ class DicoMenuScript : public Component {
   void show_gender(Pictionary::Gender gender);
   void offer_sound(const std::string& id);
 
+  // The learner's language, while its record is to be chosen by reading them all; empty otherwise.
+  mutable std::string unchosen_language_;
   // By position in dictionaryTextFiles: made with the record read ahead, or else when first needed.
   std::map<int, std::shared_ptr<const Pictionary::WordIndex>> indexes_;
   // The tiles of a theme and of a search, made as they scroll into view.

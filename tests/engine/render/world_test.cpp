@@ -174,6 +174,12 @@ TEST_F(WorldDrawing, ADamagedModelIsReportedOnceAndTheSceneGoesOn) {
   content.write("cut.glb", rilo.substr(0, rilo.size() / 2));
   EXPECT_FALSE(assets().load<Model>("cut"));
   EXPECT_THAT(logged.take_errors(), HasSubstr("cut.glb"));
+
+  // Made sparse one byte beyond the bound of a course file, and refused before it is parsed.
+  std::filesystem::resize_file(content.write("huge.glb", rilo), (16 << 20) + 1);
+  EXPECT_FALSE(assets().load<Model>("huge"));
+  EXPECT_THAT(logged.take_errors(),
+              HasSubstr("huge.glb: a course file may take 16 MB, and this one takes 17 MB"));
 }
 
 }  // namespace

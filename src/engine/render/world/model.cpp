@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/render/texture.h"
 #include "engine/render/world/gltf_accessor.h"
@@ -29,8 +28,9 @@ bool keep_encoded(tinygltf::Image* image, int, std::string*, std::string*, int, 
   return true;
 }
 
-tinygltf::Model parse(const std::filesystem::path& path) {
-  const std::string bytes = files::read(path);
+tinygltf::Model parse(const AssetFile& source) {
+  const std::filesystem::path& path = source.path;
+  const std::string bytes = source.bytes();
   tinygltf::TinyGLTF parser;
   parser.SetImageLoader(keep_encoded, nullptr);
   tinygltf::Model file;
@@ -261,7 +261,7 @@ void read_channel(const tinygltf::Model& file, const tinygltf::AnimationChannel&
 }  // namespace
 
 std::shared_ptr<Model> Model::load(const AssetFile& source) {
-  const tinygltf::Model file = parse(source.path);
+  const tinygltf::Model file = parse(source);
   auto model = std::make_shared<Model>();
   model->parts = read_parts(file);
   if (file.animations.empty()) return model;
