@@ -69,6 +69,13 @@ TEST_F(ProfileListing, AProfileIsReadAgainWheneverItsFileMayHaveChanged) {
       {"none: the listing is trusted, and the file not even read",
        [] { overwrite_in_place(save_file("Mia"), fs::last_write_time(save_file("Mia"))); }, kAll},
       {"a save", [] { store("Zoé", "fr-FR"); }, "Léo es-ES, Mia ar-TU, Zoé fr-FR"},
+      {"a save that the disk refused, which leaves the file as it was",
+       [] {
+         const auto create = std::exchange(files::system_calls().create, [](char*) { return -1; });
+         store("Zoé", "fr-FR");
+         files::system_calls().create = create;
+       },
+       "Léo es-ES, Mia ar-TU, Zoé fr-FR"},
       {"another file of the same size and time",
        [] {
          const fs::path copy = fs::path(save_file("Mia")) += ".copy";
