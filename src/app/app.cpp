@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -99,9 +101,14 @@ std::unique_ptr<files::Lock> claim_home(const AppOptions& options) {
       assets().roots = content_folders(options);
       throw HomeInUse(folders().home, course_already_open());
     case files::Lock::Outcome::unusable:
-      // Without the lock nothing keeps a second run off the home.
-      throw Error("Rilo & Bix cannot hold {}: {}. Remove it, or give another --home.",
-                  folders().home.string(), lock->failure());
+      // Without the lock nothing keeps a second run off the home; on one where nothing can be written, no
+      // run can write over another's profiles either.
+      if (::access(folders().home.c_str(), W_OK) == 0) {
+        throw Error("Rilo & Bix cannot hold {}: {}. Remove it, or give another --home.",
+                    folders().home.string(), lock->failure());
+      }
+      log::warning("{}; the home is read-only, so nothing keeps a second run off it", lock->failure());
+      break;
   }
   return lock;
 }
