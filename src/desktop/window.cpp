@@ -15,6 +15,7 @@
 #include "engine/base/owned.h"
 #include "engine/base/service.h"
 #include "engine/base/settings.h"
+#include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/render/gl_handle.h"
 #include "engine/scene/lifecycle.h"
@@ -258,6 +259,14 @@ void show_message_box(const std::string& message) {
   if (driver == "offscreen" || driver == "dummy") return;
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), nullptr) != 0)
     log::info("no message box: {}", SDL_GetError());
+}
+
+bool message_box_draws(std::string_view text) {
+  const auto right_to_left = [](char32_t character) {
+    return (character >= 0x0590 && character <= 0x08FF) || (character >= 0xFB1D && character <= 0xFDFF) ||
+           (character >= 0xFE70 && character <= 0xFEFF);
+  };
+  return std::ranges::none_of(text::decode(text), right_to_left);
 }
 
 }  // namespace rilobix

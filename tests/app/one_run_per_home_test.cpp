@@ -75,6 +75,7 @@ struct LastLearner {
   const char* name;
   const char* language;  // none: no learner
   const char* message;
+  const char* then = nullptr;  // on the box's next line
 };
 void PrintTo(const LastLearner& learner, std::ostream* out) { *out << learner.name; }
 
@@ -109,14 +110,22 @@ TEST_P(ASecondStart, TellsAParentInTheLastLearnersLanguage) {
                                              "another --home."));
   const std::string box = ending.log.substr(std::min(ending.log.size(), ending.log.find(kMessageBox)));
   EXPECT_THAT(box, testing::StartsWith(std::string(kMessageBox) + ": " + GetParam().message));
-  EXPECT_THAT(box.substr(0, box.find('\n')), testing::Not(testing::HasSubstr("--home")));
+  const std::string first_line = box.substr(0, box.find('\n'));
+  EXPECT_THAT(first_line, testing::Not(testing::HasSubstr("--home")));
+  const std::string next_line = box.substr(std::min(box.size(), first_line.size() + 1));
+  if (GetParam().then) {
+    EXPECT_THAT(next_line, testing::StartsWith(GetParam().then));
+  } else {
+    EXPECT_THAT(next_line, testing::Not(testing::HasSubstr("Rilo & Bix")));
+  }
   EXPECT_EQ(listing(home.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Learners, ASecondStart,
     testing::Values(LastLearner{"InSpanish", "es-ES", "Rilo & Bix ya está abierto. Ciérrelo primero"},
-                    LastLearner{"InTunisianArabic", "ar-TU", "Rilo & Bix مفتوح بالفعل"},
+                    LastLearner{"InTunisianArabic", "ar-TU", "Rilo & Bix مفتوح بالفعل",
+                                "Rilo & Bix est déjà ouvert. Fermez-le"},
                     LastLearner{"InEnglish", "en-GB", "Rilo & Bix is already open. Close it first"},
                     LastLearner{"InALanguageWithoutTheRow", "de-DE", "Rilo & Bix est déjà ouvert. Fermez-le"},
                     LastLearner{"None", nullptr, "Rilo & Bix est déjà ouvert. Fermez-le"}),
