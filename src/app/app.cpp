@@ -161,7 +161,10 @@ App::App(const AppOptions& options) {
   if (!options.scene.empty()) scenes().load(options.scene);
 }
 
-App::~App() { world().shut_down(); }
+App::~App() {
+  window_->end_warm_up();
+  world().shut_down();
+}
 
 App::Teardown::~Teardown() { destroy_services(); }
 

@@ -131,6 +131,8 @@ class Window::Native {
     malloc_trim(0);
   }
 
+  void end_warm_up() { warm_up_.reset(); }
+
   bool offscreen() const { return offscreen_; }
 
   void handle(const SDL_Event& event) {
@@ -245,6 +247,10 @@ void Window::activate() {
 void Window::present() { native_->present(); }
 
 bool Window::presents_nowhere() const { return native_->offscreen(); }
+
+void Window::end_warm_up() {
+  if (native_) native_->end_warm_up();
+}
 
 Vec2 fitted_window_size(Vec2 wanted, Vec2 room) {
   if (room.x <= 0 || room.y <= 0 || (wanted.x <= room.x && wanted.y <= room.y)) return wanted;

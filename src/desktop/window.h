@@ -27,6 +27,9 @@ class Window : public Surface {
   void activate() override;
   void present() override;
   bool presents_nowhere() const override;
+  // Stops the warm-up and waits for its draw under way, before a teardown whose GL calls would otherwise wait
+  // on the driver's locks that a thread of the lowest priority holds.
+  void end_warm_up();
 
  private:
   class Native;
