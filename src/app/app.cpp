@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -44,10 +46,15 @@ std::vector<std::filesystem::path> content_folders(const AppOptions& options) {
   return roots;
 }
 
-// A row of the interface's dictionary, such as the one keyed "course_already_open", in the language of the
-// learner who played last, or else in the one the texts are authored in. It reads the profiles' listing and
-// the dictionary's file, and writes nothing, so that a second run may call it.
-std::string in_the_last_learners_language(std::string_view key) {
+// A row of the interface's dictionary, such as the one keyed "course_already_open": in the language of the
+// learner who played last, and in the one the texts are authored in, which stands for the first where the
+// row lacks it. It reads the profiles' listing and the dictionary's file, and writes nothing, so that a
+// second run may call it.
+struct Row {
+  std::string in_the_learners_language;
+  std::string as_authored;
+};
+Row in_the_last_learners_language(std::string_view key) {
   constexpr std::string_view kDictionary = "prefabs/Localization";
   constexpr std::string_view kYaml[] = {".yaml"};
   const std::shared_ptr<ListedProfile> learner = last_user(StoredProfiles::FindUsers());
@@ -63,21 +70,26 @@ std::string in_the_last_learners_language(std::string_view key) {
   for (const Node& row : translator.at("dictionnary").items()) {
     const Node* row_key = row.is_map() ? row.find("key") : nullptr;
     if (!row_key || row_key->as_text() != key) continue;
+    const Node* learners = nullptr;
     const Node* authored = nullptr;
     for (const Node& entry : row.entries()) {
       if (entry.key() == "key") continue;
-      if (!language.empty() && is_language(entry, language)) return entry.as_text();
-      if (is_language(entry, authored_in)) authored = &entry;
+      if (!learners && !language.empty() && is_language(entry, language)) learners = &entry;
+      if (!authored && is_language(entry, authored_in)) authored = &entry;
     }
-    if (authored) return authored->as_text();
+    if (!authored) authored = learners;
+    if (authored) return {(learners ? learners : authored)->as_text(), authored->as_text()};
   }
   throw Error("{} has no row \"{}\"", file->path.string(), key);
 }
 
-// What a second start tells a parent, who may not read English nor know of folders.
+// What a second start tells a parent, who may not read English nor know of folders. Where the box may not
+// draw the learner's script, the authored text follows on a line of its own.
 std::string course_already_open() {
   try {
-    return in_the_last_learners_language("course_already_open");
+    const Row row = in_the_last_learners_language("course_already_open");
+    if (message_box_draws(row.in_the_learners_language)) return row.in_the_learners_language;
+    return row.in_the_learners_language + "\n" + row.as_authored;
   } catch (const std::exception& failure) {
     log::warning("the message box is in English: {}", failure.what());
     return "Rilo & Bix is already open. Close it first.";
@@ -99,9 +111,14 @@ std::unique_ptr<files::Lock> claim_home(const AppOptions& options) {
       assets().roots = content_folders(options);
       throw HomeInUse(folders().home, course_already_open());
     case files::Lock::Outcome::unusable:
-      // Without the lock nothing keeps a second run off the home.
-      throw Error("Rilo & Bix cannot hold {}: {}. Remove it, or give another --home.",
-                  folders().home.string(), lock->failure());
+      // Without the lock nothing keeps a second run off the home; on one where nothing can be written, no
+      // run can write over another's profiles either.
+      if (::access(folders().home.c_str(), W_OK) == 0) {
+        throw Error("Rilo & Bix cannot hold {}: {}. Remove it, or give another --home.",
+                    folders().home.string(), lock->failure());
+      }
+      log::warning("{}; the home is read-only, so nothing keeps a second run off it", lock->failure());
+      break;
   }
   return lock;
 }
@@ -144,7 +161,10 @@ App::App(const AppOptions& options) {
   if (!options.scene.empty()) scenes().load(options.scene);
 }
 
-App::~App() { world().shut_down(); }
+App::~App() {
+  window_->end_warm_up();
+  world().shut_down();
+}
 
 App::Teardown::~Teardown() { destroy_services(); }
 

@@ -93,6 +93,13 @@ void run_at_the_lowest_priority() {
   if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &none) != 0) setpriority(PRIO_PROCESS, gettid(), 19);
 }
 
+// At a quit, so that a machine busy with other work, which leaves a thread of SCHED_IDLE next to no time,
+// does not hold the quit for the draw under way: for one compile that can be half a minute.
+void run_at_the_usual_priority(pthread_t thread) {
+  const sched_param none{};
+  pthread_setschedparam(thread, SCHED_OTHER, &none);
+}
+
 struct ShaderWarmUp::Worker {
   void run(std::stop_token stop) {
     run_at_the_lowest_priority();
@@ -101,7 +108,10 @@ struct ShaderWarmUp::Worker {
       try {
         WarmUpDraws draws;
         std::atomic<int> made_at_the_quit = -1;
-        const std::stop_callback at_the_quit(stop, [&] { made_at_the_quit = draws.made.load(); });
+        const std::stop_callback at_the_quit(stop, [&, self = pthread_self()] {
+          made_at_the_quit = draws.made.load();
+          run_at_the_usual_priority(self);
+        });
         warm_up_programs(stop, draws);
         if (stop.stop_requested()) {
           log::info("{} at draw {} of {}, {} after the quit", kWarmUpStopped, draws.made.load(),

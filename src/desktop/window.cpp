@@ -15,6 +15,7 @@
 #include "engine/base/owned.h"
 #include "engine/base/service.h"
 #include "engine/base/settings.h"
+#include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/render/gl_handle.h"
 #include "engine/scene/lifecycle.h"
@@ -129,6 +130,8 @@ class Window::Native {
     // The driver's compiler leaves megabytes free in the worker's own heap, which glibc keeps otherwise.
     malloc_trim(0);
   }
+
+  void end_warm_up() { warm_up_.reset(); }
 
   bool offscreen() const { return offscreen_; }
 
@@ -245,6 +248,10 @@ void Window::present() { native_->present(); }
 
 bool Window::presents_nowhere() const { return native_->offscreen(); }
 
+void Window::end_warm_up() {
+  if (native_) native_->end_warm_up();
+}
+
 Vec2 fitted_window_size(Vec2 wanted, Vec2 room) {
   if (room.x <= 0 || room.y <= 0 || (wanted.x <= room.x && wanted.y <= room.y)) return wanted;
   const float scale = std::min(room.x / wanted.x, room.y / wanted.y);
@@ -258,6 +265,14 @@ void show_message_box(const std::string& message) {
   if (driver == "offscreen" || driver == "dummy") return;
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), nullptr) != 0)
     log::info("no message box: {}", SDL_GetError());
+}
+
+bool message_box_draws(std::string_view text) {
+  const auto right_to_left = [](char32_t character) {
+    return (character >= 0x0590 && character <= 0x08FF) || (character >= 0xFB1D && character <= 0xFDFF) ||
+           (character >= 0xFE70 && character <= 0xFEFF);
+  };
+  return std::ranges::none_of(text::decode(text), right_to_left);
 }
 
 }  // namespace rilobix

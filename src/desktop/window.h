@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/math.h"
 #include "engine/render/renderer.h"
@@ -26,6 +27,9 @@ class Window : public Surface {
   void activate() override;
   void present() override;
   bool presents_nowhere() const override;
+  // Stops the warm-up and waits for its draw under way, before a teardown whose GL calls would otherwise wait
+  // on the driver's locks that a thread of the lowest priority holds.
+  void end_warm_up();
 
  private:
   class Native;
@@ -45,5 +49,9 @@ inline constexpr const char* kMessageBox = "A message box says";
 // A message in the desktop's own box, which waits for the user to close it, and in the log. No box shows
 // where there is no window system, or when SDL_VIDEODRIVER asks for none.
 void show_message_box(const std::string& message);
+// Whether every box can show `text`. Where the system has no box of its own, SDL draws the characters one by
+// one from left to right with the window system's core fonts, so that a script written from right to left
+// comes out backwards and unjoined, or as empty squares.
+bool message_box_draws(std::string_view text);
 
 }  // namespace rilobix

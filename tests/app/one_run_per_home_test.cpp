@@ -16,6 +16,7 @@
 #include "engine/base/files.h"
 #include "engine/base/service.h"
 #include "engine/base/settings.h"
+#include "engine/base/text.h"
 #include "support/folders.h"
 #include "support/launch.h"
 
@@ -74,6 +75,7 @@ struct LastLearner {
   const char* name;
   const char* language;  // none: no learner
   const char* message;
+  const char* then = nullptr;  // on the box's next line
 };
 void PrintTo(const LastLearner& learner, std::ostream* out) { *out << learner.name; }
 
@@ -108,14 +110,22 @@ TEST_P(ASecondStart, TellsAParentInTheLastLearnersLanguage) {
                                              "another --home."));
   const std::string box = ending.log.substr(std::min(ending.log.size(), ending.log.find(kMessageBox)));
   EXPECT_THAT(box, testing::StartsWith(std::string(kMessageBox) + ": " + GetParam().message));
-  EXPECT_THAT(box.substr(0, box.find('\n')), testing::Not(testing::HasSubstr("--home")));
+  const std::string first_line = box.substr(0, box.find('\n'));
+  EXPECT_THAT(first_line, testing::Not(testing::HasSubstr("--home")));
+  const std::string next_line = box.substr(std::min(box.size(), first_line.size() + 1));
+  if (GetParam().then) {
+    EXPECT_THAT(next_line, testing::StartsWith(GetParam().then));
+  } else {
+    EXPECT_THAT(next_line, testing::Not(testing::HasSubstr("Rilo & Bix")));
+  }
   EXPECT_EQ(listing(home.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Learners, ASecondStart,
     testing::Values(LastLearner{"InSpanish", "es-ES", "Rilo & Bix ya está abierto. Ciérrelo primero"},
-                    LastLearner{"InTunisianArabic", "ar-TU", "Rilo & Bix مفتوح بالفعل"},
+                    LastLearner{"InTunisianArabic", "ar-TU", "Rilo & Bix مفتوح بالفعل",
+                                "Rilo & Bix est déjà ouvert. Fermez-le"},
                     LastLearner{"InEnglish", "en-GB", "Rilo & Bix is already open. Close it first"},
                     LastLearner{"InALanguageWithoutTheRow", "de-DE", "Rilo & Bix est déjà ouvert. Fermez-le"},
                     LastLearner{"None", nullptr, "Rilo & Bix est déjà ouvert. Fermez-le"}),
@@ -172,19 +182,27 @@ INSTANTIATE_TEST_SUITE_P(
                             true}),
     [](const auto& info) { return info.param.name; });
 
-TEST(AReadOnlyHome, WithoutALockFileIsRefused) {
+// Where nothing can be written no run can write over another's, so a start runs whether or not the home
+// holds a lock file, and says when it holds no lock.
+class AReadOnlyHome : public testing::TestWithParam<bool> {};
+
+TEST_P(AReadOnlyHome, RunsWithOrWithoutALockFile) {
+  const bool with_a_lock_file = GetParam();
   FullFileSystem disk(1024 * 1024);
   if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
   const fs::path home = disk.path() / "home";
   fs::create_directories(home / "profiles");
+  if (with_a_lock_file) std::ofstream(home / kHomeLock) << "";
   disk.set_read_only(true);
 
   Launch start({"--home", home.string()}, variables(disk.path(), "cache"));
-  const Launch::Ending ending = start.wait_for_end();
-  EXPECT_NE(ending.status, 0);
-  EXPECT_THAT(ending.log, testing::HasSubstr("cannot hold " + home.string()));
-  EXPECT_THAT(ending.log, testing::Not(testing::HasSubstr(kFirstFrameShown)));
+  const std::string log = start.wait_for_first_frame();
+  EXPECT_EQ(text::contains(log, "the home is read-only"), !with_a_lock_file);
+  EXPECT_TRUE(start.quit());
 }
+
+INSTANTIATE_TEST_SUITE_P(LockFile, AReadOnlyHome, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithALockFile" : "WithoutALockFile"; });
 
 // Stands for the last write of the teardown, which a second run must not see begin.
 struct LastWriteOfTheTeardown {

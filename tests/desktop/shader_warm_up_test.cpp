@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sched.h>
+#include <signal.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "desktop/shader_cache.h"
@@ -163,6 +165,52 @@ TEST(ShaderWarmUp, AQuitInTheMiddleStopsItAtItsNextDraw) {
   if (made - after_the_quit >= planned) GTEST_SKIP() << "the quit came during the last draw";
   EXPECT_LE(after_the_quit, 1);
   EXPECT_LT(made, planned);
+}
+
+// One core for the threads and the processes that this one starts from now on, for as long as it lives,
+// which `keep_busy` then fills at the usual priority, as other work on the machine does.
+class OneCore {
+ public:
+  OneCore() {
+    sched_getaffinity(0, sizeof before_, &before_);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof one, &one);
+  }
+  ~OneCore() {
+    for (auto& spinner : spinners_) spinner = {};
+    sched_setaffinity(0, sizeof before_, &before_);
+  }
+  OneCore(const OneCore&) = delete;
+  OneCore& operator=(const OneCore&) = delete;
+
+  void keep_busy() {
+    for (auto& spinner : spinners_) {
+      spinner = std::jthread([](std::stop_token stop) {
+        while (!stop.stop_requested()) continue;
+      });
+    }
+  }
+
+ private:
+  cpu_set_t before_{};
+  std::jthread spinners_[2];
+};
+
+// Such a core leaves a thread of the lowest priority next to no time, so that the draw under way at the quit
+// would take minutes if the warm-up stayed there. The core is filled once the warm-up has begun to draw.
+TEST(ShaderWarmUp, AQuitOnABusyCoreIsNotHeldByTheDrawUnderWay) {
+  const TempFolder home;
+  OneCore core;
+  Launch opening({"--home", home.path().string()}, {kNoLeakCheck});
+  opening.wait_for(kWarmUpStarted);
+  core.keep_busy();
+  kill(opening.process(), SIGTERM);
+  const Launch::Ending ending = opening.wait_for_end(60);
+  EXPECT_EQ(ending.status, 0);
+  if (text::contains(ending.log, kWarmUpDone)) GTEST_SKIP() << "the driver was done before the quit came";
+  EXPECT_THAT(ending.log, testing::HasSubstr(kWarmUpStopped));
 }
 
 // The policy of the process's thread of that name, from the kernel's own account of it.
