@@ -111,7 +111,9 @@ void ShaderCache::hold_room() const {
 bool ShaderCache::compiled_ahead_for(std::string_view build) const {
   if (build.empty() || place_.empty()) return false;
   try {
-    return files::read(place_ / kCompiledAheadFile) == build;
+    // Anything longer than the build cannot be it, and is not read: nor is anything but a file.
+    return files::read_at_most(place_ / kCompiledAheadFile, build.size(), "a note of what was compiled")
+               .bytes == build;
   } catch (const Error&) {
     return false;
   }

@@ -7,6 +7,7 @@
 #include "engine/base/settings.h"
 #include "engine/device/device.h"
 #include "engine/device/media.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/type.h"
 #include "engine/ui/graphics/image.h"
 #include "profiles/photo/photo_files.h"
@@ -73,7 +74,7 @@ void FileBrowserTest::copy_in(const fs::path& file) {
   if (!may_become_photo(learner, copy)) return;
   log::info("chemin : {}", folders().data().string());
   log::info("chemin 2: {}", copy.string());
-  files::write(copy, files::read(file));
+  files::write(copy, files::read_at_most(file, kLargestPictureFile, "a picture").bytes);
   imgToLoad->sprite = std::move(picture);
   learner.photo_de_Profil = copy.string();
 }

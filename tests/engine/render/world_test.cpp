@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/base/text.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
@@ -180,6 +182,25 @@ TEST_F(WorldDrawing, ADamagedModelIsReportedOnceAndTheSceneGoesOn) {
   EXPECT_FALSE(assets().load<Model>("huge"));
   EXPECT_THAT(logged.take_errors(),
               HasSubstr("huge.glb: a course file may take 16 MB, and this one takes 17 MB"));
+
+  // A buffer in a file of its own beside the model is a course file too: bound as the model is, and refused
+  // at once when a FIFO stands in its place.
+  const auto buffer_in = [&](const std::string& name) {
+    const std::size_t uri = sound.find("data:");
+    content.write(name + ".gltf", sound.substr(0, uri) + name + ".bin" + sound.substr(sound.find('"', uri)));
+    return content.write(name + ".bin", std::string(36, '\0') + std::string("\0\1\2", 3));
+  };
+  buffer_in("beside");
+  EXPECT_EQ(assets().load<Model>("beside")->parts.at(0).mesh->triangle_count(), 1u);
+  std::filesystem::resize_file(buffer_in("large"), (16 << 20) + 1);
+  EXPECT_FALSE(assets().load<Model>("large"));
+  EXPECT_THAT(logged.take_errors(),
+              HasSubstr("large.bin: a course file may take 16 MB, and this one takes 17 MB"));
+  const std::filesystem::path piped = buffer_in("piped");
+  std::filesystem::remove(piped);
+  ASSERT_EQ(::mkfifo(piped.c_str(), 0600), 0);
+  EXPECT_FALSE(assets().load<Model>("piped"));
+  EXPECT_THAT(logged.take_errors(), HasSubstr("piped.bin: it is not a file"));
 }
 
 }  // namespace

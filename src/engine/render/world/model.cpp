@@ -28,11 +28,35 @@ bool keep_encoded(tinygltf::Image* image, int, std::string*, std::string*, int, 
   return true;
 }
 
+// Whether a file that the model names is there. The parser's own way opens it, which waits forever on a FIFO.
+bool is_beside(const std::string& path, void*) {
+  std::error_code failure;
+  return std::filesystem::exists(path, failure);
+}
+
+// Buffers and pictures in files of their own beside the model are course files too, each read within the same
+// bound, so that neither a huge one nor a FIFO in its place can stall the load.
+bool read_beside(std::vector<unsigned char>* out, std::string* error, const std::string& path, void*) {
+  try {
+    const std::string bytes = AssetFile{.path = path}.bytes();
+    out->assign(bytes.begin(), bytes.end());
+    return true;
+  } catch (const Error& failure) {
+    if (error) *error += failure.what();
+    return false;
+  }
+}
+
 tinygltf::Model parse(const AssetFile& source) {
   const std::filesystem::path& path = source.path;
   const std::string bytes = source.bytes();
   tinygltf::TinyGLTF parser;
   parser.SetImageLoader(keep_encoded, nullptr);
+  parser.SetFsCallbacks({.FileExists = is_beside,
+                         .ExpandFilePath = tinygltf::ExpandFilePath,
+                         .ReadWholeFile = read_beside,
+                         .WriteWholeFile = tinygltf::WriteWholeFile,
+                         .user_data = nullptr});
   tinygltf::Model file;
   std::string error, warning;
   const bool parsed = path.extension() == ".glb"
