@@ -243,6 +243,8 @@ TEST(ShaderWarmUp, RunsAtTheLowestPriority) {
 TEST(ALaunchedApp, FailsAWaitForALineThatNeverComes) {
   const TempFolder home;
   Launch opening({"--home", home.path().string()}, {kNoLeakCheck});
+  // Until then the app may not yet take SIGTERM as a quit.
+  opening.wait_for_first_frame();
   EXPECT_THAT([&] { opening.wait_for("a line that the app never logs", 1); },
               testing::ThrowsMessage<Error>(testing::HasSubstr("has not logged")));
   EXPECT_TRUE(opening.quit());
