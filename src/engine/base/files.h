@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,27 @@ struct BoundedRead {
 // waiting, so that a FIFO or a device in its place can neither block nor run on, and so is a link unless
 // `links` is follow. One that grows while it is read is refused too.
 BoundedRead read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
+                         Links links = Links::follow);
+
+// A file descriptor, closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int handle) : handle_(handle) {}
+  ~Descriptor();
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return handle_; }
+
+ private:
+  int handle_;
+};
+
+// The file that read_at_most() would read, open for a library that reads it itself, with the same checks.
+struct BoundedFile {
+  std::unique_ptr<Descriptor> descriptor;
+  Stamp stamp;
+};
+BoundedFile open_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
                          Links links = Links::follow);
 
 // Writes a temporary file beside `file`, syncs it and renames it, so that whatever happens the file is
