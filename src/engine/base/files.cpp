@@ -57,7 +57,7 @@ std::string read_bytes(const std::filesystem::path& file, std::uintmax_t size) {
 
 Stamp stamp_of(const struct stat& status) {
   return {.size = static_cast<std::uint64_t>(status.st_size),
-          .modified_ns = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+          .changed_ns = std::int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec,
           .inode = status.st_ino};
 }
 

@@ -15,10 +15,11 @@ namespace rilobix::files {
 std::string read(const std::filesystem::path& file);
 
 // What tells one version of a file from another. A write renames a new file into place, so that the inode
-// changes with every write, even one within the same tick of the clock.
+// changes with every write, even one within the same tick of the clock. The time is that of the last change
+// of the file or of its status, which, unlike its modification time, no program can set back.
 struct Stamp {
   std::uint64_t size = 0;
-  std::int64_t modified_ns = 0;  // since the epoch
+  std::int64_t changed_ns = 0;  // since the epoch
   std::uint64_t inode = 0;
   bool operator==(const Stamp&) const = default;
 };
