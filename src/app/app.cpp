@@ -135,6 +135,11 @@ void choose_folders(const AppOptions& options) {
     log::warning("{}; nothing can be saved", failure.what());
   }
   files::remove_unfinished(folders().data());
+  // And those of the learners' recordings, in folders of their own; a link may lead out of the home.
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folders().data(), ignored)) {
+    if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) files::remove_unfinished(entry.path());
+  }
 
   assets().roots = content_folders(options);
 }

@@ -208,6 +208,25 @@ INSTANTIATE_TEST_SUITE_P(LockFile, AReadOnlyHome, testing::Combine(testing::Bool
                                   (std::get<1>(info.param) ? "" : "OrProfilesFolder");
                          });
 
+// A write that a kill stopped half-way leaves its temporary file, in the profiles folder or in a learner's
+// folder of recordings; a start removes them, and nothing else, nor anything where a link leads.
+TEST(AStart, RemovesTheWritesThatAKillLeftHalfWay) {
+  const TempFolder all;
+  const fs::path profiles = all.path() / "home/profiles";
+  const fs::path left[] = {all.write("home/profiles/.writing-Ab12Cd", "half-way"),
+                           all.write("home/profiles/Zoé/.writing-Cd34Ef", "half a recording")};
+  const fs::path kept[] = {all.write("home/profiles/Zoé/Zoé__M1_L2_0.wav", "a recording"),
+                           all.write("home/profiles/Zoé/.writing-Ab12Cd.wav", "not a write's"),
+                           all.write("outside/.writing-Ef56Gh", "where a link leads")};
+  fs::create_directory_symlink(all.path() / "outside", profiles / "Léo");
+  {
+    const App app(
+        {.home = all.path() / "home", .scene = "", .virtual_start = DateTime::from_civil(2026, 3, 14)});
+  }
+  for (const fs::path& file : left) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
 // Stands for the last write of the teardown, which a second run must not see begin.
 struct LastWriteOfTheTeardown {
   ~LastWriteOfTheTeardown() { lock_seen = files::Lock(lock).outcome(); }
