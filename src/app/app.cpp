@@ -96,6 +96,8 @@ std::string course_already_open() {
   }
 }
 
+bool is_read_only(const std::filesystem::path& folder) { return ::access(folder.c_str(), W_OK) != 0; }
+
 // Before anything else is written, so that a second run on the same home leaves it as it was, the unfinished
 // writes of the run that holds it among it.
 std::unique_ptr<files::Lock> claim_home(const AppOptions& options) {
@@ -113,7 +115,7 @@ std::unique_ptr<files::Lock> claim_home(const AppOptions& options) {
     case files::Lock::Outcome::unusable:
       // Without the lock nothing keeps a second run off the home; on one where nothing can be written, no
       // run can write over another's profiles either.
-      if (::access(folders().home.c_str(), W_OK) == 0) {
+      if (!is_read_only(folders().home)) {
         throw Error("Rilo & Bix cannot hold {}: {}. Remove it, or give another --home.",
                     folders().home.string(), lock->failure());
       }
@@ -124,8 +126,20 @@ std::unique_ptr<files::Lock> claim_home(const AppOptions& options) {
 }
 
 void choose_folders(const AppOptions& options) {
-  create_folder(folders().data());
+  try {
+    create_folder(folders().data());
+  } catch (const std::exception& failure) {
+    // A read-only home that was never used runs as one whose profiles folder was removed: every save is
+    // refused and kept in memory.
+    if (!is_read_only(folders().home)) throw;
+    log::warning("{}; nothing can be saved", failure.what());
+  }
   files::remove_unfinished(folders().data());
+  // And those of the learners' recordings, in folders of their own; a link may lead out of the home.
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folders().data(), ignored)) {
+    if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) files::remove_unfinished(entry.path());
+  }
 
   assets().roots = content_folders(options);
 }

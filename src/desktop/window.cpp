@@ -96,14 +96,9 @@ class Window::Native {
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw Error("no window with OpenGL ES 3 can be opened: {}", SDL_GetError());
-    if (!offscreen_) size = fit_with_its_borders(size);
-    if (size != wanted) {
-      log::info("The window is {}x{}, the most of {}x{} that the screen has room for", size.x, size.y,
-                wanted.x, wanted.y);
-      service<Renderer>().set_screen_size(size);
-    } else {
-      log::info("The window is {}x{}", size.x, size.y);
-    }
+    wanted_ = wanted;
+    if (!offscreen_) framed_ = fit_with_its_frame(size);
+    tell_the_size(size);
     video_.shader_cache.hold_room();
     if (compile_ahead) prepare_warm_up();
     if (size.x >= kSmallestWidth && size.y >= kSmallestHeight) {
@@ -122,6 +117,17 @@ class Window::Native {
   void present() {
     SDL_GL_SwapWindow(window_.get());
     if (warm_up_) warm_up_->start();
+  }
+
+  // A window manager may tell the size of its frame only in an event once the window shows, so the window is
+  // fitted again once it is told, within the first seconds, before anyone could have resized it.
+  void fit_once_framed() {
+    constexpr Uint64 kFramingMilliseconds = 3000;
+    if (framed_ || offscreen_ || SDL_GetTicks64() - opened_at_ > kFramingMilliseconds) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    Vec2 size(width, height);
+    if ((framed_ = fit_with_its_frame(size)) && size != Vec2(width, height)) tell_the_size(size);
   }
 
   void end_warm_up_once_finished() {
@@ -187,17 +193,34 @@ class Window::Native {
     return {usable.w, usable.h};
   }
 
-  // A window manager's frame comes on top of the size, once the window is open.
-  Vec2 fit_with_its_borders(Vec2 size) {
+  // A window manager's frame comes on top of the size, once the window is open: false while it is not known.
+  // A window that does not fit with it is made smaller and placed so that its frame lies in the room.
+  bool fit_with_its_frame(Vec2& size) {
     int top = 0, left = 0, bottom = 0, right = 0;
-    const Vec2 room = usable_room(SDL_GetWindowDisplayIndex(window_.get()));
-    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0 || room == Vec2())
-      return size;
-    const Vec2 fitted = fitted_window_size(size, room - Vec2(left + right, top + bottom));
-    if (fitted == size) return size;
+    SDL_Rect usable{};
+    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0 ||
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &usable) != 0 || usable.w <= 0 ||
+        usable.h <= 0 || top + left + bottom + right == 0) {
+      return false;
+    }
+    const Vec2 room = Vec2(usable.w - left - right, usable.h - top - bottom);
+    const Vec2 fitted = fitted_window_size(size, room);
+    if (fitted == size) return true;
     SDL_SetWindowSize(window_.get(), fitted.x, fitted.y);
-    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    return fitted;
+    const Vec2 corner = glm::floor((room - fitted) / 2.0f);
+    SDL_SetWindowPosition(window_.get(), usable.x + left + corner.x, usable.y + top + corner.y);
+    size = fitted;
+    return true;
+  }
+
+  void tell_the_size(Vec2 size) const {
+    if (size != wanted_) {
+      log::info("The window is {}x{}, the most of {}x{} that the screen has room for", size.x, size.y,
+                wanted_.x, wanted_.y);
+      service<Renderer>().set_screen_size(size);
+    } else {
+      log::info("The window is {}x{}", size.x, size.y);
+    }
   }
 
   // As the window opens, so that no frame after the first pays for the second context. The whole warm-up is
@@ -219,6 +242,9 @@ class Window::Native {
   Owned<void, SDL_GL_DeleteContext> context_;
   const bool offscreen_ = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
   std::unique_ptr<ShaderWarmUp> warm_up_;
+  Vec2 wanted_;
+  bool framed_ = false;  // whether the window was fitted with its frame
+  const Uint64 opened_at_ = SDL_GetTicks64();
 };
 
 Window::Window(Vec2 size, Display display, bool compile_ahead)
@@ -236,6 +262,7 @@ void Window::poll_events() {
   lifecycle().keep_screen_awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   SDL_ShowCursor(lifecycle().show_cursor ? SDL_ENABLE : SDL_DISABLE);
   for (SDL_Event event; SDL_PollEvent(&event);) native_->handle(event);
+  native_->fit_once_framed();
   native_->end_warm_up_once_finished();
 }
 

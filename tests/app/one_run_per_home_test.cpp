@@ -183,15 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Where nothing can be written no run can write over another's, so a start runs whether or not the home
-// holds a lock file, and says when it holds no lock.
-class AReadOnlyHome : public testing::TestWithParam<bool> {};
+// holds a lock file or a profiles folder, and says when it holds no lock.
+class AReadOnlyHome : public testing::TestWithParam<std::tuple<bool, bool>> {};
 
 TEST_P(AReadOnlyHome, RunsWithOrWithoutALockFile) {
-  const bool with_a_lock_file = GetParam();
+  const auto [with_a_lock_file, with_a_profiles_folder] = GetParam();
   FullFileSystem disk(1024 * 1024);
   if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
   const fs::path home = disk.path() / "home";
-  fs::create_directories(home / "profiles");
+  fs::create_directories(with_a_profiles_folder ? home / "profiles" : home);
   if (with_a_lock_file) std::ofstream(home / kHomeLock) << "";
   disk.set_read_only(true);
 
@@ -201,8 +201,31 @@ TEST_P(AReadOnlyHome, RunsWithOrWithoutALockFile) {
   EXPECT_TRUE(start.quit());
 }
 
-INSTANTIATE_TEST_SUITE_P(LockFile, AReadOnlyHome, testing::Bool(),
-                         [](const auto& info) { return info.param ? "WithALockFile" : "WithoutALockFile"; });
+INSTANTIATE_TEST_SUITE_P(LockFile, AReadOnlyHome, testing::Combine(testing::Bool(), testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "WithALockFile"
+                                                                      : "WithoutALockFile") +
+                                  (std::get<1>(info.param) ? "" : "OrProfilesFolder");
+                         });
+
+// A write that a kill stopped half-way leaves its temporary file, in the profiles folder or in a learner's
+// folder of recordings; a start removes them, and nothing else, nor anything where a link leads.
+TEST(AStart, RemovesTheWritesThatAKillLeftHalfWay) {
+  const TempFolder all;
+  const fs::path profiles = all.path() / "home/profiles";
+  const fs::path left[] = {all.write("home/profiles/.writing-Ab12Cd", "half-way"),
+                           all.write("home/profiles/Zoé/.writing-Cd34Ef", "half a recording")};
+  const fs::path kept[] = {all.write("home/profiles/Zoé/Zoé__M1_L2_0.wav", "a recording"),
+                           all.write("home/profiles/Zoé/.writing-Ab12Cd.wav", "not a write's"),
+                           all.write("outside/.writing-Ef56Gh", "where a link leads")};
+  fs::create_directory_symlink(all.path() / "outside", profiles / "Léo");
+  {
+    const App app(
+        {.home = all.path() / "home", .scene = "", .virtual_start = DateTime::from_civil(2026, 3, 14)});
+  }
+  for (const fs::path& file : left) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+}
 
 // Stands for the last write of the teardown, which a second run must not see begin.
 struct LastWriteOfTheTeardown {

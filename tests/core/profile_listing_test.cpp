@@ -53,6 +53,16 @@ class ProfileListing : public SceneTest {
     fs::last_write_time(file, time);
   }
 
+  // Has the kept listing say that the learner speaks another language, as only a listing that is trusted
+  // can show.
+  static void claim(const std::string& name, const std::string& language) {
+    auto entries = StoredProfiles::decode_listing(files::read(listing_file()));
+    for (auto& entry : entries) {
+      if (entry.profile.playerName == name) entry.profile.languageApp = language;
+    }
+    files::write(listing_file(), StoredProfiles::encode_listing(entries));
+  }
+
   static constexpr const char* kAll = "Léo es-ES, Mia ar-TU, Zoé en-GB";
 };
 
@@ -66,8 +76,11 @@ TEST_F(ProfileListing, AProfileIsReadAgainWheneverItsFileMayHaveChanged) {
     const char* listed;
   };
   const Change changes[] = {
-      {"none: the listing is trusted, and the file not even read",
-       [] { overwrite_in_place(save_file("Mia"), fs::last_write_time(save_file("Mia"))); }, kAll},
+      {"none: the listing is trusted, and the file not even read", [] { claim("Mia", "xx-XX"); },
+       "Léo es-ES, Mia xx-XX, Zoé en-GB"},
+      {"its bytes replaced in place by another program, which set its time back",
+       [] { overwrite_in_place(save_file("Mia"), fs::last_write_time(save_file("Mia"))); },
+       "Léo es-ES, Zoé en-GB"},
       {"a save", [] { store("Zoé", "fr-FR"); }, "Léo es-ES, Mia ar-TU, Zoé fr-FR"},
       {"a save that the disk refused, which leaves the file as it was",
        [] {
@@ -164,9 +177,8 @@ TEST_F(ProfileListing, AProfileSavedAfterItWasListedIsKeptAsItIsNow) {
   fs::last_write_time(save_file("Zoé"), an_hour_ago());
   StoredProfiles::relist(*LoadDataByName("Zoé"));
   StoredProfiles::keep_listing();
-  overwrite_in_place(save_file("Zoé"), fs::last_write_time(save_file("Zoé")));
-  EXPECT_EQ(listed(), "Léo es-ES, Mia ar-TU, Zoé fr-FR")
-      << "from the listing, since the file is no profile now";
+  claim("Zoé", "fr-CA");
+  EXPECT_EQ(listed(), "Léo es-ES, Mia ar-TU, Zoé fr-CA") << "from the listing, with the file's new stamp";
 }
 
 // A listing can claim what it likes of a file whose stamp it copied; what changes a profile reads the file.
@@ -196,7 +208,7 @@ TEST_F(ProfileListing, KeepsWhatTheChooserShows) {
   odd.color.assign({-0.0f, std::numeric_limits<float>::quiet_NaN(), 1e-40f});
   StoredProfiles::ListedProfile plain{.playerName = "Léo", .languageApp = kAbsent};
   const std::vector<StoredProfiles::ListingEntry> entries = {
-      {{.size = 575'000, .modified_ns = -5, .inode = UINT64_MAX}, odd}, {{}, plain}};
+      {{.size = 575'000, .changed_ns = -5, .inode = UINT64_MAX}, odd}, {{}, plain}};
   const auto read = StoredProfiles::decode_listing(StoredProfiles::encode_listing(entries));
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].stamp, entries[0].stamp);

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "desktop/speech/espeak.h"
@@ -140,6 +143,33 @@ TEST_F(DesktopSpeech, AnotherModelBringsItsOwnDictionary) {
   say("j'ai chaud");
   EXPECT_EQ(reply(), "j'ai chaud");
   EXPECT_TRUE(logged.contains("cannot pronounce \"j'ai froid\""));
+}
+
+// Whatever the folder holds in the place of a file, the recogniser's thread never waits on it nor reads it
+// whole beyond a bound.
+TEST_F(DesktopSpeech, AModelOfOddFilesIsRefused) {
+  namespace fs = std::filesystem;
+  const auto folder = content.path() / "model";
+  fs::copy(SpeechModel("").acoustic_folder(), folder);
+  const std::pair<const char*, std::function<void()>> oddities[] = {
+      {"a FIFO for its dictionary", [&] { ASSERT_EQ(mkfifo((folder / "words.dict").c_str(), 0600), 0); }},
+      {"a sparse dictionary just above the bound",
+       [&] {
+         files::write(folder / "words.dict", "chaud SH OW\n");
+         fs::resize_file(folder / "words.dict", (64 << 20) + 1);
+       }},
+      {"a FIFO for a part of the acoustic model",
+       [&] {
+         files::write(folder / "words.dict", "chaud SH OW\n");
+         fs::remove(folder / "mdef");
+         ASSERT_EQ(mkfifo((folder / "mdef").c_str(), 0600), 0);
+       }},
+  };
+  for (const auto& [what, make] : oddities) {
+    fs::remove(folder / "words.dict");
+    make();
+    EXPECT_THROW(SpeechModel(folder).pronounce({"chaud"}), Error) << what;
+  }
 }
 
 TEST_F(DesktopSpeech, TheWorkshopSpeaksWhatIsTypedThroughTheMixer) {

@@ -85,7 +85,7 @@ std::string encode_listing(const std::vector<ListingEntry>& entries) {
   for (const auto& [stamp, profile] : entries) {
     out.text(profile.playerName);
     out.number(stamp.size);
-    out.number(std::bit_cast<std::uint64_t>(stamp.modified_ns));
+    out.number(std::bit_cast<std::uint64_t>(stamp.changed_ns));
     out.number(stamp.inode);
     out.stored(profile.languageApp);
     out.stored(profile.fileName);
@@ -109,7 +109,7 @@ std::vector<ListingEntry> decode_listing(std::string_view bytes) {
   for (std::uint64_t i = 0; i < count; ++i) {
     ListingEntry& entry = entries.emplace_back();
     entry.profile.playerName = in.text();
-    entry.stamp = {.size = in.number(), .modified_ns = in.signed_number(), .inode = in.number()};
+    entry.stamp = {.size = in.number(), .changed_ns = in.signed_number(), .inode = in.number()};
     entry.profile.languageApp = in.stored();
     entry.profile.fileName = in.stored();
     entry.profile.photo_de_Profil = in.stored();

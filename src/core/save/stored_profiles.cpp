@@ -40,9 +40,9 @@ std::map<std::string, ListingEntry> read_kept_listing() {
   try {
     const files::BoundedRead file =
         files::read_at_most(SaveSystem::listing_file(), kLargestListing, "a listing", files::Links::refuse);
-    const std::int64_t written = file.stamp.modified_ns;
+    const std::int64_t written = file.stamp.changed_ns;
     for (ListingEntry& entry : decode_listing(file.bytes)) {
-      if (entry.stamp.modified_ns < written) kept.try_emplace(entry.profile.playerName, std::move(entry));
+      if (entry.stamp.changed_ns < written) kept.try_emplace(entry.profile.playerName, std::move(entry));
     }
   } catch (const std::exception& failure) {
     if (std::error_code ignored; fs::exists(fs::symlink_status(SaveSystem::listing_file(), ignored)))

@@ -1,11 +1,12 @@
 #include "desktop/speech/speech_model.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "desktop/speech/espeak.h"
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/regex.h"
 #include "engine/base/text.h"
 
@@ -13,6 +14,8 @@ namespace rilobix {
 namespace {
 
 constexpr std::size_t kMostPronunciations = 64;
+// A French dictionary of 100,000 words takes some 3 MB.
+constexpr std::uintmax_t kLargestDictionary = 64 << 20;
 
 // Chosen by measurement: the obvious mapping, with R for "ʁ" and an N after every nasal, is 6 points worse. A
 // symbol comes before those that begin it, and "/" separates alternatives.
@@ -107,7 +110,8 @@ std::vector<Pronunciations> look_up(const std::vector<std::string>& phrases,
   for (const std::string& phrase : phrases) {
     for (const std::string& word : words_of(phrase)) entries.try_emplace(word);
   }
-  std::ifstream rows(dictionary);
+  std::istringstream rows(
+      files::read_at_most(dictionary, kLargestDictionary, "a dictionary of phones").bytes);
   for (std::string word, phones; rows >> word && std::getline(rows, phones);) {
     const auto entry = entries.find(word.substr(0, word.find('(')));
     if (entry != entries.end()) entry->second.push_back(text::trim(phones));
@@ -128,7 +132,12 @@ SpeechModel::SpeechModel(const std::filesystem::path& folder) {
     acoustic_folder_ = RILOBIX_ENGLISH_MODEL;
     return;
   }
-  for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(folder)) {
+  for (const std::filesystem::directory_entry& entry :
+       std::filesystem::recursive_directory_iterator(folder)) {
+    const std::filesystem::path& file = entry.path();
+    // The recogniser reads its files itself, and would wait for ever on a FIFO.
+    if (!entry.is_regular_file() && !entry.is_directory())
+      throw Error("{} is neither a file nor a folder", file.string());
     if (file.filename() == "mdef") acoustic_folder_ = file.parent_path();
     if (file.extension() == ".dict" || file.extension() == ".dic") dictionary_ = file;
   }

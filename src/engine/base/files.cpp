@@ -55,24 +55,9 @@ std::string read_bytes(const std::filesystem::path& file, std::uintmax_t size) {
   return bytes;
 }
 
-// Closes a file descriptor when it goes.
-class Descriptor {
- public:
-  explicit Descriptor(int handle) : handle_(handle) {}
-  ~Descriptor() {
-    if (handle_ >= 0) ::close(handle_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return handle_; }
-
- private:
-  int handle_;
-};
-
 Stamp stamp_of(const struct stat& status) {
   return {.size = static_cast<std::uint64_t>(status.st_size),
-          .modified_ns = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+          .changed_ns = std::int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec,
           .inode = status.st_ino};
 }
 
@@ -102,14 +87,18 @@ std::optional<Stamp> stamp_of(const std::filesystem::path& file) {
   return stamp_of(status);
 }
 
-BoundedRead read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
+Descriptor::~Descriptor() {
+  if (handle_ >= 0) ::close(handle_);
+}
+
+BoundedFile open_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
                          Links links) {
   constexpr int kMegabyteShift = 20;
   const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::follow ? 0 : O_NOFOLLOW);
-  const Descriptor handle(::open(file.c_str(), flags));
-  if (handle.get() < 0) throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
+  auto handle = std::make_unique<Descriptor>(::open(file.c_str(), flags));
+  if (handle->get() < 0) throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
   struct stat status {};
-  if (::fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode))
+  if (::fstat(handle->get(), &status) != 0 || !S_ISREG(status.st_mode))
     throw Error("cannot read {}: it is not a file", file.string());
   const auto size = static_cast<std::uintmax_t>(status.st_size);
   if (size > largest) {
@@ -117,7 +106,13 @@ BoundedRead read_at_most(const std::filesystem::path& file, std::uintmax_t large
                    largest >> kMegabyteShift,
                    (size + (std::uintmax_t{1} << kMegabyteShift) - 1) >> kMegabyteShift);
   }
-  return {read_open(handle.get(), file, size), stamp_of(status)};
+  return {std::move(handle), stamp_of(status)};
+}
+
+BoundedRead read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
+                         Links links) {
+  const BoundedFile opened = open_at_most(file, largest, kind, links);
+  return {read_open(opened.descriptor->get(), file, opened.stamp.size), opened.stamp};
 }
 
 void write(const std::filesystem::path& file, std::string_view bytes) {

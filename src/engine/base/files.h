@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +15,11 @@ namespace rilobix::files {
 std::string read(const std::filesystem::path& file);
 
 // What tells one version of a file from another. A write renames a new file into place, so that the inode
-// changes with every write, even one within the same tick of the clock.
+// changes with every write, even one within the same tick of the clock. The time is that of the last change
+// of the file or of its status, which, unlike its modification time, no program can set back.
 struct Stamp {
   std::uint64_t size = 0;
-  std::int64_t modified_ns = 0;  // since the epoch
+  std::int64_t changed_ns = 0;  // since the epoch
   std::uint64_t inode = 0;
   bool operator==(const Stamp&) const = default;
 };
@@ -43,6 +45,27 @@ struct BoundedRead {
 // waiting, so that a FIFO or a device in its place can neither block nor run on, and so is a link unless
 // `links` is follow. One that grows while it is read is refused too.
 BoundedRead read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
+                         Links links = Links::follow);
+
+// A file descriptor, closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int handle) : handle_(handle) {}
+  ~Descriptor();
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return handle_; }
+
+ private:
+  int handle_;
+};
+
+// The file that read_at_most() would read, open for a library that reads it itself, with the same checks.
+struct BoundedFile {
+  std::unique_ptr<Descriptor> descriptor;
+  Stamp stamp;
+};
+BoundedFile open_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
                          Links links = Links::follow);
 
 // Writes a temporary file beside `file`, syncs it and renames it, so that whatever happens the file is

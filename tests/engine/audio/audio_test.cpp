@@ -1,5 +1,12 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <memory>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/microphone.h"
@@ -129,6 +136,67 @@ TEST_F(AudioTest, WavFilesAre16BitClippedAndNamedOnce) {
   EXPECT_DOUBLE_EQ(clip->length(), 2.0 / 8000);
   EXPECT_THAT(clip->sound().samples, Pointwise(FloatNear(0.001f), std::vector{0.0f, 0.5f, -0.5f, 1.0f}));
   EXPECT_THROW(write_wav(file / "under_a_file", sound), Error);
+}
+
+// A learner's recordings lie in the home, where anything may stand in a recording's place: a sound is read
+// without waiting on a FIFO and within a bound, and written in the place of what stands there, never through
+// it.
+TEST_F(AudioTest, ARecordingIsReadWithinItsBoundAndWrittenInThePlaceOfWhatStandsThere) {
+  namespace fs = std::filesystem;
+  const Sound sound = tone(440, 0.5, 8000);
+  // A WAV of exactly `size` bytes, most of them a hole of silence, whose header claims them all.
+  const auto sparse_wav = [&](const fs::path& file, std::uint32_t size) {
+    write_wav(file, sound);
+    fs::resize_file(file, size);
+    std::fstream patched(file, std::ios::in | std::ios::out | std::ios::binary);
+    for (const auto& [at, value] : {std::pair{4u, size - 8}, {40u, size - 44}}) {
+      const char bytes[] = {char(value), char(value >> 8), char(value >> 16), char(value >> 24)};
+      patched.seekp(at).write(bytes, 4);
+    }
+  };
+  constexpr std::uint32_t kBound = 64 << 20;
+  const fs::path at_the_bound = home.path() / "at_the_bound.wav";
+  sparse_wav(at_the_bound, kBound);
+  EXPECT_EQ(read_sound_format(at_the_bound).frames, (kBound - 44) / 2);
+
+  const fs::path file = home.path() / "take.wav";
+  std::vector<std::unique_ptr<files::Descriptor>> held;
+  const std::pair<const char*, std::function<void()>> oddities[] = {
+      {"a sparse file just above the bound", [&] { sparse_wav(file, kBound + 2); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"a FIFO with a whole sound in it",
+       [&] {
+         const fs::path whole = write_wav(home.path() / "whole.wav", sound);
+         ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+         const int pipe =
+             held.emplace_back(std::make_unique<files::Descriptor>(::open(file.c_str(), O_RDWR | O_NONBLOCK)))
+                 ->get();
+         const std::string bytes = files::read(whole);
+         ASSERT_EQ(::write(pipe, bytes.data(), bytes.size()), std::ssize(bytes));
+       }},
+  };
+  for (const auto& [what, make] : oddities) {
+    fs::remove_all(file);
+    make();
+    EXPECT_THROW(read_sound(file), Error) << what;
+    EXPECT_THROW(AudioClip::from_file(file), Error) << what;
+  }
+
+  const fs::path outside = home.write("outside/notes.txt", "the parent's notes");
+  const std::pair<const char*, std::function<void()>> places[] = {
+      {"a link that leads out of the home", [&] { fs::create_symlink(outside, file); }},
+      {"a FIFO that is read", [&] {
+         ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+         held.emplace_back(std::make_unique<files::Descriptor>(::open(file.c_str(), O_RDONLY | O_NONBLOCK)));
+       }}};
+  for (const auto& [what, make] : places) {
+    fs::remove_all(file);
+    make();
+    EXPECT_EQ(write_wav(file, sound), file);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << what;
+    EXPECT_EQ(read_sound(file).samples.size(), sound.samples.size()) << what;
+    EXPECT_EQ(files::read(outside), "the parent's notes") << what;
+  }
 }
 
 TEST_F(AudioTest, BadFilesAreLoggedOnceByName) {
