@@ -30,6 +30,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -433,6 +434,36 @@ TEST_F(Sessions, AQuitWhileARunWaitsSendsWhatIsLeftOnce) {
   EXPECT_EQ(
       std::ranges::count_if(sent, [](const std::string& request) { return request.starts_with("save"); }),
       kRecordsOfTwoSessions + 3);
+  EXPECT_THAT(stored()->sessions, IsEmpty());
+}
+
+// A quit whose wait ends in the middle of a session, with a server that takes 1.5 s a reply: what the server
+// accepted of that session is written down at the quit, so the next start sends only the rest, and again at
+// most the one request that was on its way.
+TEST_F(Sessions, AQuitInTheMiddleOfASessionWritesDownWhatTheServerAccepted) {
+  SaveSystem::SaveUserData(two_unsent_sessions());
+  player().LoadPlayerByName("Zoé & co");
+  server.connect();
+  recorder().OnClickLessonStatsBtn();  // the scores go first, so that the wait is the session log's
+  until_uploads_end();
+  ASSERT_THAT(server.take_accepted(), Not(IsEmpty()));
+  server.answer_after(1.5);
+  lifecycle().request_quit();
+  for (int left = 60 * 9; left > 0 && !lifecycle().has_quit(); --left) frames();
+  ASSERT_TRUE(lifecycle().has_quit());
+  // At 1.5 s a reply the wait ends as the second module is on its way, after four records of the session.
+  server.answer_after(0);
+  app_clock().advance(1.5);  // the server answers that one, which the app no longer awaits
+  ASSERT_TRUE(server.wait_for_accepted(kRecordsOfASession - 1));
+  std::vector<std::string> sent = server.take_accepted();
+  ASSERT_THAT(sent, SizeIs(kRecordsOfASession - 1));
+
+  restart();
+  server.connect();
+  dataUploader::tryUpload(StoredProfiles::FindUsers());
+  until_uploads_end();
+  std::ranges::copy(server.take_accepted(), std::back_inserter(sent));
+  EXPECT_THAT(sent, SizeIs(kRecordsOfTwoSessions + 1)) << "only the request on its way goes again";
   EXPECT_THAT(stored()->sessions, IsEmpty());
 }
 
