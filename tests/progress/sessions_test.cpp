@@ -239,7 +239,12 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
   service<NetLimits>().total = std::chrono::seconds(1);
 
   constexpr int kRecords = kRecordsOfTwoSessions;
-  const auto fail_once = [&](int nth, const Reply& reply) {
+  // What the first run sends when the nth request is refused, of the records of each session in order: the
+  // session, its first module and that module's two lessons, its second module and that one's lesson. A
+  // refused session holds back those after it, a refused module the rest of its session, a refused lesson
+  // the rest of its module. A request that fails in transport ends the run.
+  const int sent_when_refused[kRecords] = {0, 7, 10, 11, 10, 11, 6, 7, 10, 11, 10, 11};
+  const auto fail_once = [&](int nth, const Reply& reply, bool refused) {
     SaveSystem::SaveUserData(unsent);
     server.fail(nth, reply);
     std::set<std::string> held;
@@ -251,6 +256,9 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
         held.insert(request);
         ++accepted;
       }
+      if (run == 0) {
+        EXPECT_EQ(accepted, refused ? sent_when_refused[nth - 1] : nth - 1) << nth << reply.bytes;
+      }
     }
     EXPECT_TRUE(server.has_failed());
     EXPECT_EQ(accepted, kRecords) << nth << reply.bytes;
@@ -259,12 +267,16 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
   };
   // Each of them at each of the three scripts: a wrong code, a page that is not the server's, and replies
   // that fail in transport.
-  for (const Reply& reply :
-       {Reply::text(" 02 ; sid:1;userid:1;mid:1"), Reply::text(""), kPortalPage, Reply::text("", 500),
-        Reply::garbage(), Reply::dropped_connection(), kCutReply}) {
-    for (int nth = 1; nth <= kRecords; ++nth) fail_once(nth, reply);
+  for (const auto& [reply, refused] : {std::pair{Reply::text(" 02 ; sid:1;userid:1;mid:1"), true},
+                                       {Reply::text(""), true},
+                                       {kPortalPage, true},
+                                       {Reply::text("", 500), false},
+                                       {Reply::garbage(), false},
+                                       {Reply::dropped_connection(), false},
+                                       {kCutReply, false}}) {
+    for (int nth = 1; nth <= kRecords; ++nth) fail_once(nth, reply, refused);
   }
-  fail_once(4, Reply::silence());
+  fail_once(4, Reply::silence(), false);
 }
 
 // Only a reply of the server's own form accepts a record: here the lesson of a one-lesson session, whose
