@@ -310,6 +310,30 @@ TEST_P(SavesOnARefusingDisk, AProfileThatOnlyMemoryHoldsIsListedTakenAndDeletabl
   EXPECT_THAT(stored_names(), ElementsAre("Zoé")) << "the deleted copy does not come back";
 }
 
+// A deletion that the disk refuses (a read-only one) leaves the profile listed, and then with the answers
+// that the disk refused before, not with its older file.
+TEST_P(SavesOnARefusingDisk, ADeletionThatTheDiskRefusesLosesNothing) {
+  START_WITH_ZOE();
+  refuse();
+  answer();
+  EXPECT_FALSE(SavePlayer());
+  player().reset();  // as the learner leaves for the chooser
+  bool deleted = true;
+  for (const auto& user : StoredProfiles::FindUsers()) {
+    try {
+      if (user->playerName == "Zoé") StoredProfiles::Delete(*user);
+    } catch (const std::exception&) {
+      deleted = false;
+    }
+  }
+  logged.take_errors();
+  EXPECT_EQ(testing::Value(listed(), testing::Contains("Zoé")), !deleted);
+  if (deleted) return;
+  mend();
+  quit();
+  EXPECT_EQ(right_answers_on_disk(), saved + 1);
+}
+
 TEST_F(Saves, ALearnerLeftWhileTheDiskIsFullKeepsTheAnswersForWhenThereIsRoom) {
   FullFileSystem disk(kRoom);
   if (disk.path().empty()) GTEST_SKIP() << disk.why_not();

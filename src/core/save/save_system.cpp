@@ -69,10 +69,11 @@ Error bad_name(std::string_view name) {
 void delete_profile(std::string name, std::string photo) {
   if (!is_valid_name(name)) return log::error("{}", bad_name(name).what());
   ++service<Deletions>().counts[name];
-  unwritten().erase(name);
   // Only a file that is there, so that a profile that the disk refused goes also from a read-only disk.
   if (std::error_code ignored; fs::exists(fs::symlink_status(save_file(name), ignored)))
     fs::remove(save_file(name));
+  // Not before: a file that the disk keeps would be listed again without the answers that it refused.
+  unwritten().erase(name);
   if (const Ref<Player> player = Player::self();
       player && (player->playerName == name || player->stored_as == name)) {
     player->reset();
