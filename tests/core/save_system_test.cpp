@@ -310,6 +310,22 @@ TEST_P(SavesOnARefusingDisk, AProfileThatOnlyMemoryHoldsIsListedTakenAndDeletabl
   EXPECT_THAT(stored_names(), ElementsAre("Zoé")) << "the deleted copy does not come back";
 }
 
+// A learner who signs up with the name of one deleted in this run hears of a refused save too.
+TEST_P(SavesOnARefusingDisk, ANewLearnerOfADeletedNameIsToldToo) {
+  START_WITH_ZOE();
+  const std::vector<std::string>& toasts = scripted_device().toasts;
+  refuse();
+  for (int learner = 1; learner <= 2; ++learner) {
+    player().reset();
+    player().playerName = "Nina";
+    EXPECT_FALSE(SavePlayer());
+    frames();
+    EXPECT_EQ(toasts.size(), static_cast<std::size_t>(learner));
+    DeletePlayerByName("Nina");
+  }
+  logged.take_errors();
+}
+
 // A deletion that the disk refuses (a read-only one) leaves the profile listed, and then with the answers
 // that the disk refused before, not with its older file.
 TEST_P(SavesOnARefusingDisk, ADeletionThatTheDiskRefusesLosesNothing) {

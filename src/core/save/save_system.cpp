@@ -74,6 +74,8 @@ void delete_profile(std::string name, std::string photo) {
     fs::remove(save_file(name));
   // Not before: a file that the disk keeps would be listed again without the answers that it refused.
   unwritten().erase(name);
+  // A learner who takes the name is another child, to be told in turn.
+  service<Failures>().told.erase(name);
   if (const Ref<Player> player = Player::self();
       player && (player->playerName == name || player->stored_as == name)) {
     player->reset();
