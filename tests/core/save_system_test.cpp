@@ -385,6 +385,27 @@ TEST_F(Saves, ALearnerLeftWhileTheDiskIsFullKeepsTheAnswersForWhenThereIsRoom) {
 INSTANTIATE_TEST_SUITE_P(Disks, SavesOnARefusingDisk, testing::ValuesIn(kRefusingDisks),
                          [](const auto& info) { return info.param.name; });
 
+// A refused copy that cannot be written for a reason of its own (a folder now stands in its file's place)
+// holds back none of the others.
+TEST_F(Saves, ACopyThatCannotBeWrittenHoldsBackNoOther) {
+  FullFileSystem disk(kRoom);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  fs::remove(folders().data());
+  fs::create_directory_symlink(disk.path(), folders().data());
+  disk.leave_room(0);
+  for (const char* name : {"Ana", "Bix"}) {
+    UserData learner;
+    learner.playerName = name;
+    EXPECT_FALSE(SaveUserData(learner));
+  }
+  disk.leave_room(kRoom);
+  fs::create_directory(save_file("Ana"));
+  write_unwritten();
+  EXPECT_TRUE(fs::is_regular_file(save_file("Bix")));
+  EXPECT_TRUE(holds_unwritten("Ana")) << "kept for a later try";
+  logged.take_errors();
+}
+
 TEST_F(Saves, NamesThatLeaveTheFolderOrDoNotFitAreRefused) {
   store_sample_as("Zoé");
   for (const std::string& name :

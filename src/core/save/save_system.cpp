@@ -217,6 +217,7 @@ bool SaveUserData(const UserData& data) {
   return true;
 }
 
+// Each copy on its own: one that cannot be written for a reason of its own holds back no other.
 void write_unwritten() {
   for (auto refused = unwritten().begin(); refused != unwritten().end();) {
     try {
@@ -224,7 +225,8 @@ void write_unwritten() {
       log::info("{} is saved, with what the disk had refused", refused->first);
       refused = unwritten().erase(refused);
     } catch (const std::exception& failure) {
-      return log::error("{}", failure.what());
+      log::error("{}", failure.what());
+      ++refused;
     }
   }
 }
