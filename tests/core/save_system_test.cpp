@@ -310,6 +310,46 @@ TEST_P(SavesOnARefusingDisk, AProfileThatOnlyMemoryHoldsIsListedTakenAndDeletabl
   EXPECT_THAT(stored_names(), ElementsAre("Zoé")) << "the deleted copy does not come back";
 }
 
+// A learner who signs up with the name of one deleted in this run hears of a refused save too.
+TEST_P(SavesOnARefusingDisk, ANewLearnerOfADeletedNameIsToldToo) {
+  START_WITH_ZOE();
+  const std::vector<std::string>& toasts = scripted_device().toasts;
+  refuse();
+  for (int learner = 1; learner <= 2; ++learner) {
+    player().reset();
+    player().playerName = "Nina";
+    EXPECT_FALSE(SavePlayer());
+    frames();
+    EXPECT_EQ(toasts.size(), static_cast<std::size_t>(learner));
+    DeletePlayerByName("Nina");
+  }
+  logged.take_errors();
+}
+
+// A deletion that the disk refuses (a read-only one) leaves the profile listed, and then with the answers
+// that the disk refused before, not with its older file.
+TEST_P(SavesOnARefusingDisk, ADeletionThatTheDiskRefusesLosesNothing) {
+  START_WITH_ZOE();
+  refuse();
+  answer();
+  EXPECT_FALSE(SavePlayer());
+  player().reset();  // as the learner leaves for the chooser
+  bool deleted = true;
+  for (const auto& user : StoredProfiles::FindUsers()) {
+    try {
+      if (user->playerName == "Zoé") StoredProfiles::Delete(*user);
+    } catch (const std::exception&) {
+      deleted = false;
+    }
+  }
+  logged.take_errors();
+  EXPECT_EQ(testing::Value(listed(), testing::Contains("Zoé")), !deleted);
+  if (deleted) return;
+  mend();
+  quit();
+  EXPECT_EQ(right_answers_on_disk(), saved + 1);
+}
+
 TEST_F(Saves, ALearnerLeftWhileTheDiskIsFullKeepsTheAnswersForWhenThereIsRoom) {
   FullFileSystem disk(kRoom);
   if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
@@ -344,6 +384,27 @@ TEST_F(Saves, ALearnerLeftWhileTheDiskIsFullKeepsTheAnswersForWhenThereIsRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Disks, SavesOnARefusingDisk, testing::ValuesIn(kRefusingDisks),
                          [](const auto& info) { return info.param.name; });
+
+// A refused copy that cannot be written for a reason of its own (a folder now stands in its file's place)
+// holds back none of the others.
+TEST_F(Saves, ACopyThatCannotBeWrittenHoldsBackNoOther) {
+  FullFileSystem disk(kRoom);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  fs::remove(folders().data());
+  fs::create_directory_symlink(disk.path(), folders().data());
+  disk.leave_room(0);
+  for (const char* name : {"Ana", "Bix"}) {
+    UserData learner;
+    learner.playerName = name;
+    EXPECT_FALSE(SaveUserData(learner));
+  }
+  disk.leave_room(kRoom);
+  fs::create_directory(save_file("Ana"));
+  write_unwritten();
+  EXPECT_TRUE(fs::is_regular_file(save_file("Bix")));
+  EXPECT_TRUE(holds_unwritten("Ana")) << "kept for a later try";
+  logged.take_errors();
+}
 
 TEST_F(Saves, NamesThatLeaveTheFolderOrDoNotFitAreRefused) {
   store_sample_as("Zoé");

@@ -30,6 +30,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -238,7 +239,12 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
   service<NetLimits>().total = std::chrono::seconds(1);
 
   constexpr int kRecords = kRecordsOfTwoSessions;
-  const auto fail_once = [&](int nth, const Reply& reply) {
+  // What the first run sends when the nth request is refused, of the records of each session in order: the
+  // session, its first module and that module's two lessons, its second module and that one's lesson. A
+  // refused session holds back those after it, a refused module the rest of its session, a refused lesson
+  // the rest of its module. A request that fails in transport ends the run.
+  const int sent_when_refused[kRecords] = {0, 7, 10, 11, 10, 11, 6, 7, 10, 11, 10, 11};
+  const auto fail_once = [&](int nth, const Reply& reply, bool refused) {
     SaveSystem::SaveUserData(unsent);
     server.fail(nth, reply);
     std::set<std::string> held;
@@ -250,6 +256,9 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
         held.insert(request);
         ++accepted;
       }
+      if (run == 0) {
+        EXPECT_EQ(accepted, refused ? sent_when_refused[nth - 1] : nth - 1) << nth << reply.bytes;
+      }
     }
     EXPECT_TRUE(server.has_failed());
     EXPECT_EQ(accepted, kRecords) << nth << reply.bytes;
@@ -258,12 +267,16 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
   };
   // Each of them at each of the three scripts: a wrong code, a page that is not the server's, and replies
   // that fail in transport.
-  for (const Reply& reply :
-       {Reply::text(" 02 ; sid:1;userid:1;mid:1"), Reply::text(""), kPortalPage, Reply::text("", 500),
-        Reply::garbage(), Reply::dropped_connection(), kCutReply}) {
-    for (int nth = 1; nth <= kRecords; ++nth) fail_once(nth, reply);
+  for (const auto& [reply, refused] : {std::pair{Reply::text(" 02 ; sid:1;userid:1;mid:1"), true},
+                                       {Reply::text(""), true},
+                                       {kPortalPage, true},
+                                       {Reply::text("", 500), false},
+                                       {Reply::garbage(), false},
+                                       {Reply::dropped_connection(), false},
+                                       {kCutReply, false}}) {
+    for (int nth = 1; nth <= kRecords; ++nth) fail_once(nth, reply, refused);
   }
-  fail_once(4, Reply::silence());
+  fail_once(4, Reply::silence(), false);
 }
 
 // Only a reply of the server's own form accepts a record: here the lesson of a one-lesson session, whose
@@ -433,6 +446,36 @@ TEST_F(Sessions, AQuitWhileARunWaitsSendsWhatIsLeftOnce) {
   EXPECT_EQ(
       std::ranges::count_if(sent, [](const std::string& request) { return request.starts_with("save"); }),
       kRecordsOfTwoSessions + 3);
+  EXPECT_THAT(stored()->sessions, IsEmpty());
+}
+
+// A quit whose wait ends in the middle of a session, with a server that takes 1.5 s a reply: what the server
+// accepted of that session is written down at the quit, so the next start sends only the rest, and again at
+// most the one request that was on its way.
+TEST_F(Sessions, AQuitInTheMiddleOfASessionWritesDownWhatTheServerAccepted) {
+  SaveSystem::SaveUserData(two_unsent_sessions());
+  player().LoadPlayerByName("Zoé & co");
+  server.connect();
+  recorder().OnClickLessonStatsBtn();  // the scores go first, so that the wait is the session log's
+  until_uploads_end();
+  ASSERT_THAT(server.take_accepted(), Not(IsEmpty()));
+  server.answer_after(1.5);
+  lifecycle().request_quit();
+  for (int left = 60 * 9; left > 0 && !lifecycle().has_quit(); --left) frames();
+  ASSERT_TRUE(lifecycle().has_quit());
+  // At 1.5 s a reply the wait ends as the second module is on its way, after four records of the session.
+  server.answer_after(0);
+  app_clock().advance(1.5);  // the server answers that one, which the app no longer awaits
+  ASSERT_TRUE(server.wait_for_accepted(kRecordsOfASession - 1));
+  std::vector<std::string> sent = server.take_accepted();
+  ASSERT_THAT(sent, SizeIs(kRecordsOfASession - 1));
+
+  restart();
+  server.connect();
+  dataUploader::tryUpload(StoredProfiles::FindUsers());
+  until_uploads_end();
+  std::ranges::copy(server.take_accepted(), std::back_inserter(sent));
+  EXPECT_THAT(sent, SizeIs(kRecordsOfTwoSessions + 1)) << "only the request on its way goes again";
   EXPECT_THAT(stored()->sessions, IsEmpty());
 }
 

@@ -69,10 +69,13 @@ Error bad_name(std::string_view name) {
 void delete_profile(std::string name, std::string photo) {
   if (!is_valid_name(name)) return log::error("{}", bad_name(name).what());
   ++service<Deletions>().counts[name];
-  unwritten().erase(name);
   // Only a file that is there, so that a profile that the disk refused goes also from a read-only disk.
   if (std::error_code ignored; fs::exists(fs::symlink_status(save_file(name), ignored)))
     fs::remove(save_file(name));
+  // Not before: a file that the disk keeps would be listed again without the answers that it refused.
+  unwritten().erase(name);
+  // A learner who takes the name is another child, to be told in turn.
+  service<Failures>().told.erase(name);
   if (const Ref<Player> player = Player::self();
       player && (player->playerName == name || player->stored_as == name)) {
     player->reset();
@@ -214,6 +217,7 @@ bool SaveUserData(const UserData& data) {
   return true;
 }
 
+// Each copy on its own: one that cannot be written for a reason of its own holds back no other.
 void write_unwritten() {
   for (auto refused = unwritten().begin(); refused != unwritten().end();) {
     try {
@@ -221,7 +225,8 @@ void write_unwritten() {
       log::info("{} is saved, with what the disk had refused", refused->first);
       refused = unwritten().erase(refused);
     } catch (const std::exception& failure) {
-      return log::error("{}", failure.what());
+      log::error("{}", failure.what());
+      ++refused;
     }
   }
 }

@@ -179,6 +179,8 @@ bool dataUploader::mayQuit() {
 
 void dataUploader::on_create() { service<QuitWait>() = {}; }
 
+void dataUploader::on_app_quit() { write_down_sessions_on_their_way(); }
+
 // Both waits count wall time: game time stands still in the pause menu, and real time in the background,
 // where a quit may be asked for too.
 void dataUploader::uploadGlobalSessionDataBeforeExit(float maxWaitDuration, float waitingChunck) {

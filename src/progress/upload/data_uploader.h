@@ -38,6 +38,7 @@ class dataUploader : public Component {
 
  private:
   void on_create() override;
+  void on_app_quit() override;
   Task forceQuitAfter(float seconds);
   Task waitUntilUploadIsfinishedAndthenUpload(float waitingChunck);
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/log.h"
+#include "engine/base/service.h"
 #include "progress/scores/score_tree.h"
 #include "progress/upload/server.h"
 
@@ -111,6 +112,38 @@ std::optional<sessionElement> scores_of(const Profile& profile, const gamePlaySe
   return std::nullopt;
 }
 
+// A session that a run sends, with the marks of what the server has accepted of it so far. A quit writes them
+// down when the run cannot, so that only the request on its way goes again.
+struct OnItsWay {
+  server::Run run;
+  std::shared_ptr<UploadedProfile> profile;
+  // Where the session is in the profile's list.
+  std::size_t position = 0;
+  gamePlaySession session;
+  bool marked = false;
+};
+
+struct SessionsOnTheirWay {
+  std::vector<std::shared_ptr<OnItsWay>> sessions;
+};
+
+// Lists a session for as long as its requests go on.
+class Listed {
+ public:
+  explicit Listed(std::shared_ptr<OnItsWay> way) : way_(way.get()) {
+    service<SessionsOnTheirWay>().sessions.push_back(std::move(way));
+  }
+  ~Listed() {
+    if (SessionsOnTheirWay* listed = existing_service<SessionsOnTheirWay>())
+      std::erase_if(listed->sessions, [this](const auto& each) { return each.get() == way_; });
+  }
+  Listed(const Listed&) = delete;
+  Listed& operator=(const Listed&) = delete;
+
+ private:
+  const OnItsWay* way_;
+};
+
 // What a session's requests came to.
 enum class Sent {
   kNothing,
@@ -122,16 +155,22 @@ enum class Sent {
 
 // Sends what is left of one session, marking the copy. A refused module holds back the rest of the session, a
 // refused lesson the rest of its module.
-TaskOf<Sent> send_session(server::Run run, std::string userName, std::shared_ptr<gamePlaySession> session,
-                          std::optional<sessionElement> scores) {
+TaskOf<Sent> send_session(std::shared_ptr<OnItsWay> way, std::optional<sessionElement> scores) {
+  const server::Run run = way->run;
+  const std::string userName = way->profile->name();
+  gamePlaySession* const session = &way->session;
   Sent sent = Sent::kNothing;
+  const auto accepted = [&] {
+    way->marked = true;
+    sent = Sent::kSome;
+  };
   try {
     if (!session->isSent) {
       const sessionElement* with_scores = scores ? &*scores : nullptr;
       const Reply reply =
           co_await run.request(session_script(with_scores), session_fields(userName, *session, with_scores));
       if (!succeeded(uploadSessionData(reply, *session))) co_return Sent::kStop;
-      sent = Sent::kSome;
+      accepted();
     }
     if (session->userID.empty()) co_return sent;
     for (moduleHistory& played : session->modulesPlayed) {
@@ -143,7 +182,7 @@ TaskOf<Sent> send_session(server::Run run, std::string userName, std::shared_ptr
         const Reply reply =
             co_await run.request(kScripts + "saveModule.php", module_fields(*session, played));
         if (!succeeded(uploadModuleData(reply, played))) co_return sent;
-        sent = Sent::kSome;
+        accepted();
       }
       for (lessonHistory& lesson : played.lessons_histories) {
         if (lesson.isSent) continue;
@@ -155,7 +194,7 @@ TaskOf<Sent> send_session(server::Run run, std::string userName, std::shared_ptr
         const Reply reply =
             co_await run.request(kScripts + "saveLesson.php", lesson_fields(*session, played, lesson));
         if (!succeeded(uploadLessonData(reply, lesson))) break;
-        sent = Sent::kSome;
+        accepted();
       }
     }
   } catch (const std::exception& failure) {
@@ -177,6 +216,32 @@ void remove_finished(std::vector<gamePlaySession>& sessions) {
   std::erase_if(sessions, [](const gamePlaySession& session) { return session.modulesPlayed.empty(); });
 }
 
+// What marking a session came to in its profile.
+enum class Kept {
+  kGone,  // the profile was deleted
+  kNothingNew,
+  kWritten,
+  kRefused,
+};
+
+// Puts the marked copy in the place of the registered session, removes what has nothing left to send and
+// writes the profile when that changed it. The position moves past the session unless it was removed.
+Kept write_down(OnItsWay& way) {
+  Profile* after = way.profile->find();
+  if (!after) return Kept::kGone;
+  std::vector<gamePlaySession>& sessions = after->sessions;
+  auto registered = sessions.begin() + static_cast<std::ptrdiff_t>(std::min(way.position, sessions.size()));
+  if (registered == sessions.end() || !same_session(*registered, way.session))
+    registered =
+        std::ranges::find_if(sessions, [&](const auto& each) { return same_session(each, way.session); });
+  if (registered != sessions.end()) *registered = way.session;
+  const std::size_t count = sessions.size();
+  remove_finished(sessions);
+  if (sessions.size() == count) ++way.position;
+  if (!way.marked && sessions.size() == count) return Kept::kNothingNew;
+  return way.profile->keep() ? Kept::kWritten : Kept::kRefused;
+}
+
 }  // namespace
 
 // Nothing else removes a session while the run holds the profile, and a new one goes at the end, so the run
@@ -186,25 +251,29 @@ TaskOf<void> send_session_log(server::Run run, std::shared_ptr<UploadedProfile> 
   while (!run.over()) {
     const Profile* before = profile->find();
     if (!before || position >= before->sessions.size()) co_return;
-    const auto session = std::make_shared<gamePlaySession>(before->sessions[position]);
-    const Sent sent = co_await send_session(run, profile->name(), session, scores_of(*before, *session));
-
-    Profile* after = profile->find();
-    if (!after) co_return;
-    std::vector<gamePlaySession>& sessions = after->sessions;
-    auto registered = sessions.begin() + static_cast<std::ptrdiff_t>(std::min(position, sessions.size()));
-    if (registered == sessions.end() || !same_session(*registered, *session))
-      registered =
-          std::ranges::find_if(sessions, [&](const auto& each) { return same_session(each, *session); });
-    if (registered != sessions.end()) *registered = *session;
-    const std::size_t count = sessions.size();
-    remove_finished(sessions);
-    if (sessions.size() == count) ++position;
-    if ((sent != Sent::kNothing || sessions.size() != count) && !profile->keep()) {
+    const auto way = std::make_shared<OnItsWay>(OnItsWay{
+        .run = run, .profile = profile, .position = position, .session = before->sessions[position]});
+    const Listed listed(way);
+    const Sent sent = co_await send_session(way, scores_of(*before, way->session));
+    if (!way->profile) co_return;  // written down at the quit
+    const Kept kept = write_down(*way);
+    position = way->position;
+    if (kept == Kept::kGone) co_return;
+    if (kept == Kept::kRefused) {
       log::warning("what the server accepted could not be written down: the rest waits for the next run");
       co_return;
     }
     if (sent == Sent::kStop) co_return;
+  }
+}
+
+void write_down_sessions_on_their_way() {
+  for (const std::shared_ptr<OnItsWay>& way : service<SessionsOnTheirWay>().sessions) {
+    if (!way->profile) continue;
+    way->run.end();
+    if (way->marked && write_down(*way) == Kept::kRefused)
+      log::warning("what the server accepted of a session on its way could not be written down");
+    way->profile.reset();
   }
 }
 

@@ -14,4 +14,8 @@ namespace rilobix {
 // records with nothing left to send are removed then too. The run ends when the marks cannot be written.
 TaskOf<void> send_session_log(server::Run run, std::shared_ptr<UploadedProfile> profile);
 
+// At a quit, which does not wait for the replies on their way: writes down what the server accepted of each
+// session under way and ends its run, so that the next start sends again only the request on its way.
+void write_down_sessions_on_their_way();
+
 }  // namespace rilobix

@@ -46,6 +46,27 @@ TEST_F(DeviceTest, TheDesktopShowsToastsInTurnAcrossSceneLoads) {
   EXPECT_FALSE(shows_text("Second"));
 }
 
+// Long enough for a child who is learning to read: half a second a word, and never under 2.5 s.
+TEST_F(DeviceTest, AToastStaysHalfASecondAWordAndNeverUnderTwoAndAHalfSeconds) {
+  const struct {
+    const char* message;
+    double seconds;
+  } cases[] = {
+      {"Premier", 2.5},
+      {"Tes réponses ne peuvent pas être enregistrées pour le moment. Continue, l'app réessaiera.", 6.5}};
+  start("Gallery");
+  for (const auto& [message, stays] : cases) {
+    SCOPED_TRACE(message);
+    android::show_toast(message);
+    frames();
+    ASSERT_TRUE(shows_text(message));
+    seconds(stays - 0.2);
+    EXPECT_TRUE(shows_text(message));
+    seconds(0.4);
+    EXPECT_FALSE(shows_text(message));
+  }
+}
+
 TEST_F(DeviceTest, AnUnknownMemberOrAWrongArgumentThrows) {
   EXPECT_THROW(android::current_activity().call("fly"), Error);
   EXPECT_THROW(android::current_activity().call("hasPermission", {3}), Error);
