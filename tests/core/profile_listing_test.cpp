@@ -63,6 +63,18 @@ class ProfileListing : public SceneTest {
     files::write(listing_file(), StoredProfiles::encode_listing(entries));
   }
 
+  // In a later tick of the file system's clock than every change before, since the listing trusts a file only
+  // when it changed before the listing was written, and that clock is coarser than the machine's.
+  void keep_listing() const {
+    const fs::path probe = home.path() / "tick";
+    files::write(probe, "");
+    const files::Stamp before = *files::stamp_of(probe);
+    do {
+      files::write(probe, "");
+    } while (files::stamp_of(probe)->changed_ns == before.changed_ns);
+    StoredProfiles::keep_listing();
+  }
+
   static constexpr const char* kAll = "Léo es-ES, Mia ar-TU, Zoé en-GB";
 };
 
@@ -118,7 +130,7 @@ TEST_F(ProfileListing, AProfileIsReadAgainWheneverItsFileMayHaveChanged) {
       fs::last_write_time(save_file(name), an_hour_ago());
     }
     StoredProfiles::FindUsers();
-    StoredProfiles::keep_listing();
+    keep_listing();
     change.make();
     EXPECT_EQ(listed(), change.listed) << change.what;
     logged.take_errors();
@@ -129,7 +141,7 @@ TEST_F(ProfileListing, AProfileIsReadAgainWheneverItsFileMayHaveChanged) {
 // profiles are listed as they are, nothing blocks, and the next listing that is kept is whole again.
 TEST_F(ProfileListing, AnOddOrHostileListingIsLeftOut) {
   StoredProfiles::FindUsers();
-  StoredProfiles::keep_listing();
+  keep_listing();
   const std::string whole = files::read(listing_file());
   const std::string header = whole.substr(0, whole.find('\n') + 1);
   const auto replace = [](std::string_view bytes) {
@@ -163,7 +175,7 @@ TEST_F(ProfileListing, AnOddOrHostileListingIsLeftOut) {
     fs::remove_all(listing_file());
     make();
     EXPECT_EQ(listed(), kAll) << what;
-    StoredProfiles::keep_listing();
+    keep_listing();
     if (fs::is_regular_file(fs::symlink_status(listing_file()))) {
       EXPECT_EQ(files::read(listing_file()), whole) << what;
     }
@@ -176,7 +188,7 @@ TEST_F(ProfileListing, AProfileSavedAfterItWasListedIsKeptAsItIsNow) {
   store("Zoé", "fr-FR");
   fs::last_write_time(save_file("Zoé"), an_hour_ago());
   StoredProfiles::relist(*LoadDataByName("Zoé"));
-  StoredProfiles::keep_listing();
+  keep_listing();
   claim("Zoé", "fr-CA");
   EXPECT_EQ(listed(), "Léo es-ES, Mia ar-TU, Zoé fr-CA") << "from the listing, with the file's new stamp";
 }
@@ -184,7 +196,7 @@ TEST_F(ProfileListing, AProfileSavedAfterItWasListedIsKeptAsItIsNow) {
 // A listing can claim what it likes of a file whose stamp it copied; what changes a profile reads the file.
 TEST_F(ProfileListing, ADeletionTakesThePhotoThatTheFileNamesAndNotTheListing) {
   StoredProfiles::FindUsers();
-  StoredProfiles::keep_listing();
+  keep_listing();
   const fs::path picture = home.write("profiles/cat.png", "x");
   auto entries = StoredProfiles::decode_listing(files::read(listing_file()));
   for (auto& entry : entries) entry.profile.photo_de_Profil = picture.string();
