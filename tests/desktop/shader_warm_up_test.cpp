@@ -250,5 +250,15 @@ TEST(ALaunchedApp, FailsAWaitForALineThatNeverComes) {
   EXPECT_TRUE(opening.quit());
 }
 
+// Here the app cannot take the quit: it is held still, as a quit that waits on a thread that never ends
+// holds it.
+TEST(ALaunchedApp, FailsAQuitThatNeverEnds) {
+  const TempFolder home;
+  Launch opening({"--home", home.path().string()}, {kNoLeakCheck});
+  opening.wait_for_first_frame();
+  kill(opening.process(), SIGSTOP);
+  EXPECT_THAT([&] { opening.quit(1); }, testing::ThrowsMessage<Error>(testing::HasSubstr("has not ended")));
+}
+
 }  // namespace
 }  // namespace rilobix
