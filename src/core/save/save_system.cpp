@@ -214,6 +214,13 @@ bool SaveUserData(const UserData& data) {
   return true;
 }
 
+bool save_or_forget(const UserData& data) {
+  const bool held = unwritten().contains(data.playerName);
+  if (SaveUserData(data)) return true;
+  if (!held) unwritten().erase(data.playerName);
+  return false;
+}
+
 void write_unwritten() {
   for (auto refused = unwritten().begin(); refused != unwritten().end();) {
     try {
