@@ -78,9 +78,11 @@ struct Seconds {
 
 // The frame that loads the lesson, the frames that follow until its record is read, as a lesson plays before
 // its first line, and the first search of its dictionary, which is that of the first subtitle line. The
-// learner speaks `language`, or the new home's when it is null.
+// learner speaks `language`, or the new home's when it is null. `at_once` leaves out those frames, so that
+// the search comes in the frame after the load, as in a lesson whose first line comes before its record is
+// read: it then waits for the reading.
 Seconds seconds_of_a_load(const char* lesson, const char* language, const TempFolder& home,
-                          const TempFolder& content) {
+                          const TempFolder& content, bool at_once = false) {
   App app({.home = home.path(),
            .content = content.path(),
            .scene = "M1_MenuScene",
@@ -98,7 +100,7 @@ Seconds seconds_of_a_load(const char* lesson, const char* language, const TempFo
   if (!load->is_done()) throw std::runtime_error("the lesson did not load");
   const auto read = Pictionary::reading_thread().submit([] {});
   double longest_frame = 0;
-  while (!is_ready(read)) {
+  while (!at_once && !is_ready(read)) {
     const auto frame_start = std::chrono::steady_clock::now();
     app.frame(0.016);
     longest_frame = std::max(
@@ -116,7 +118,7 @@ Seconds seconds_of_a_load(const char* lesson, const char* language, const TempFo
 // words, one after the other in each repetition; the time is the second's, and the growth is from the first
 // to the second. Both take their records from a content folder of their own, so that only the records differ,
 // and they take turns at coming first. After the larger load come the frames while its record is read, the
-// longest of which is given, and the first search, which finds it read.
+// longest of which is given, and the first search, which finds it read; a third load searches at once.
 void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson, const char* language) {
   const LogCapture quiet;
   const TempFolder home, course, large;
@@ -128,6 +130,7 @@ void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson,
   double search_seconds = 0;
   double reading_seconds = 0;
   double longest_frame = 0;
+  double at_once_seconds = 0;
   for (bool large_first = false; auto _ : state) {
     if (!large_first) course_seconds += seconds_of_a_load(lesson, language, home, course).load;
     const Seconds seconds = seconds_of_a_load(lesson, language, home, large);
@@ -136,6 +139,7 @@ void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson,
     search_seconds += seconds.first_search;
     reading_seconds += seconds.reading;
     longest_frame = std::max(longest_frame, seconds.longest_frame);
+    at_once_seconds += seconds_of_a_load(lesson, language, home, large, true).first_search;
     state.SetIterationTime(seconds.load);
     large_first = !large_first;
   }
@@ -145,6 +149,7 @@ void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson,
   state.counters["first_search_ms"] = {search_seconds * 1000, benchmark::Counter::kAvgIterations};
   state.counters["reading_ms"] = {reading_seconds * 1000, benchmark::Counter::kAvgIterations};
   state.counters["longest_frame_ms"] = longest_frame * 1000;
+  state.counters["first_search_at_once_ms"] = {at_once_seconds * 1000, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK_CAPTURE(LoadALessonOfLargeDictionaries, M1_L1, "M1_L1", nullptr)
     ->Unit(benchmark::kMillisecond)

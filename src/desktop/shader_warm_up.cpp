@@ -7,8 +7,6 @@
 #include <link.h>
 #include <pthread.h>
 #include <sched.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -85,12 +83,25 @@ std::string compiled_build() {
                      gl_text(GL_VERSION));
 }
 
+// The kernel is asked, on a thread that ends at once.
+bool idle_can_be_left() {
+  bool left = false;
+  std::thread([&left] {
+    const sched_param none{};
+    left = pthread_setschedparam(pthread_self(), SCHED_IDLE, &none) == 0 &&
+           pthread_setschedparam(pthread_self(), SCHED_OTHER, &none) == 0;
+  }).join();
+  return left;
+}
+
 // So that on a device of two cores the frames of the opening scene come first: a thread of SCHED_IDLE runs
-// only on a core that nothing else wants.
+// only on a core that nothing else wants. One that could not leave it would hold a quit on a busy machine
+// for minutes, as would a higher nice value, which cannot be undone either without that right; SCHED_BATCH
+// can be, and lets the frames' thread take the core from it as it wakes.
 void run_at_the_lowest_priority() {
   pthread_setname_np(pthread_self(), kWarmUpThread);
   const sched_param none{};
-  if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &none) != 0) setpriority(PRIO_PROCESS, gettid(), 19);
+  pthread_setschedparam(pthread_self(), idle_can_be_left() ? SCHED_IDLE : SCHED_BATCH, &none);
 }
 
 // At a quit, so that a machine busy with other work, which leaves a thread of SCHED_IDLE next to no time,

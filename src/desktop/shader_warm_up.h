@@ -24,6 +24,11 @@ inline constexpr const char* kWarmUpThread = "shader warm-up";
 // end of `notes` ends the search unread.
 std::string build_id_in(std::span<const std::byte> notes);
 
+// Whether a thread of this process may leave SCHED_IDLE for the usual priority, as a quit needs the warm-up
+// to. That takes the right to raise a thread's priority, which an account seldom has (RLIMIT_NICE is 0 by
+// default); the warm-up runs at SCHED_BATCH without it.
+bool idle_can_be_left();
+
 // What the programs compile to: this build of the app, the builds of the libraries loaded (the driver's among
 // them) and the driver of the current context. Empty when the app's build cannot be told apart from others.
 std::string compiled_build();

@@ -4,14 +4,18 @@
 #include <elf.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/prctl.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -198,19 +202,50 @@ class OneCore {
   std::jthread spinners_[2];
 };
 
+// Until the driver's cache holds that many entries, so that the warm-up is among its draws, one after
+// another.
+void wait_for_entries(const fs::path& cache, std::size_t entries) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kLongestWarmUp);
+  while (entries_in(cache) < entries) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the warm-up made no draw";
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+constexpr std::size_t kDrawsUnderWay = 8;
+
+// The app as a learner's account runs it, without the right to raise a thread's priority, which the tests
+// may have (RLIMIT_NICE is 0 by default): it is started from a thread that has given the right up, so that
+// the process it starts never has it, as root or not.
+std::unique_ptr<Launch> launch_without_the_right_to_raise_priority(
+    const std::vector<std::string>& arguments) {
+  std::unique_ptr<Launch> launched;
+  std::thread([&] {
+    prctl(PR_CAPBSET_DROP, CAP_SYS_NICE, 0, 0, 0);  // Fails only where the right is not held.
+    launched = std::make_unique<Launch>(arguments, std::vector<std::string>{kNoLeakCheck});
+  }).join();
+  return launched;
+}
+
 // Such a core leaves a thread of the lowest priority next to no time, so that the draw under way at the quit
-// would take minutes if the warm-up stayed there. The core is filled once the warm-up has begun to draw.
+// would take minutes if the warm-up stayed there; and without the right to raise its priority, a thread of
+// SCHED_IDLE cannot leave it. The core is filled once the warm-up has begun to draw.
 TEST(ShaderWarmUp, AQuitOnABusyCoreIsNotHeldByTheDrawUnderWay) {
-  const TempFolder home;
-  OneCore core;
-  Launch opening({"--home", home.path().string()}, {kNoLeakCheck});
-  opening.wait_for(kWarmUpStarted);
-  core.keep_busy();
-  kill(opening.process(), SIGTERM);
-  const Launch::Ending ending = opening.wait_for_end(60);
-  EXPECT_EQ(ending.status, 0);
-  if (text::contains(ending.log, kWarmUpDone)) GTEST_SKIP() << "the driver was done before the quit came";
-  EXPECT_THAT(ending.log, testing::HasSubstr(kWarmUpStopped));
+  for (const bool may_raise_priority : {true, false}) {
+    const TempFolder home;
+    OneCore core;
+    const std::vector<std::string> arguments{"--home", home.path().string()};
+    const std::unique_ptr<Launch> opening =
+        may_raise_priority ? std::make_unique<Launch>(arguments, std::vector<std::string>{kNoLeakCheck})
+                           : launch_without_the_right_to_raise_priority(arguments);
+    opening->wait_for(kWarmUpStarted);
+    wait_for_entries(home.path() / "cache", kDrawsUnderWay);
+    core.keep_busy();
+    kill(opening->process(), SIGTERM);
+    const Launch::Ending ending = opening->wait_for_end(60);
+    EXPECT_EQ(ending.status, 0) << may_raise_priority;
+    if (text::contains(ending.log, kWarmUpDone)) continue;  // the driver was done before the quit came
+    EXPECT_THAT(ending.log, testing::HasSubstr(kWarmUpStopped)) << may_raise_priority;
+  }
 }
 
 // The policy of the process's thread of that name, from the kernel's own account of it.
@@ -230,14 +265,21 @@ std::optional<int> policy_of(pid_t process, std::string_view thread) {
   return std::nullopt;
 }
 
+// At the lowest priority that a quit can undo.
 TEST(ShaderWarmUp, RunsAtTheLowestPriority) {
-  const TempFolder home;
-  Launch opening({"--home", home.path().string()}, {kNoLeakCheck});
-  opening.wait_for(kWarmUpStarted);
-  const std::optional<int> policy = policy_of(opening.process(), kWarmUpThread);
-  if (!policy) GTEST_SKIP() << "the warm-up was over before it could be seen";
-  EXPECT_EQ(*policy, SCHED_IDLE);
-  EXPECT_TRUE(opening.quit());
+  for (const bool may_raise_priority : {true, false}) {
+    const TempFolder home;
+    const std::vector<std::string> arguments{"--home", home.path().string()};
+    const std::unique_ptr<Launch> opening =
+        may_raise_priority ? std::make_unique<Launch>(arguments, std::vector<std::string>{kNoLeakCheck})
+                           : launch_without_the_right_to_raise_priority(arguments);
+    opening->wait_for(kWarmUpStarted);
+    const std::optional<int> policy = policy_of(opening->process(), kWarmUpThread);
+    if (!policy) continue;  // the warm-up was over before it could be seen
+    const bool idle = may_raise_priority && idle_can_be_left();
+    EXPECT_EQ(*policy, idle ? SCHED_IDLE : SCHED_BATCH) << may_raise_priority;
+    EXPECT_TRUE(opening->quit());
+  }
 }
 
 TEST(ALaunchedApp, FailsAWaitForALineThatNeverComes) {
@@ -248,6 +290,16 @@ TEST(ALaunchedApp, FailsAWaitForALineThatNeverComes) {
   EXPECT_THAT([&] { opening.wait_for("a line that the app never logs", 1); },
               testing::ThrowsMessage<Error>(testing::HasSubstr("has not logged")));
   EXPECT_TRUE(opening.quit());
+}
+
+// Here the app cannot take the quit: it is held still, as a quit that waits on a thread that never ends
+// holds it.
+TEST(ALaunchedApp, FailsAQuitThatNeverEnds) {
+  const TempFolder home;
+  Launch opening({"--home", home.path().string()}, {kNoLeakCheck});
+  opening.wait_for_first_frame();
+  kill(opening.process(), SIGSTOP);
+  EXPECT_THAT([&] { opening.quit(1); }, testing::ThrowsMessage<Error>(testing::HasSubstr("has not ended")));
 }
 
 }  // namespace

@@ -245,6 +245,29 @@ TEST_F(Opening, ARefusedSaveIsToldToTheLearnerWhoseAnswersItHolds) {
   EXPECT_THAT(logged.take_errors(), HasSubstr("No space left on device"));
 }
 
+// A tile's colour is chosen again at the next start, so a colour that the disk refuses is no answer to keep:
+// kept, it would hold in memory a whole copy of each profile of a classroom that has no colour yet. What the
+// disk refused of a learner's own stays held.
+TEST_F(Opening, KeepsNoCopyOfAProfileWhoseTileColourTheDiskRefuses) {
+  FullFileSystem disk(256 * 1024);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  std::filesystem::remove(folders().data());
+  std::filesystem::create_directory_symlink(disk.path(), folders().data());
+  store_learner("Léo");
+  UserData zoe = store_learner("Zoé");
+  disk.leave_room(0);
+  zoe.currentLecon = "M50_L1";
+  EXPECT_FALSE(SaveSystem::SaveUserData(zoe));
+  start();
+  seconds(1);
+  EXPECT_TRUE(shows_text("Léo"));
+  EXPECT_TRUE(shows_text("Zoé"));
+  EXPECT_FALSE(SaveSystem::holds_unwritten("Léo"));
+  EXPECT_TRUE(SaveSystem::holds_unwritten("Zoé"));
+  EXPECT_EQ(SaveSystem::LoadDataByName("Zoé")->currentLecon, "M50_L1");
+  EXPECT_THAT(logged.take_errors(), HasSubstr("No space left on device"));
+}
+
 TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {
   for (const char* name : {"Amine", "Jean-Baptiste Emmanuel", "Léo", "Mia", "<b>Noé"}) store_learner(name);
   UserData last = store_learner("Zoé");

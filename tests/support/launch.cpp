@@ -119,17 +119,14 @@ Launch::Ending Launch::wait_for_end(int longest_seconds) {
   return ending;
 }
 
-bool Launch::quit() {
+bool Launch::quit(int longest_seconds) {
   // A pid of 0 would signal this process's whole group, the test runner among it.
   if (process_ == 0) return false;
   kill(process_, SIGTERM);
-  // The log is read no more, so it must not fill up and hold the app.
-  char block[4096];
-  for (ssize_t size; (size = read(log_, block, sizeof block)) > 0;)
-    log_text_.append(block, static_cast<std::size_t>(size));
-  int status = 0;
-  waitpid(std::exchange(process_, 0), &status, 0);
-  return status == 0;
+  // The log is read to its end, so that it cannot fill up and hold the app.
+  const Ending ending = wait_for_end(longest_seconds);
+  log_text_ += ending.log;
+  return ending.status == 0;
 }
 
 }  // namespace rilobix

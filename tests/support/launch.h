@@ -33,8 +33,9 @@ class Launch {
   };
   // Waits for the app to end by itself, and throws when it has not ended within that time.
   Ending wait_for_end(int longest_seconds = 30);
-  // Asks the app to quit as SIGTERM does, and waits for its end. False when it failed, or had ended already.
-  bool quit();
+  // Asks the app to quit as SIGTERM does, and waits for its end. False when it failed, or had ended already;
+  // throws when it has not ended within that time.
+  bool quit(int longest_seconds = 60);
 
  private:
   pid_t process_ = 0;  // 0 once it has ended

@@ -217,6 +217,13 @@ bool SaveUserData(const UserData& data) {
   return true;
 }
 
+bool save_or_forget(const UserData& data) {
+  const bool held = unwritten().contains(data.playerName);
+  if (SaveUserData(data)) return true;
+  if (!held) unwritten().erase(data.playerName);
+  return false;
+}
+
 // Each copy on its own: one that cannot be written for a reason of its own holds back no other.
 void write_unwritten() {
   for (auto refused = unwritten().begin(); refused != unwritten().end();) {

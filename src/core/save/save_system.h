@@ -67,6 +67,9 @@ bool overwrite_with(Player& player);
 // written with the next save that goes through, or by write_unwritten, which the quit calls. A deletion drops
 // it.
 bool SaveUserData(const UserData& data);
+// The same for what is chosen again at the next start, such as a tile's colour: where the disk refuses it,
+// nothing is kept that was not held before, so that a full disk holds no copy of a classroom's profiles.
+bool save_or_forget(const UserData& data);
 void write_unwritten();
 
 // These remove the file, the photo and the recordings, and throw when one of them stays. A learner who was

@@ -145,7 +145,7 @@ Color newUserSelectionMenu::color_for(ListedProfile& user) const {
   user.color.assign({color.r, color.g, color.b});
   if (const auto stored = SaveSystem::LoadDataByName(user.playerName)) {
     stored->color = user.color;
-    if (SaveSystem::SaveUserData(*stored)) StoredProfiles::relist(*stored);
+    if (SaveSystem::save_or_forget(*stored)) StoredProfiles::relist(*stored);
   }
   return color;
 }
