@@ -198,9 +198,12 @@ class Window::Native {
   bool fit_with_its_frame(Vec2& size) {
     int top = 0, left = 0, bottom = 0, right = 0;
     SDL_Rect usable{};
+    // The frame first: SDL keeps it, where the usable room is asked of the display server, which a frame of
+    // the first seconds without a window manager would otherwise do each time.
     if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0 ||
+        top + left + bottom + right == 0 ||
         SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &usable) != 0 || usable.w <= 0 ||
-        usable.h <= 0 || top + left + bottom + right == 0) {
+        usable.h <= 0) {
       return false;
     }
     const Vec2 room = Vec2(usable.w - left - right, usable.h - top - bottom);
