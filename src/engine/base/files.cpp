@@ -131,6 +131,18 @@ void write(const std::filesystem::path& file, std::string_view bytes) {
   sync_folder(file.parent_path());
 }
 
+void put(const std::filesystem::path& file, std::string_view bytes, Put how) {
+  const int mode = how == Put::append ? O_APPEND : O_TRUNC;
+  const Descriptor handle(
+      ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | mode, 0644));
+  if (handle.get() < 0) throw Error("cannot write {}: {}", file.string(), std::strerror(errno));
+  struct stat status {};
+  if (::fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    throw Error("cannot write {}: it is not a file", file.string());
+  if (!write_all(handle.get(), bytes))
+    throw Error("cannot write {}: {}", file.string(), std::strerror(errno));
+}
+
 void remove_unfinished(const std::filesystem::path& folder) {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {

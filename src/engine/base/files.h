@@ -72,6 +72,12 @@ BoundedFile open_at_most(const std::filesystem::path& file, std::uintmax_t large
 // either the old one or the new one. The folder must exist.
 void write(const std::filesystem::path& file, std::string_view bytes);
 
+enum class Put { replace, append };
+// Writes at once, without the temporary file and the syncs of write(), for a file written many times a second
+// that a kill may leave cut short. A link is not followed, and anything but a plain file is refused without
+// waiting, so that neither a link out of the folder nor a FIFO in the file's place is written through.
+void put(const std::filesystem::path& file, std::string_view bytes, Put how);
+
 // Removes the temporary files of writes that were killed half-way.
 void remove_unfinished(const std::filesystem::path& folder);
 
