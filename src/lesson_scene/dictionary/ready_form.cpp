@@ -1,19 +1,19 @@
 #include "lesson_scene/dictionary/ready_form.h"
 
+#include <fmt/format.h>
+#include <zlib.h>
+
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
-
-#include "engine/base/digest.h"
 
 namespace rilobix::Pictionary::ready_form {
 namespace {
 
 // Changes with the form, so that a form that another version of the app made is made again.
 constexpr std::string_view kMagic = "rilobix ready record 1\n";
-constexpr std::size_t kDigestSize = 64;
-// The magic, the digest of the head, and the head's size.
-constexpr std::size_t kPreambleSize = kMagic.size() + kDigestSize + sizeof(std::uint32_t);
+// The magic, the check of the head, and the head's size.
+constexpr std::size_t kPreambleSize = kMagic.size() + 2 * sizeof(std::uint32_t);
 
 class Writer {
  public:
@@ -75,6 +75,13 @@ class Reader {
   std::size_t at_ = 0;
 };
 
+// Damage shows in it: a CRC-32, which reads far faster than the record's words parse, and which the
+// libraries that decode pictures have loaded already.
+std::uint32_t check_of(std::string_view bytes) {
+  return static_cast<std::uint32_t>(
+      crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
 void write_variant(Writer& out, const wordVariant& variant) {
   for (const std::string* text :
        {&variant.textFr, &variant.id, &variant.textEn, &variant.articleFr, &variant.articleEN,
@@ -99,27 +106,30 @@ wordVariant read_variant(Reader& in) {
   return variant;
 }
 
-// The head: the stamp and the name of the file that the form was made from, the language, and the digest of
+// The head: the stamp and the name of the file that the form was made from, the language, and the check of
 // the body. None when the form is damaged or was not made from `source` as `stamp` is.
 struct Head {
   std::string language;
-  std::string body_digest;
+  std::uint32_t body_check = 0;
   std::string_view body;
 };
 
 std::optional<Head> head_of(std::string_view bytes, const std::filesystem::path& source,
                             const files::Stamp& stamp) {
   if (bytes.size() < kPreambleSize || !bytes.starts_with(kMagic)) return std::nullopt;
-  Reader preamble(bytes.substr(kMagic.size() + kDigestSize, sizeof(std::uint32_t)));
+  Reader preamble(bytes.substr(kMagic.size(), 2 * sizeof(std::uint32_t)));
+  const auto head_check = preamble.number<std::uint32_t>();
   const auto head_size = preamble.number<std::uint32_t>();
   if (head_size > bytes.size() - kPreambleSize) return std::nullopt;
   const std::string_view head = bytes.substr(kPreambleSize, head_size);
-  if (bytes.substr(kMagic.size(), kDigestSize) != sha256(head)) return std::nullopt;
+  if (check_of(head) != head_check) return std::nullopt;
   Reader in(head);
   const files::Stamp made_from{in.number<std::uint64_t>(), in.number<std::int64_t>(),
                                in.number<std::uint64_t>()};
   if (made_from != stamp || in.text() != source.string()) return std::nullopt;
-  Head read{.language = in.text(), .body_digest = in.text(), .body = bytes.substr(kPreambleSize + head_size)};
+  Head read{.language = in.text(),
+            .body_check = in.number<std::uint32_t>(),
+            .body = bytes.substr(kPreambleSize + head_size)};
   if (!in.at_end()) return std::nullopt;
   return read;
 }
@@ -156,10 +166,11 @@ std::string encode(const Ready& ready, const std::filesystem::path& source, cons
   head.number(stamp.inode);
   head.text(source.string());
   head.text(ready.language);
-  head.text(sha256(out.bytes()));
+  head.number(check_of(out.bytes()));
   Writer preamble;
+  preamble.number(check_of(head.bytes()));
   preamble.number(static_cast<std::uint32_t>(head.bytes().size()));
-  return std::string(kMagic) + sha256(head.bytes()) + preamble.bytes() + head.bytes() + out.bytes();
+  return std::string(kMagic) + preamble.bytes() + head.bytes() + out.bytes();
 }
 
 std::optional<std::string> language_in(std::string_view bytes, const std::filesystem::path& source,
@@ -176,7 +187,7 @@ std::optional<Ready> decode(std::string_view bytes, const std::filesystem::path&
                             const files::Stamp& stamp) {
   try {
     const auto head = head_of(bytes, source, stamp);
-    if (!head || sha256(head->body) != head->body_digest) return std::nullopt;
+    if (!head || check_of(head->body) != head->body_check) return std::nullopt;
     Reader in(head->body);
     Ready ready;
     ready.language = head->language;
@@ -210,7 +221,8 @@ std::optional<Ready> decode(std::string_view bytes, const std::filesystem::path&
 }
 
 std::filesystem::path path_in(const std::filesystem::path& cache, const std::filesystem::path& source) {
-  return cache / "dictionary" / (sha256(source.string()).substr(0, 32) + ".ready");
+  return cache / "dictionary" /
+         fmt::format("{}-{:08x}.ready", source.stem().string(), check_of(source.string()));
 }
 
 }  // namespace rilobix::Pictionary::ready_form

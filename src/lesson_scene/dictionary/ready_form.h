@@ -11,7 +11,7 @@
 
 // The ready form of a record: what its YAML file gives, and its word index, in a form that is read without
 // parsing, kept in the cache folder after the first reading. It names the file that it was made from and
-// holds that file's stamp, and digests of the rest: one that is damaged, made by another version of the app,
+// holds that file's stamp, and checks of the rest: one that is damaged, made by another version of the app,
 // for another file or from a version of the file that has changed since is not used, and is made again.
 namespace rilobix::Pictionary::ready_form {
 

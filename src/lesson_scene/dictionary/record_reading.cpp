@@ -1,7 +1,5 @@
 #include "lesson_scene/dictionary/record_reading.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <chrono>
 #include <future>
