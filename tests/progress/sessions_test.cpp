@@ -268,7 +268,6 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
   // Each of them at each of the three scripts: a wrong code, a page that is not the server's, and replies
   // that fail in transport.
   for (const auto& [reply, refused] : {std::pair{Reply::text(" 02 ; sid:1;userid:1;mid:1"), true},
-                                       {Reply::text(""), true},
                                        {kPortalPage, true},
                                        {Reply::text("", 500), false},
                                        {Reply::garbage(), false},
@@ -279,9 +278,10 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
   fail_once(4, Reply::silence(), false);
 }
 
-// Only a reply of the server's own form accepts a record: here the lesson of a one-lesson session, whose
-// script gives nothing back but its status code.
-TEST_F(Sessions, OnlyAReplyInTheServersFormAcceptsARecord) {
+// The reply rule, at the lesson of a one-lesson session, whose script needs no identifier: a failure code
+// refuses, a web page is never the server's, and anything else accepts. A PHP notice in front of the tokens
+// is no page.
+TEST_F(Sessions, OnlyAFailureCodeOrAPageRefusesARecord) {
   const struct {
     Reply reply;
     bool accepted;
@@ -289,12 +289,17 @@ TEST_F(Sessions, OnlyAReplyInTheServersFormAcceptsARecord) {
       {Reply::text("00"), true},
       {Reply::text(" 00 ;\n"), true},
       {Reply::text("02"), false},
-      {Reply::text("200"), false},
-      {Reply::text("1"), false},
-      {Reply::text("ok"), false},
-      {Reply::text(""), false},
+      {Reply::text("00; 02"), false},
+      {Reply::text("200"), true},
+      {Reply::text("ok"), true},
+      {Reply::text(""), true},
+      {Reply::text("<br />\n<b>Notice</b>: Undefined index: x in <b>saveLesson.php</b><br />\n00"), true},
       {Reply::text("<html><body>Free Wi-Fi; 30 ; minutes left</body></html>"), false},
+      {Reply::text("<!DOCTYPE html>00"), false},
       {Reply::text("<meta http-equiv=\"refresh\" content=\"0; url=http://portal/\">00;"), false},
+      {Reply::text("<TITLE>Sign in</TITLE>00"), false},
+      {Reply::text("<head></head>00"), false},
+      {Reply::text("<script>location='/'</script>00"), false},
       {kCutReply, false},
   };
   for (const auto& [reply, accepted] : cases) {
@@ -308,6 +313,48 @@ TEST_F(Sessions, OnlyAReplyInTheServersFormAcceptsARecord) {
     until_uploads_end();
     EXPECT_TRUE(server.has_failed());
     EXPECT_THAT(server.take_accepted(), ElementsAre(StartsWith("saveSession"), StartsWith("saveModule")));
+    EXPECT_THAT(stored()->sessions, SizeIs(accepted ? 0 : 1));
+    player().sessions.clear();
+    SaveSystem::SavePlayerByName(player());
+  }
+}
+
+// The scripts that need an identifier take it from the first token that has its prefix, in the server's own
+// form too, and a reply without it refuses the record.
+TEST_F(Sessions, TheIdentifiersThatAScriptNeedsAcceptItsRecord) {
+  const struct {
+    Reply session;
+    bool accepted;
+    const char* session_id;
+  } cases[] = {
+      {Reply::text("SID:AB12;UserID:7"), true, "ab12"},
+      {Reply::text("00;sid:9;userid:7"), true, "9"},
+      {Reply::text("<br />\n<b>Notice</b>: Undefined variable<br />\n00;sid:77;userid:7"), true, "77"},
+      {Reply::text("sid:9"), false, ""},
+      {Reply::text("userid:7"), false, ""},
+      {Reply::text(""), false, ""},
+      {Reply::text("03;sid:9;userid:7"), false, ""},
+      {Reply::text("<html>sid:9;userid:7</html>"), false, ""},
+  };
+  for (const auto& [reply, accepted, session_id] : cases) {
+    SCOPED_TRACE(reply.bytes);
+    override_setting("RILOBIX_SERVER_URL", "");
+    play("M1", "L1");
+    finish_session();
+    server.connect();
+    server.fail(1, reply);
+    dataUploader::tryUpload(player().playerName);
+    until_uploads_end();
+    EXPECT_TRUE(server.has_failed());
+    const std::vector<std::string> sent = server.take_accepted();
+    ASSERT_THAT(sent, SizeIs(accepted ? 2 : 0));
+    if (accepted) {
+      EXPECT_THAT(sent[0], HasSubstr(fmt::format("sessionID={}", session_id)));
+    }
+    if (!accepted) {
+      ASSERT_THAT(stored()->sessions, SizeIs(1));
+      EXPECT_FALSE(stored()->sessions[0].isSent);
+    }
     EXPECT_THAT(stored()->sessions, SizeIs(accepted ? 0 : 1));
     player().sessions.clear();
     SaveSystem::SavePlayerByName(player());

@@ -26,11 +26,18 @@ bool succeeded(const requestResult& result) {
   return result.status;
 }
 
+namespace {
+
+// What only a web page holds: a portal's or a proxy's page in the server's place. The markup of a PHP notice
+// in front of the tokens is none of these.
+constexpr std::string_view kDocumentTags[] = {"<html", "<head",     "<body",  "<title",
+                                              "<meta", "<!doctype", "<script"};
+
+}  // namespace
+
 Reply::Reply(std::string_view body) {
-  for (std::size_t at = body.find('<'); at != body.npos && !is_markup_; at = body.find('<', at + 1)) {
-    const unsigned char next = at + 1 < body.size() ? body[at + 1] : ' ';
-    is_markup_ = std::isalpha(next) || next == '/' || next == '!' || next == '?';
-  }
+  is_page_ = std::ranges::any_of(
+      kDocumentTags, [&](std::string_view tag) { return text::contains_ignoring_case(body, tag); });
   for (const std::string& piece : text::split(body, ";")) {
     if (std::string token = text::lower(text::trim(piece)); !token.empty())
       tokens_.push_back(std::move(token));
@@ -40,12 +47,7 @@ Reply::Reply(std::string_view body) {
 bool Reply::has(std::string_view token) const { return std::ranges::find(tokens_, token) != tokens_.end(); }
 
 std::optional<std::string> Reply::refusal(const http::Fields& messages_by_code) const {
-  if (is_markup_) return "the reply is a page: it is not the server's";
-  const auto is_code = [](const std::string& token) {
-    return token.size() == 2 && std::ranges::all_of(token, [](unsigned char c) { return std::isdigit(c); });
-  };
-  if (std::ranges::none_of(tokens_, is_code))
-    return "the reply carries no status code: it is not the server's";
+  if (is_page_) return "the reply is a page: it is not the server's";
   for (const std::string& token : tokens_) {
     for (const auto& [code, message] : messages_by_code) {
       if (token == code) return message;

@@ -27,16 +27,16 @@ class Reply {
   explicit Reply(std::string_view body);
 
   bool has(std::string_view token) const;
-  // Why the server did not accept the request, or nothing when it did. Every reply of the server carries a
-  // status code of exactly two digits and no markup, so a page of a captive portal or a proxy, an empty body
-  // or a stray word is refused; and so is a reply with one of `messages_by_code`, by its message (the first
-  // such token).
+  // Why the server did not accept the request, or nothing when it did: the message of the first token that
+  // is one of `messages_by_code`. A web page (a portal's or a proxy's) is never the server's, whatever it
+  // holds. Otherwise the script's own rule decides: the identifier it needs, or success. So an empty reply
+  // succeeds for a script that needs no identifier.
   std::optional<std::string> refusal(const http::Fields& messages_by_code) const;
   // What follows a prefix such as "sid:"; empty when no token has it.
   std::string identifier(std::string_view prefix) const;
 
  private:
-  bool is_markup_ = false;
+  bool is_page_ = false;
   std::vector<std::string> tokens_;
 };
 
