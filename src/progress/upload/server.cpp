@@ -7,9 +7,11 @@
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/service.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "engine/device/device.h"
+#include "progress/upload/profile_turn.h"
 
 namespace rilobix::server {
 namespace {
@@ -20,11 +22,6 @@ std::string base_address() {
 }
 
 }  // namespace
-
-bool succeeded(const requestResult& result) {
-  if (!result.status) log::warning("{}", result.message);
-  return result.status;
-}
 
 namespace {
 
@@ -74,8 +71,13 @@ TaskOf<Reply> request(std::string script, http::Fields parameters) {
   co_return Reply(response.body);
 }
 
-Run::Run(std::shared_ptr<const double> ends_at)
-    : state_(std::make_shared<State>(State{.ends_at = std::move(ends_at)})) {}
+Run::Run(std::string profile, std::shared_ptr<const double> ends_at)
+    : state_(std::make_shared<State>(State{.profile = std::move(profile), .ends_at = std::move(ends_at)})) {}
+
+bool Run::over() const {
+  if (!state_->over && ProfileTurn::is_closed(state_->profile)) state_->over = true;
+  return state_->over;
+}
 
 TaskOf<Reply> Run::request(std::string script, http::Fields parameters) const {
   const std::shared_ptr<State> state = state_;
@@ -83,7 +85,7 @@ TaskOf<Reply> Run::request(std::string script, http::Fields parameters) const {
     state->over = true;
     throw Error("the wait before the quit is over");
   }
-  if (state->over) throw Error("the run is over");
+  if (over()) throw Error("the run is over");
   try {
     co_return co_await server::request(std::move(script), std::move(parameters));
   } catch (...) {
@@ -91,6 +93,20 @@ TaskOf<Reply> Run::request(std::string script, http::Fields parameters) const {
     throw;
   }
 }
+
+namespace {
+
+struct RequestsOnTheirWay {
+  int count = 0;
+};
+
+}  // namespace
+
+OnItsWay::OnItsWay() { ++service<RequestsOnTheirWay>().count; }
+OnItsWay::~OnItsWay() {
+  if (RequestsOnTheirWay* requests = existing_service<RequestsOnTheirWay>()) --requests->count;
+}
+int OnItsWay::count() { return service<RequestsOnTheirWay>().count; }
 
 TaskOf<bool> Ping() {
   bool online = false;
