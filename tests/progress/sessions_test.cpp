@@ -576,6 +576,52 @@ TEST_F(Sessions, AQuitInTheMiddleOfASessionWritesDownWhatTheServerAccepted) {
   EXPECT_THAT(stored()->sessions, IsEmpty());
 }
 
+// A quit while a request of a run waits for its reply, where nothing else holds the quit back: it waits for
+// that reply and writes down what it accepted, so that the next start sends only the rest, and it ends within
+// 8 s whatever the server does.
+TEST_F(Sessions, AQuitWaitsForTheReplyOnItsWayWithinItsBound) {
+  const struct {
+    const char* server;
+    Reply reply;  // of the second request
+    double longest;
+    int sent_again;
+  } cases[] = {
+      {"answers in 1.5 s", Reply::text("00;mid:m1"), 2, 0},
+      {"never answers", Reply::silence(), 8, 1},
+  };
+  const UserData unsent = two_unsent_sessions();
+  for (const auto& [what, reply, longest, sent_again] : cases) {
+    SCOPED_TRACE(what);
+    restart();
+    start_app("Opening Scene");
+    SaveSystem::SaveUserData(unsent);
+    server.connect();
+    service<NetLimits>().total = std::chrono::seconds(20);
+    server.fail(2, reply);
+    server.answer_after(1.5);
+    dataUploader::tryUpload(StoredProfiles::FindUsers());
+    while (!server.has_failed() && server.take_accepted().empty()) frames();
+    seconds(0.3);  // the second request is on its way
+    const double asked = app_clock().wall_time();
+    lifecycle().request_quit();
+    for (int left = 60 * 10; left > 0 && !lifecycle().has_quit(); --left) frames();
+    ASSERT_TRUE(lifecycle().has_quit());
+    EXPECT_LT(app_clock().wall_time() - asked, longest);
+    server.answer_after(0);
+
+    restart();
+    server.connect();
+    dataUploader::tryUpload(StoredProfiles::FindUsers());
+    until_uploads_end();
+    std::vector<std::string> sent = server.take_accepted();
+    EXPECT_EQ(std::ranges::count_if(
+                  sent, [](const std::string& request) { return request.starts_with("saveModule"); }),
+              4 - 1 + sent_again)
+        << "the module on its way goes again only when its reply never came";
+    EXPECT_THAT(stored()->sessions, IsEmpty());
+  }
+}
+
 // A score request that times out ends the run before a quit: the session log waits for the next start.
 TEST_F(Sessions, AQuitEndsAfterTheFirstRequestThatTimesOut) {
   play("M1", "L1");
@@ -608,7 +654,7 @@ TEST_F(Sessions, TheRunBeforeAQuitStartsNoRequestOnceTheLongestWaitIsOver) {
 // The files as a kill leaves them are those on disk when the server gets the nth request: the app is then
 // waiting for the reply. They are put back after the run, and a new app sends the rest: every record that the
 // server accepted was marked before the next request, so only the one on its way goes again.
-TEST_F(Sessions, AnUploadKilledOnItsWaySendsAgainOnlyThePartsOfTheSessionOnItsWay) {
+TEST_F(Sessions, AnUploadKilledOnItsWaySendsAgainOnlyTheRequestOnItsWay) {
   const UserData unsent = two_unsent_sessions();
   server.connect();
   for (int nth = 1; nth <= kRecordsOfTwoSessions; ++nth) {
@@ -655,7 +701,7 @@ TEST_F(Sessions, TheRealAppKilledDuringAnUploadSendsOnlyTheRestAtItsNextStart) {
 
 // The same for the learner's own run before a quit, scores first: a lesson's mark keeps the user id that its
 // activities need, so of the scores too only the request on its way goes again.
-TEST_F(Sessions, AQuitKilledOnItsWaySendsAgainOnlyTheLessonOfTheActivityAndTheSessionOnItsWay) {
+TEST_F(Sessions, AQuitKilledOnItsWaySendsAgainOnlyTheRequestOnItsWay) {
   play("M1", "L1", {1, 2});  // Each accepted activity is written down before the next.
   play("M1", "L2");
   recorder().OnClickLessonStatsBtn();
