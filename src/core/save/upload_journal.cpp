@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "core/save/save_system.h"
 #include "engine/base/clock.h"
@@ -359,28 +360,31 @@ void hold(const Appending& journal, const fs::path& file) {
   journal.sync();
 }
 
+// The journal, made with its folder where they are missing, and synced into them.
+std::unique_ptr<Appending> opened(const fs::path& file) {
+  std::error_code ignored;
+  const bool made = fs::create_directory(file.parent_path(), ignored);
+  const bool existed = fs::exists(fs::symlink_status(file, ignored));
+  auto journal = std::make_unique<Appending>(file);
+  if (made) sync_folder(file.parent_path().parent_path());
+  if (!existed) sync_folder(file.parent_path());
+  return journal;
+}
+
 }  // namespace
 
 TaskOf<bool> hold_room(std::string name) {
   const fs::path file = file_of(name);
-  std::function<void()> job = [file] {
-    std::error_code ignored;
-    const bool made = fs::create_directory(file.parent_path(), ignored);
-    const bool existed = fs::exists(fs::symlink_status(file, ignored));
-    const Appending journal(file);
-    hold(journal, file);
-    if (made) sync_folder(file.parent_path().parent_path());
-    if (!existed) sync_folder(file.parent_path());
-  };
+  std::function<void()> job = [file] { hold(*opened(file), file); };
   co_return co_await off_the_main_thread(std::move(job));
 }
 
 TaskOf<bool> append(std::string name, Mark mark) {
   const fs::path file = file_of(name);
   std::function<void()> job = [file, line = line_of(mark)] {
-    const Appending journal(file);
-    journal.write(line);
-    journal.sync();
+    const auto journal = opened(file);
+    journal->write(line);
+    journal->sync();
   };
   co_return co_await off_the_main_thread(std::move(job));
 }
@@ -392,9 +396,9 @@ TaskOf<bool> restart(std::string name) {
   std::function<void()> job = [file, left = std::move(left)] {
     // Whole or not at all: what is owed must outlast a kill.
     if (!left.empty()) files::write(file, left);
-    const Appending journal(file);
-    if (left.empty() && ::ftruncate(journal.handle(), 0) != 0) throw failure("empty", file);
-    hold(journal, file);
+    const auto journal = opened(file);
+    if (left.empty() && ::ftruncate(journal->handle(), 0) != 0) throw failure("empty", file);
+    hold(*journal, file);
   };
   co_return co_await off_the_main_thread(std::move(job));
 }
