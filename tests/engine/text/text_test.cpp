@@ -93,6 +93,31 @@ TEST_F(Typesetting, ArabicRunsFromTheRightAroundItsNumbers) {
   EXPECT_GT(block.caret(0).min.x, block.caret(10).min.x);
 }
 
+// A line takes its direction from its language where it has one, and else from its first letter.
+TEST_F(Typesetting, ALineReadsInTheDirectionOfItsLanguageWhateverItsFirstLetter) {
+  struct Case {
+    const char* language;  // none: the text's own
+    const char* text;
+    bool from_the_right;
+  };
+  for (const auto& [language, text, from_the_right] : {
+           Case{"ar-TU", "Rilo: مرحبا", true},
+           {"ar", "ليلى تقرأ", true},
+           {"ar-AL", "12 درسًا", true},
+           {"fr-FR", "Bonjour !", false},
+           {"en-GB", "ليلى is here", false},
+           {"es-ES", "¡Hola, Zoé!", false},
+           {nullptr, "Rilo: مرحبا", false},
+           {nullptr, "ليلى is here", true},
+       }) {
+    SCOPED_TRACE(text);
+    const TextBlock block =
+        laid_out(text, {.direction = language ? direction_of_language(language) : Direction::from_text});
+    const auto characters = block.characters();
+    EXPECT_EQ(characters.front().quad.center().x > characters.back().quad.center().x, from_the_right);
+  }
+}
+
 TEST_F(Typesetting, OtherScriptsFindAFontAndJoinWhateverTheirColour) {
   const auto glyphs = [](std::string_view text) {
     std::vector<unsigned> ids;
