@@ -132,10 +132,13 @@ bool closes(const SDL_Event& event, const Box& button) {
   }
 }
 
-// Keeps SDL's video subsystem running, without the signal handlers that would take SIGTERM from the user.
+// Keeps SDL's video subsystem running, without the signal handlers that would take SIGTERM from the user, and
+// with no GL.
 struct Video {
   Video() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window system's own pixels, rather than a GL texture whose shaders the driver would cache.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   }
   Video(const Video&) = delete;
