@@ -164,7 +164,9 @@ void show_message_window(const Message& message) {
   const Layout layout(message);
   const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow(
       "Rilo & Bix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, layout.height(), 0));
-  if (!window) return log::info("no message window: {}", SDL_GetError());
+  // A window system without pixels of its own for it would show an empty window.
+  if (!window || !SDL_GetWindowSurface(window.get()))
+    return log::info("no message window: {}", SDL_GetError());
   SDL_RaiseWindow(window.get());
 
   bool pointed = false;
