@@ -97,7 +97,8 @@ std::string LabelsTranslotor::authored_text_in(std::string_view authored, const 
 
 Translated LabelsTranslotor::translated(std::string_view authored, const Language& target) const {
   const Translation* entry = entry_for(dictionnary, authored, defaultLanguage, Keys::count);
-  if (!entry) return {std::string(authored), defaultLanguage};
+  // A text that the dictionary does not know, such as a name, may be in any language.
+  if (!entry) return {std::string(authored), nullptr};
   for (const Language& language : {target, defaultLanguage}) {
     if (auto expression = entry->FindExpression(language)) return {std::move(*expression), language};
   }

@@ -18,7 +18,7 @@ struct Expression {
 // In a scene file it maps the names of language records to texts, the authored one first:
 // `{fr-FR: Suivant, en-GB: Next}`. "ar" stands for all its dialects, and a first entry `key` for an authored
 // text that is in no language.
-// A text and the language that it is written in: none for one as authored that is in no language.
+// A text and the language that it is written in: none for one that the dictionary does not know.
 struct Translated {
   std::string text;
   Language language;
