@@ -131,7 +131,7 @@ TEST_F(Uploads, ADeletionThatTheDeviceRefusesDeletesNothingAnywhere) {
     scripted_device().toasts.clear();
     delete_in_the_chooser("Zoé");
     seconds(2);
-    EXPECT_THAT(scripted_device().toasts, ElementsAre(kTold));
+    EXPECT_THAT(scripted_device().toasts, ElementsAre(testing::HasSubstr(kTold)));
     EXPECT_TRUE(SaveSystem::is_taken("Zoé"));
     EXPECT_TRUE(is_shown("Zoé"));
     EXPECT_THAT(server.take_accepted(), IsEmpty());

@@ -253,7 +253,7 @@ Task newUserSelectionMenu::DeleteUser() {
   // What could not be deleted besides the file is in the log; without the file the profile is gone.
   guarded(this, [&] { StoredProfiles::Delete(*listed); });
   if (SaveSystem::is_taken(name)) {
-    android::show_toast(in_language(kCannotDelete, listed->languageApp));
+    android::show_toast(with_direction_marks(in_language(kCannotDelete, listed->languageApp)));
     co_return;
   }
   detach(delete_on_the_server(name, turn));
