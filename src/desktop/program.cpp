@@ -1,7 +1,6 @@
 #include "desktop/program.h"
 
 #include <fcntl.h>
-#include <sched.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -72,14 +71,7 @@ pid_t spawn_program(std::vector<std::string> command, const Spawning& spawning) 
   if (spawning.closes_the_rest) posix_spawn_file_actions_addclosefrom_np(&streams, STDERR_FILENO + 1);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  short flags = POSIX_SPAWN_SETPGROUP;
-  if (spawning.policy >= 0) {
-    const sched_param none{};
-    posix_spawnattr_setschedpolicy(&attributes, spawning.policy);
-    posix_spawnattr_setschedparam(&attributes, &none);
-    flags |= POSIX_SPAWN_SETSCHEDULER;
-  }
-  posix_spawnattr_setflags(&attributes, flags);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
   pid_t child = 0;
   const int failure =
       posix_spawnp(&child, arguments.front(), &streams, &attributes, arguments.data(), environment.data());

@@ -37,8 +37,6 @@ struct Spawning {
   int error = -1;
   // "NAME=value", before the app's own environment.
   std::vector<std::string> variables;
-  // Its scheduling policy, such as SCHED_IDLE, or -1 for the app's.
-  int policy = -1;
   // Whether it is spared the descriptors that the app did not mark to be closed, its display's among them.
   bool closes_the_rest = false;
 };

@@ -150,13 +150,10 @@ void ShaderWarmUp::start() {
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename(kWarmUpProgram);
     const char* display = SDL_GetCurrentVideoDriver();
-    // SCHED_IDLE needs no right to enter, and the process never has to leave it: a quit ends it with a
-    // signal. So on a device of two cores the frames always come first.
     process->id = spawn_program({program.string(), std::to_string(getpid())},
                                 {.output = process->counts.descriptor(),
                                  .error = process->said.descriptor(),
                                  .variables = {fmt::format("SDL_VIDEODRIVER={}", display ? display : "")},
-                                 .policy = SCHED_IDLE,
                                  .closes_the_rest = true});
     process_ = std::move(process);
     log::info("{}", kWarmUpStarted);
@@ -183,15 +180,23 @@ bool ShaderWarmUp::ended() {
   return true;
 }
 
+// Without waiting for its end: the kernel tears a killed process down at the process's own priority, which
+// on cores kept busy by other work takes it seconds. It runs none of its own code meanwhile, and it is the
+// app's until the app ends.
 ShaderWarmUp::~ShaderWarmUp() {
   if (!process_ || ended()) return;
   kill(process_->id, SIGKILL);
   const WarmUpDraws& draws = process_->shared.draws();
   log::info("{} at draw {} of {}", kWarmUpStopped, draws.made.load(), draws.planned.load());
-  while (waitpid(process_->id, nullptr, 0) < 0 && errno == EINTR) continue;
+  waitpid(process_->id, nullptr, WNOHANG);
 }
 
 bool warm_up_in_this_process(int progress) {
+  // Before the driver starts its threads, which inherit it. SCHED_IDLE needs no right to enter, and the
+  // process never has to leave it, since a quit ends it with a signal: on a device of two cores the frames
+  // always come first, whoever runs the app.
+  const sched_param none{};
+  sched_setscheduler(0, SCHED_IDLE, &none);
   try {
     const SharedDraws shared(progress);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
