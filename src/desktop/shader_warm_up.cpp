@@ -7,6 +7,7 @@
 #include <link.h>
 #include <sched.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,8 +136,13 @@ struct ShaderWarmUp::Process {
 
   MemoryFile counts;
   SharedDraws shared;
+  ~Process() {
+    if (handle >= 0) close(handle);
+  }
+
   MemoryFile said;  // its standard error
   pid_t id = 0;
+  int handle = -1;  // a descriptor of the process, which names it even once its id is another's
 };
 
 ShaderWarmUp::ShaderWarmUp(std::function<void()> done) : done_(std::move(done)) {}
@@ -155,6 +161,7 @@ void ShaderWarmUp::start() {
                                  .error = process->said.descriptor(),
                                  .variables = {fmt::format("SDL_VIDEODRIVER={}", display ? display : "")},
                                  .closes_the_rest = true});
+    process->handle = static_cast<int>(syscall(SYS_pidfd_open, process->id, 0));
     process_ = std::move(process);
     log::info("{}", kWarmUpStarted);
   } catch (const std::exception& failure) {
@@ -180,12 +187,14 @@ bool ShaderWarmUp::ended() {
   return true;
 }
 
-// Without waiting for its end: the kernel tears a killed process down at the process's own priority, which
-// on cores kept busy by other work takes it seconds. It runs none of its own code meanwhile, and it is the
-// app's until the app ends.
+// Without waiting for its end. The kernel tears a killed process down at the process's own priority, which
+// on cores kept busy by other work takes seconds, so its memory is given back here, at the app's; what is
+// left of it runs none of its own code, and is the app's until the app ends.
 ShaderWarmUp::~ShaderWarmUp() {
   if (!process_ || ended()) return;
-  kill(process_->id, SIGKILL);
+  if (process_->handle < 0 || syscall(SYS_pidfd_send_signal, process_->handle, SIGKILL, nullptr, 0) != 0)
+    kill(process_->id, SIGKILL);
+  if (process_->handle >= 0) syscall(SYS_process_mrelease, process_->handle, 0);
   const WarmUpDraws& draws = process_->shared.draws();
   log::info("{} at draw {} of {}", kWarmUpStopped, draws.made.load(), draws.planned.load());
   waitpid(process_->id, nullptr, WNOHANG);
