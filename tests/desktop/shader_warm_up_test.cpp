@@ -8,6 +8,8 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -28,9 +30,12 @@
 #include "desktop/shader_cache.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/service.h"
 #include "engine/base/text.h"
+#include "engine/render/renderer.h"
 #include "support/folders.h"
 #include "support/launch.h"
+#include "support/log_capture.h"
 
 namespace rilobix {
 namespace {
@@ -183,21 +188,18 @@ bool runs(pid_t process) {
   return !stat.empty() && stat.substr(stat.rfind(')') + 2, 1) != "Z";
 }
 
-// Whether it has ended, or has been sent SIGKILL and runs none of its own code any more.
-bool is_killed(pid_t process) {
-  if (!runs(process)) return true;
-  std::ifstream status(fmt::format("/proc/{}/status", process));
-  for (std::string line; std::getline(status, line);) {
-    if (!line.starts_with("ShdPnd:")) continue;
-    const unsigned long long pending = std::stoull(text::trim(line.substr(7)), nullptr, 16);
-    return (pending >> (SIGKILL - 1) & 1) != 0 || !runs(process);
-  }
-  return !runs(process);
-}
-
-bool ends_within(pid_t process, std::chrono::milliseconds longest) {
+// Whether it has ended, or has been sent SIGKILL and runs none of its own code any more, within that time.
+bool is_killed_within(pid_t process, std::chrono::milliseconds longest) {
+  const auto killed = [process] {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+      if (!line.starts_with("SigPnd:") && !line.starts_with("ShdPnd:")) continue;
+      if (std::stoull(text::trim(line.substr(7)), nullptr, 16) >> (SIGKILL - 1) & 1) return true;
+    }
+    return !runs(process);
+  };
   const auto deadline = std::chrono::steady_clock::now() + longest;
-  while (runs(process)) {
+  while (!killed()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
@@ -225,7 +227,7 @@ TEST(ShaderWarmUp, AQuitInTheMiddleEndsItsProcessAtOnce) {
   ASSERT_NE(warm_up, 0) << "no process of the warm-up";
   wait_for_entries(home.path() / "cache", kDrawsUnderWay);
   ASSERT_TRUE(opening.quit());
-  EXPECT_TRUE(ends_within(warm_up, std::chrono::seconds(10)));
+  EXPECT_TRUE(is_killed_within(warm_up, std::chrono::seconds(1)));
   if (text::contains(opening.log(), kWarmUpDone)) GTEST_SKIP() << "the driver was done before the quit came";
   int made = 0, planned = 0;
   const std::string line = opening.log().substr(opening.log().find(kWarmUpStopped));
@@ -233,6 +235,24 @@ TEST(ShaderWarmUp, AQuitInTheMiddleEndsItsProcessAtOnce) {
       << opening.log();
   EXPECT_LT(made, planned);
   EXPECT_FALSE(fs::exists(home.path() / "cache" / ShaderCache::kCompiledAheadFile));
+}
+
+// Before the app's teardown, and not only once its process ends, which here is the test's: a benchmark, for
+// one, opens many apps in one process.
+TEST(ShaderWarmUp, EndsWithTheApp) {
+  const TempFolder home;
+  pid_t warm_up = 0;
+  {
+    const LogCapture logged;
+    App app({.home = home.path(), .virtual_start = DateTime::from_civil(2026, 3, 14), .compile_ahead = true});
+    service<Renderer>().set_drawing(true);
+    for (int frame = 0; frame < 2; ++frame) app.frame(1.0 / 60);
+    ASSERT_TRUE(logged.contains(kWarmUpStarted));
+    warm_up = warm_up_process_of(getpid());
+    ASSERT_NE(warm_up, 0) << "no process of the warm-up";
+  }
+  EXPECT_TRUE(is_killed_within(warm_up, std::chrono::seconds(1)));
+  waitpid(warm_up, nullptr, 0);
 }
 
 // An app that is killed cannot end it, so the kernel does.
@@ -244,7 +264,7 @@ TEST(ShaderWarmUp, EndsWithTheAppThatIsKilled) {
   ASSERT_NE(warm_up, 0) << "no process of the warm-up";
   kill(opening.process(), SIGKILL);
   opening.wait_for_end();
-  EXPECT_TRUE(ends_within(warm_up, std::chrono::seconds(10)));
+  EXPECT_TRUE(is_killed_within(warm_up, std::chrono::seconds(1)));
 }
 
 // As a driver that crashes or a display that goes away ends it: the app goes on without it.
@@ -327,7 +347,7 @@ TEST(ShaderWarmUp, AQuitOnABusyCoreIsNotHeldByTheDrawUnderWay) {
     kill(opening->process(), SIGTERM);
     const Launch::Ending ending = opening->wait_for_end(60);
     EXPECT_EQ(ending.status, 0) << may_raise_priority;
-    EXPECT_TRUE(is_killed(warm_up)) << may_raise_priority;
+    EXPECT_TRUE(is_killed_within(warm_up, std::chrono::seconds(1))) << may_raise_priority;
     if (text::contains(ending.log, kWarmUpDone)) continue;  // the driver was done before the quit came
     EXPECT_THAT(ending.log, testing::HasSubstr(kWarmUpStopped)) << may_raise_priority;
   }
