@@ -104,11 +104,7 @@ class Window::Native {
 
   ~Native() { gl::forget_context(); }
 
-  // The work begins behind the first frame shown.
-  void present() {
-    SDL_GL_SwapWindow(window_.get());
-    if (warm_up_) warm_up_->start();
-  }
+  void present() { SDL_GL_SwapWindow(window_.get()); }
 
   // A window manager may tell the size of its frame only in an event once the window shows, so the window is
   // fitted again once it is told, within the first seconds, before anyone could have resized it.
@@ -214,8 +210,10 @@ class Window::Native {
     }
   }
 
-  // As the window opens, while the driver's libraries are those that the programs compile to. The whole
-  // warm-up is skipped where the driver's cache holds what it would compile.
+  // As the window opens, while the driver's libraries are those that the programs compile to, so that the
+  // process has compiled some of what the first frame draws by the time the scene is loaded, which a new
+  // device's launch then does not compile. The whole warm-up is skipped where the driver's cache holds what
+  // it would compile.
   void prepare_warm_up() {
     const ShaderCache& cache = video_.shader_cache;
     if (!cache.keeps()) {
@@ -225,6 +223,7 @@ class Window::Native {
     } else {
       warm_up_ = std::make_unique<ShaderWarmUp>(
           [&cache, build = std::move(build)] { cache.remember_compiled_ahead(build); });
+      warm_up_->start();
     }
   }
 

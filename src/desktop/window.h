@@ -16,8 +16,8 @@ class Window : public Surface {
   // kAny leaves the choice to the desktop and to SDL_VIDEODRIVER.
   enum class Display { kAny, kOffscreen };
 
-  // With `compile_ahead`, every shader is compiled into the driver's cache once the first frame is shown,
-  // in a process of its own: see ShaderWarmUp.
+  // With `compile_ahead`, every shader is compiled into the driver's cache from the moment that the window
+  // opens, in a process of its own: see ShaderWarmUp.
   explicit Window(Vec2 size, Display display = Display::kAny, bool compile_ahead = false);
   ~Window() override;
 
