@@ -133,13 +133,14 @@ struct ShaderWarmUp::Process {
   Process() : counts(std::string(sizeof(WarmUpDraws), '\0')), shared(counts.descriptor()) {
     new (&shared.draws()) WarmUpDraws;
   }
-
-  MemoryFile counts;
-  SharedDraws shared;
   ~Process() {
     if (handle >= 0) close(handle);
   }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
 
+  MemoryFile counts;  // its standard output
+  SharedDraws shared;
   MemoryFile said;  // its standard error
   pid_t id = 0;
   int handle = -1;  // a descriptor of the process, which names it even once its id is another's
