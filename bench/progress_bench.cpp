@@ -90,7 +90,7 @@ BENCHMARK_CAPTURE(OpenAStatisticsScreen, ProfileStats, "ProfileStats")
     ->UseRealTime();
 
 Task send_sessions_of(std::string name, bool* ended) {
-  co_await send_session_log(server::Run(), std::make_shared<UploadedProfile>(name));
+  co_await send_session_log(server::Run(name), std::make_shared<UploadedProfile>(name));
   *ended = true;
 }
 

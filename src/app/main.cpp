@@ -3,17 +3,11 @@
 #include <cstdlib>
 
 #include "app/app.h"
-#include "desktop/window.h"
+#include "desktop/message_window.h"
 #include "engine/base/log.h"
+#include "engine/base/service.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
-
-#if defined(__SANITIZE_THREAD__)
-// The software GL driver counts the references to its fences with atomics that ThreadSanitizer cannot see,
-// being built without it, so that a fence made by one context and let go by the one that shares it (the
-// warm-up's) reads as a race on the fence's mutex. Nothing of ours is in those reports.
-extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
-#endif
 
 namespace rilobix {
 namespace {
@@ -60,9 +54,10 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return rilobix::run(argc, argv);
-  } catch (const rilobix::HomeInUse& in_use) {
-    rilobix::log::error("{}", in_use.what());
-    rilobix::show_message_box(in_use.for_a_parent());
+  } catch (const rilobix::HomeRefused& refused) {
+    rilobix::log::error("{}", refused.what());
+    rilobix::show_message_window(refused.for_a_parent());
+    rilobix::destroy_services();
     return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     rilobix::log::error("{}", failure.what());

@@ -11,6 +11,7 @@
 #include "core/save/profile_codec.h"
 #include "core/save/save_system.h"
 #include "core/save/stored_profiles.h"
+#include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
@@ -66,13 +67,25 @@ class ProfileListing : public SceneTest {
   // In a later tick of the file system's clock than every change before, since the listing trusts a file only
   // when it changed before the listing was written, and that clock is coarser than the machine's.
   void keep_listing() const {
+    next_tick();
+    StoredProfiles::keep_listing();
+  }
+
+  // The kept listing's entry of that learner.
+  static StoredProfiles::ListingEntry kept_entry(const std::string& name) {
+    for (auto& entry : StoredProfiles::decode_listing(files::read(listing_file()))) {
+      if (entry.profile.playerName == name) return entry;
+    }
+    throw Error("{} is not in the listing", name);
+  }
+  // Waits for a later tick of the file system's clock than every change before.
+  void next_tick() const {
     const fs::path probe = home.path() / "tick";
     files::write(probe, "");
     const files::Stamp before = *files::stamp_of(probe);
     do {
       files::write(probe, "");
     } while (files::stamp_of(probe)->changed_ns == before.changed_ns);
-    StoredProfiles::keep_listing();
   }
 
   static constexpr const char* kAll = "Léo es-ES, Mia ar-TU, Zoé en-GB";
@@ -183,6 +196,49 @@ TEST_F(ProfileListing, AnOddOrHostileListingIsLeftOut) {
   }
 }
 
+// What a listing that is kept holds of an entry that changed since the last: a profile listed again after a
+// save of the chooser's, or read again because its file changed, is written with its new stamp and values.
+TEST_F(ProfileListing, TheListingIsWrittenAgainWhenAnEntryChanges) {
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"listed again after a save",
+       [] {
+         store("Zoé", "fr-FR");
+         StoredProfiles::relist(*LoadDataByName("Zoé"));
+       }},
+      {"read again at the next start",
+       [] {
+         store("Zoé", "fr-FR");
+         StoredProfiles::FindUsers();
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    store("Zoé", "en-GB");
+    StoredProfiles::FindUsers();
+    keep_listing();
+    ASSERT_EQ(std::string(kept_entry("Zoé").profile.languageApp), "en-GB");
+    change();
+    keep_listing();
+    EXPECT_EQ(std::string(kept_entry("Zoé").profile.languageApp), "fr-FR") << what;
+    EXPECT_EQ(kept_entry("Zoé").stamp, *stamp_of("Zoé")) << what;
+  }
+}
+
+// A file put in the place of the listed one within the tick of the clock in which it was listed has the same
+// size and time: its inode alone tells it apart, and it is read.
+TEST_F(ProfileListing, AnEntryWhoseFileHasAnotherInodeIsNotTrusted) {
+  StoredProfiles::FindUsers();
+  keep_listing();
+  auto entries = StoredProfiles::decode_listing(files::read(listing_file()));
+  for (auto& entry : entries) {
+    if (entry.profile.playerName != "Mia") continue;
+    entry.stamp.inode += 1;
+    entry.profile.languageApp = "xx-XX";
+  }
+  next_tick();
+  files::write(listing_file(), StoredProfiles::encode_listing(entries));
+  EXPECT_EQ(listed(), kAll);
+}
+
 TEST_F(ProfileListing, AProfileSavedAfterItWasListedIsKeptAsItIsNow) {
   StoredProfiles::FindUsers();
   store("Zoé", "fr-FR");
@@ -233,6 +289,21 @@ TEST_F(ProfileListing, KeepsWhatTheChooserShows) {
   EXPECT_EQ(std::bit_cast<std::uint32_t>(read[0].profile.color[1]),
             std::bit_cast<std::uint32_t>(odd.color[1]));
   EXPECT_TRUE(read[0].profile.latestUser && read[0].profile.has_unsent_sessions);
+}
+
+// Each flag is its own: a learner who is not the last user may have sessions to send, and the other way.
+TEST_F(ProfileListing, KeepsEachCombinationOfTheFlags) {
+  std::vector<StoredProfiles::ListingEntry> entries;
+  for (const bool latest : {false, true}) {
+    for (const bool unsent : {false, true})
+      entries.push_back({{}, {.playerName = "Léo", .latestUser = latest, .has_unsent_sessions = unsent}});
+  }
+  const auto read = StoredProfiles::decode_listing(StoredProfiles::encode_listing(entries));
+  ASSERT_EQ(read.size(), entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(read[i].profile.latestUser, entries[i].profile.latestUser) << i;
+    EXPECT_EQ(read[i].profile.has_unsent_sessions, entries[i].profile.has_unsent_sessions) << i;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,20 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
+#include <atomic>
+
+#include "core/save/save_system.h"
+#include "core/save/upload_journal.h"
+#include "engine/base/settings.h"
 #include "engine/scene/lifecycle.h"
 #include "profiles/opening/remote_deletion.h"
 #include "support/course_server.h"
+#include "support/folders.h"
 #include "support/lesson_journey.h"
+#include "support/scripted_device.h"
 
 namespace rilobix {
 namespace {
@@ -33,8 +44,107 @@ class Uploads : public LessonJourney {
     seconds(100);
   }
 
+  // A registered session of one module and two lessons, not yet sent.
+  static void store_unsent_session(const std::string& name) {
+    UserData learner = saved(name);
+    lessonHistory lesson;
+    lesson.startDate = "14-03-2026 09:00:00";
+    lesson.finishDate = "14-03-2026 09:01:00";
+    moduleHistory played;
+    played.moduleName = "M1";
+    played.startTime = lesson.startDate;
+    played.finishDate = "14-03-2026 09:02:00";
+    for (const char* lesson_name : {"L1", "L2"}) {
+      lesson.lessonName = lesson_name;
+      played.lessons_histories.push_back(lesson);
+    }
+    gamePlaySession session;
+    session.startTime = played.startTime;
+    session.finishDate = played.finishDate;
+    session.modulesPlayed = {played};
+    learner.sessions = {session};
+    ASSERT_TRUE(SaveSystem::SaveUserData(learner));
+  }
+  void delete_in_the_chooser(const std::string& name) {
+    tap("Edit");
+    tap(name + "/Delete");
+    tap("Yes");
+  }
+
   CourseServer server;
 };
+
+// A learner deleted while their run waits for a slow server: the run ends with the request on its way, and
+// the server is asked to delete the learner only after that reply. Nothing of theirs goes after it.
+TEST_F(Uploads, ADeletionComesAfterTheLastRequestOfItsLearnersRun) {
+  store_learner("Zoé");
+  store_unsent_session("Zoé");
+  server.connect();
+  server.answer_after(1);
+  // The server's answer to the session, as it gives it, with a look at the device meanwhile.
+  std::atomic<bool> kept_until_the_reply = false;
+  const std::filesystem::path file = SaveSystem::save_file("Zoé");
+  server.fail(1, HttpServer::Reply::text("00; SID:S1 ;UserID:7\n"),
+              [&] { kept_until_the_reply = std::filesystem::exists(file); });
+  start();
+  seconds(0.5);
+  delete_in_the_chooser("Zoé");
+  wait_until(
+      "the server answers the deletion", [&] { return logged.contains("deletion occured with success"); }, 5);
+  seconds(3);
+  EXPECT_TRUE(server.has_failed()) << "the session went";
+  EXPECT_TRUE(kept_until_the_reply);
+  EXPECT_THAT(server.take_accepted(), ElementsAre("delete.php?username=Zoé"));
+  EXPECT_FALSE(SaveSystem::is_taken("Zoé"));
+  EXPECT_FALSE(std::filesystem::exists(UploadJournal::file_of("Zoé")));
+}
+
+// A file that the device will not remove: immutable, or on a disk mounted read-only. The learner stays, the
+// parent is told in the learner's language, and the server is asked nothing.
+TEST_F(Uploads, ADeletionThatTheDeviceRefusesDeletesNothingAnywhere) {
+  FullFileSystem disk(1 << 20);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  const std::string kTold = "Este perfil no se puede borrar de este dispositivo. No se ha borrado nada.";
+  for (const bool read_only : {false, true}) {
+    SCOPED_TRACE(read_only ? "read-only disk" : "immutable file");
+    if (read_only) {
+      std::filesystem::remove_all(folders().data());
+      std::filesystem::create_directory_symlink(disk.path(), folders().data());
+    }
+    store_learner("Zoé", "Modules_Menu", "es-ES");
+    const std::filesystem::path file = SaveSystem::save_file("Zoé");
+    const int handle = ::open(file.c_str(), O_RDONLY);
+    ASSERT_GE(handle, 0);
+    int flags = 0;
+    const auto set_immutable = [&](bool immutable) {
+      ASSERT_EQ(::ioctl(handle, FS_IOC_GETFLAGS, &flags), 0);
+      flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      ASSERT_EQ(::ioctl(handle, FS_IOC_SETFLAGS, &flags), 0);
+    };
+    if (read_only) {
+      disk.set_read_only(true);
+    } else {
+      set_immutable(true);
+    }
+    server.connect();
+    start();
+    scripted_device().toasts.clear();
+    delete_in_the_chooser("Zoé");
+    seconds(2);
+    EXPECT_THAT(scripted_device().toasts, ElementsAre(testing::HasSubstr(kTold)));
+    EXPECT_TRUE(SaveSystem::is_taken("Zoé"));
+    EXPECT_TRUE(is_shown("Zoé"));
+    EXPECT_THAT(server.take_accepted(), IsEmpty());
+    logged.take_errors();
+    if (read_only) {
+      disk.set_read_only(false);
+    } else {
+      set_immutable(false);
+    }
+    ::close(handle);
+    restart();
+  }
+}
 
 TEST_F(Uploads, APlayedLessonReachesTheServerAsScoresAndThenAsASession) {
   start_in_the_menu_as("Zoé");

@@ -9,6 +9,7 @@
 #include "core/save/profile_codec.h"
 #include "core/save/save_system.h"
 #include "core/save/stored_profiles.h"
+#include "core/save/upload_journal.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
@@ -268,7 +269,6 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
   // Each of them at each of the three scripts: a wrong code, a page that is not the server's, and replies
   // that fail in transport.
   for (const auto& [reply, refused] : {std::pair{Reply::text(" 02 ; sid:1;userid:1;mid:1"), true},
-                                       {Reply::text(""), true},
                                        {kPortalPage, true},
                                        {Reply::text("", 500), false},
                                        {Reply::garbage(), false},
@@ -279,9 +279,10 @@ TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
   fail_once(4, Reply::silence(), false);
 }
 
-// Only a reply of the server's own form accepts a record: here the lesson of a one-lesson session, whose
-// script gives nothing back but its status code.
-TEST_F(Sessions, OnlyAReplyInTheServersFormAcceptsARecord) {
+// The reply rule, at the lesson of a one-lesson session, whose script needs no identifier: a failure code
+// refuses, a web page is never the server's, and anything else accepts. A PHP notice in front of the tokens
+// is no page.
+TEST_F(Sessions, OnlyAFailureCodeOrAPageRefusesARecord) {
   const struct {
     Reply reply;
     bool accepted;
@@ -289,12 +290,17 @@ TEST_F(Sessions, OnlyAReplyInTheServersFormAcceptsARecord) {
       {Reply::text("00"), true},
       {Reply::text(" 00 ;\n"), true},
       {Reply::text("02"), false},
-      {Reply::text("200"), false},
-      {Reply::text("1"), false},
-      {Reply::text("ok"), false},
-      {Reply::text(""), false},
+      {Reply::text("00; 02"), false},
+      {Reply::text("200"), true},
+      {Reply::text("ok"), true},
+      {Reply::text(""), true},
+      {Reply::text("<br />\n<b>Notice</b>: Undefined index: x in <b>saveLesson.php</b><br />\n00"), true},
       {Reply::text("<html><body>Free Wi-Fi; 30 ; minutes left</body></html>"), false},
+      {Reply::text("<!DOCTYPE html>00"), false},
       {Reply::text("<meta http-equiv=\"refresh\" content=\"0; url=http://portal/\">00;"), false},
+      {Reply::text("<TITLE>Sign in</TITLE>00"), false},
+      {Reply::text("<head></head>00"), false},
+      {Reply::text("<script>location='/'</script>00"), false},
       {kCutReply, false},
   };
   for (const auto& [reply, accepted] : cases) {
@@ -313,6 +319,70 @@ TEST_F(Sessions, OnlyAReplyInTheServersFormAcceptsARecord) {
     SaveSystem::SavePlayerByName(player());
   }
 }
+
+// The scripts that need an identifier take it from the first token that has its prefix, in the server's own
+// form too, and a reply without it refuses the record.
+TEST_F(Sessions, TheIdentifiersThatAScriptNeedsAcceptItsRecord) {
+  const struct {
+    Reply session;
+    bool accepted;
+    const char* session_id;
+  } cases[] = {
+      {Reply::text("SID:AB12;UserID:7"), true, "ab12"},
+      {Reply::text("00;sid:9;userid:7"), true, "9"},
+      {Reply::text("<br />\n<b>Notice</b>: Undefined variable<br />\n00;sid:77;userid:7"), true, "77"},
+      {Reply::text("sid:9"), false, ""},
+      {Reply::text("userid:7"), false, ""},
+      {Reply::text(""), false, ""},
+      {Reply::text("03;sid:9;userid:7"), false, ""},
+      {Reply::text("<html>sid:9;userid:7</html>"), false, ""},
+  };
+  for (const auto& [reply, accepted, session_id] : cases) {
+    SCOPED_TRACE(reply.bytes);
+    override_setting("RILOBIX_SERVER_URL", "");
+    play("M1", "L1");
+    finish_session();
+    server.connect();
+    server.fail(1, reply);
+    dataUploader::tryUpload(player().playerName);
+    until_uploads_end();
+    EXPECT_TRUE(server.has_failed());
+    const std::vector<std::string> sent = server.take_accepted();
+    ASSERT_THAT(sent, SizeIs(accepted ? 2 : 0));
+    if (accepted) {
+      EXPECT_THAT(sent[0], HasSubstr(fmt::format("sessionID={}", session_id)));
+    }
+    if (!accepted) {
+      ASSERT_THAT(stored()->sessions, SizeIs(1));
+      EXPECT_FALSE(stored()->sessions[0].isSent);
+    }
+    EXPECT_THAT(stored()->sessions, SizeIs(accepted ? 0 : 1));
+    player().sessions.clear();
+    SaveSystem::SavePlayerByName(player());
+  }
+}
+
+// The files of a profile as a kill leaves them, taken while the server holds a request: its save file and the
+// journal of what the server accepted.
+class LeftByAKill {
+ public:
+  explicit LeftByAKill(std::string name) : name_(std::move(name)) {}
+  void take() {
+    profile_ = files::read(SaveSystem::save_file(name_));
+    const auto journal = UploadJournal::file_of(name_);
+    journal_ = std::filesystem::exists(journal) ? std::optional(files::read(journal)) : std::nullopt;
+  }
+  void put_back() const {
+    files::write(SaveSystem::save_file(name_), profile_);
+    std::filesystem::remove(UploadJournal::file_of(name_));
+    if (journal_) files::write(UploadJournal::file_of(name_), *journal_);
+  }
+
+ private:
+  std::string name_;
+  std::string profile_;
+  std::optional<std::string> journal_;
+};
 
 int profile_writes = 0;
 
@@ -333,10 +403,10 @@ TEST_F(Sessions, AnUploadWritesTheProfileOnceASession) {
   EXPECT_EQ(profile_writes, 2);
 }
 
-// On a full disk a run stops after the first session whose marks cannot be written, and no run sends while
-// they are still held in memory alone: the rest waits for a trigger with room, so that what the server
-// accepted goes again at most for that one session.
-TEST_F(Sessions, ARunWhoseMarksCannotBeWrittenStopsThere) {
+// A home that cannot take the marks of what the server accepts: a full disk, then a read-only one. No run
+// sends anything there, however often it starts, and the log says so once; once there is room, each record
+// goes once.
+TEST_F(Sessions, NothingIsSentWhereItsMarksCannotBeWritten) {
   constexpr std::uintmax_t kRoom = 256 * 1024;
   FullFileSystem disk(kRoom);
   if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
@@ -345,47 +415,74 @@ TEST_F(Sessions, ARunWhoseMarksCannotBeWrittenStopsThere) {
   std::filesystem::create_directory_symlink(disk.path(), folders().data());
   ASSERT_TRUE(SaveSystem::SaveUserData(unsent));
   server.connect();
-  disk.leave_room(0);
+  for (const bool read_only : {false, true}) {
+    SCOPED_TRACE(read_only ? "read-only" : "full");
+    if (read_only) {
+      disk.leave_room(kRoom);
+      disk.set_read_only(true);
+    } else {
+      disk.leave_room(0);
+    }
+    const int told = logged.count("the disk refuses the marks of what the server accepts");
+    player().LoadPlayerByName(unsent.playerName);
+    for (int start = 0; start < 3; ++start) {
+      dataUploader::tryUpload(unsent.playerName);
+      recorder().OnClickLessonStatsBtn();
+      until_uploads_end();
+      EXPECT_THAT(server.take_accepted(), IsEmpty()) << start;
+      logged.take_errors();
+    }
+    EXPECT_EQ(logged.count("the disk refuses the marks of what the server accepts") - told, 1);
+    if (read_only) disk.set_read_only(false);
+    restart();
+    server.connect();
+    start_app();
+  }
+  disk.leave_room(kRoom);
+  player().LoadPlayerByName(unsent.playerName);
+  dataUploader::tryUpload(unsent.playerName);
+  recorder().OnClickLessonStatsBtn();
+  until_uploads_end();
+  const std::vector<std::string> sent = server.take_accepted();
+  EXPECT_EQ(
+      std::ranges::count_if(sent, [](const std::string& request) { return request.starts_with("save"); }),
+      kRecordsOfTwoSessions);
+  EXPECT_TRUE(
+      std::ranges::any_of(sent, [](const std::string& request) { return request.starts_with("set"); }));
+  EXPECT_THAT(std::set(sent.begin(), sent.end()), SizeIs(sent.size()));
+  EXPECT_THAT(decode_profile(files::read(SaveSystem::save_file(unsent.playerName))).sessions, IsEmpty());
+}
+
+// A disk that fills during a run: the journal holds room for the marks of the run, so what the server
+// accepts is written down although the profile itself can no longer be written, and nothing goes twice.
+TEST_F(Sessions, ADiskThatFillsDuringARunLosesNoMark) {
+  constexpr std::uintmax_t kRoom = 256 * 1024;
+  FullFileSystem disk(kRoom);
+  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
+  const UserData unsent = two_unsent_sessions();
+  std::filesystem::remove_all(folders().data());
+  std::filesystem::create_directory_symlink(disk.path(), folders().data());
+  ASSERT_TRUE(SaveSystem::SaveUserData(unsent));
+  server.connect();
+  server.fail(kRecordsOfASession + 1, Reply::dropped_connection(), [&] { disk.leave_room(0); });
   dataUploader::tryUpload(unsent.playerName);
   until_uploads_end();
   EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfASession));
   logged.take_errors();
-
+  server.fail(4, Reply::dropped_connection());
   dataUploader::tryUpload(unsent.playerName);
   until_uploads_end();
-  EXPECT_THAT(server.take_accepted(), IsEmpty()) << "a kill would send a second session again";
+  EXPECT_THAT(server.take_accepted(), SizeIs(3)) << "the records after the first session, up to the failure";
   logged.take_errors();
 
+  restart();  // as a kill leaves it: the profile as it was, and the journal
   disk.leave_room(kRoom);
-  dataUploader::tryUpload(unsent.playerName);
-  until_uploads_end();
-  EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfASession)) << "the marks were kept in memory";
-  EXPECT_THAT(decode_profile(files::read(SaveSystem::save_file(unsent.playerName))).sessions, IsEmpty());
-}
-
-// The scores too: a run that could not write down an accepted node leaves the rest for a trigger with room.
-TEST_F(Sessions, NoScoreIsSentWhileTheDiskRefusesTheLearnersFile) {
-  constexpr std::uintmax_t kRoom = 256 * 1024;
-  FullFileSystem disk(kRoom);
-  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
-  std::filesystem::remove_all(folders().data());
-  std::filesystem::create_directory_symlink(disk.path(), folders().data());
-  play("M1", "L1", {1, 2});
-  ASSERT_TRUE(SaveSystem::SavePlayerByName(player()));
   server.connect();
-  const auto upload = [&] {
-    recorder().OnClickLessonStatsBtn();
-    until_uploads_end();
-    return server.take_accepted();
-  };
-  disk.leave_room(0);
-  EXPECT_THAT(upload(), ElementsAre(StartsWith("setModuleScore")));
-  EXPECT_THAT(upload(), IsEmpty());
-  logged.take_errors();
-
-  disk.leave_room(kRoom);
-  EXPECT_THAT(upload(), ElementsAre(StartsWith("setLessonScore"), StartsWith("setActivityScore"),
-                                    StartsWith("setActivityScore")));
+  start_app();
+  dataUploader::tryUpload(unsent.playerName);
+  until_uploads_end();
+  EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfASession - 3));
+  EXPECT_THAT(decode_profile(files::read(SaveSystem::save_file(unsent.playerName))).sessions, IsEmpty());
 }
 
 // A server that takes 1.5 s a reply, on the app's clock: the frames go on meanwhile, so a learner can play
@@ -479,6 +576,52 @@ TEST_F(Sessions, AQuitInTheMiddleOfASessionWritesDownWhatTheServerAccepted) {
   EXPECT_THAT(stored()->sessions, IsEmpty());
 }
 
+// A quit while a request of a run waits for its reply, where nothing else holds the quit back: it waits for
+// that reply and writes down what it accepted, so that the next start sends only the rest, and it ends within
+// 8 s whatever the server does.
+TEST_F(Sessions, AQuitWaitsForTheReplyOnItsWayWithinItsBound) {
+  const struct {
+    const char* server;
+    Reply reply;  // of the second request
+    double longest;
+    int sent_again;
+  } cases[] = {
+      {"answers in 1.5 s", Reply::text("00;mid:m1"), 2, 0},
+      {"never answers", Reply::silence(), 8, 1},
+  };
+  const UserData unsent = two_unsent_sessions();
+  for (const auto& [what, reply, longest, sent_again] : cases) {
+    SCOPED_TRACE(what);
+    restart();
+    start_app("Opening Scene");
+    SaveSystem::SaveUserData(unsent);
+    server.connect();
+    service<NetLimits>().total = std::chrono::seconds(20);
+    server.fail(2, reply);
+    server.answer_after(1.5);
+    dataUploader::tryUpload(StoredProfiles::FindUsers());
+    while (!server.has_failed() && server.take_accepted().empty()) frames();
+    seconds(0.3);  // the second request is on its way
+    const double asked = app_clock().wall_time();
+    lifecycle().request_quit();
+    for (int left = 60 * 10; left > 0 && !lifecycle().has_quit(); --left) frames();
+    ASSERT_TRUE(lifecycle().has_quit());
+    EXPECT_LT(app_clock().wall_time() - asked, longest);
+    server.answer_after(0);
+
+    restart();
+    server.connect();
+    dataUploader::tryUpload(StoredProfiles::FindUsers());
+    until_uploads_end();
+    std::vector<std::string> sent = server.take_accepted();
+    EXPECT_EQ(std::ranges::count_if(
+                  sent, [](const std::string& request) { return request.starts_with("saveModule"); }),
+              4 - 1 + sent_again)
+        << "the module on its way goes again only when its reply never came";
+    EXPECT_THAT(stored()->sessions, IsEmpty());
+  }
+}
+
 // A score request that times out ends the run before a quit: the session log waits for the next start.
 TEST_F(Sessions, AQuitEndsAfterTheFirstRequestThatTimesOut) {
   play("M1", "L1");
@@ -508,34 +651,32 @@ TEST_F(Sessions, TheRunBeforeAQuitStartsNoRequestOnceTheLongestWaitIsOver) {
   EXPECT_THAT(server.take_accepted(), SizeIs(2));
 }
 
-// The save file as a kill leaves it is the one on disk when the server gets the nth request: the app is then
-// waiting for the reply. That file is put back after the run, and a new app sends the rest: the marks are
-// written once a session, so what the server accepted of the session on its way goes again, and nothing else.
-TEST_F(Sessions, AnUploadKilledOnItsWaySendsAgainOnlyThePartsOfTheSessionOnItsWay) {
+// The files as a kill leaves them are those on disk when the server gets the nth request: the app is then
+// waiting for the reply. They are put back after the run, and a new app sends the rest: every record that the
+// server accepted was marked before the next request, so only the one on its way goes again.
+TEST_F(Sessions, AnUploadKilledOnItsWaySendsAgainOnlyTheRequestOnItsWay) {
   const UserData unsent = two_unsent_sessions();
   server.connect();
-  const auto file = SaveSystem::save_file(unsent.playerName);
   for (int nth = 1; nth <= kRecordsOfTwoSessions; ++nth) {
+    std::filesystem::remove(UploadJournal::file_of(unsent.playerName));
     SaveSystem::SaveUserData(unsent);
-    std::string left_by_the_kill;
-    server.fail(nth, Reply::dropped_connection(), [&] { left_by_the_kill = files::read(file); });
+    LeftByAKill left(unsent.playerName);
+    server.fail(nth, Reply::dropped_connection(), [&] { left.take(); });
     dataUploader::tryUpload(StoredProfiles::FindUsers());
     until_uploads_end();
     EXPECT_THAT(server.take_accepted(), SizeIs(nth - 1));
-    files::write(file, left_by_the_kill);
+    left.put_back();
     restart();
     server.connect();
     dataUploader::tryUpload(StoredProfiles::FindUsers());
     until_uploads_end();
-    const int sessions_done = nth > kRecordsOfASession ? 1 : 0;
-    EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfTwoSessions - sessions_done * kRecordsOfASession))
-        << nth;
+    EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfTwoSessions - (nth - 1))) << nth;
     EXPECT_THAT(stored()->sessions, IsEmpty()) << nth;
   }
 }
 
 // The real app, killed by SIGKILL while the server holds a reply of the second session back, and started
-// again: only that session goes again.
+// again: only that request goes again.
 TEST_F(Sessions, TheRealAppKilledDuringAnUploadSendsOnlyTheRestAtItsNextStart) {
   SaveSystem::SaveUserData(two_unsent_sessions());
   app.reset();  // The home is the launched app's alone.
@@ -550,7 +691,7 @@ TEST_F(Sessions, TheRealAppKilledDuringAnUploadSendsOnlyTheRestAtItsNextStart) {
   }
   EXPECT_THAT(server.take_accepted(), SizeIs(kKilledAt - 1));
   Launch again(arguments, variables);
-  const std::size_t rest = kRecordsOfTwoSessions - kRecordsOfASession;
+  const std::size_t rest = kRecordsOfTwoSessions - (kKilledAt - 1);
   ASSERT_TRUE(server.wait_for_accepted(rest));
   EXPECT_TRUE(again.quit());
   EXPECT_THAT(server.take_accepted(), SizeIs(rest));
@@ -558,10 +699,9 @@ TEST_F(Sessions, TheRealAppKilledDuringAnUploadSendsOnlyTheRestAtItsNextStart) {
   EXPECT_THAT(stored()->sessions, IsEmpty());
 }
 
-// The same for the learner's own run before a quit, scores first. Of the scores only the lesson of an
-// activity that was on its way goes again, since its activities need the user id of its reply; of the session
-// log, what the server accepted of the session on its way.
-TEST_F(Sessions, AQuitKilledOnItsWaySendsAgainOnlyTheLessonOfTheActivityAndTheSessionOnItsWay) {
+// The same for the learner's own run before a quit, scores first: a lesson's mark keeps the user id that its
+// activities need, so of the scores too only the request on its way goes again.
+TEST_F(Sessions, AQuitKilledOnItsWaySendsAgainOnlyTheRequestOnItsWay) {
   play("M1", "L1", {1, 2});  // Each accepted activity is written down before the next.
   play("M1", "L2");
   recorder().OnClickLessonStatsBtn();
@@ -569,26 +709,25 @@ TEST_F(Sessions, AQuitKilledOnItsWaySendsAgainOnlyTheLessonOfTheActivityAndTheSe
   finish_session();
   const UserData played = *stored();
   server.connect();
-  const auto file = SaveSystem::save_file(played.playerName);
   // The requests of the run, in order.
   const std::vector<std::string> run = {
       "setModuleScore.php",   "setLessonScore.php",     "setActivityScore.php", "setActivityScore.php",
       "setLessonScore.php",   "setActivityScore.php",   "setModuleScore.php",   "setLessonScore.php",
       "setActivityScore.php", "saveSession_Tallyo.php", "saveModule.php",       "saveLesson.php",
       "saveLesson.php",       "saveModule.php",         "saveLesson.php"};
-  const std::size_t kFirstOfTheSession = 9;
   const auto quit = [&] {
     lifecycle().request_quit();
     for (int left = 40; left > 0 && !lifecycle().has_quit(); --left) frames();
     EXPECT_TRUE(lifecycle().has_quit());
   };
   for (std::size_t nth = 1; nth <= run.size(); ++nth) {
+    std::filesystem::remove(UploadJournal::file_of(played.playerName));
     SaveSystem::SaveUserData(played);
     player().LoadPlayerByName(played.playerName);
-    std::string left_by_the_kill;
-    server.fail(nth, Reply::dropped_connection(), [&] { left_by_the_kill = files::read(file); });
+    LeftByAKill left(played.playerName);
+    server.fail(nth, Reply::dropped_connection(), [&] { left.take(); });
     quit();
-    files::write(file, left_by_the_kill);
+    left.put_back();
     restart();
     server.connect();
     start_app();
@@ -599,8 +738,6 @@ TEST_F(Sessions, AQuitKilledOnItsWaySendsAgainOnlyTheLessonOfTheActivityAndTheSe
     for (const std::string& request : server.take_accepted()) ++sent[script_of(request)];
     std::map<std::string, int> expected;
     for (const std::string& script : run) ++expected[script];
-    if (run[nth - 1] == "setActivityScore.php") ++expected["setLessonScore.php"];
-    for (std::size_t again = kFirstOfTheSession; again + 1 < nth; ++again) ++expected[run[again]];
     EXPECT_EQ(sent, expected) << nth;
     EXPECT_THAT(stored()->sessions, IsEmpty()) << nth;
     restart();
@@ -662,14 +799,10 @@ TEST_F(Sessions, OnlyChangedScoresAreSentAndAnIncompleteRunLeavesOnlyTheRest) {
   server.fail(3, Reply::text("03"));
   EXPECT_THAT(upload(), SizeIs(2));
   EXPECT_TRUE(logged.contains("error occured while updating the activity entry(L1_P1 ,of userID 7) info"));
-  const std::string counts = "&nbreOfCorrectAnswers=2&nbreOfWrongAnswers=0";
-  // The module was accepted, and the lesson goes again for the user id of its activities.
+  // The module and the lesson were accepted, and the lesson's mark keeps the user id of its activities.
   EXPECT_THAT(
       upload(),
-      ElementsAre("setLessonScore.php?username=Zoé & "
-                  "co&moduleName=M1&lessonName=L1&lessonScore=66.66667&progress=50&durationInSeconds=20" +
-                      counts,
-                  "setActivityScore.php?userID=7&moduleName=M1&lessonName=L1&activityName=P1&activityScore="
+      ElementsAre("setActivityScore.php?userID=7&moduleName=M1&lessonName=L1&activityName=P1&activityScore="
                   "100&activityType=Qcm"
                   "&nbreOfCorrectAnswers=1&nbreOfWrongAnswers=0",
                   HasSubstr("activityName=P2")));
@@ -753,36 +886,32 @@ TEST_F(Sessions, AFailedScoreRequestHoldsBackWhatDependsOnItAndTheNextRunSendsOn
     int failing;  // the nth request of the run
     Reply reply;
     std::vector<std::string> accepted;
-    // A lesson whose activities were not all accepted goes again, for the user id that they need.
-    std::set<std::string> again = {};
   };
   const Case cases[] = {
       // A module's own failure ends the run: M10 is not tried.
       {6, Reply::text("02"), {"M1", "M1 L1", "M1 L1 P1", "M1 L2", "M1 L2 P1"}},
-      {1, Reply::text(""), {}},
+      {1, Reply::text("01"), {}},
       // A lesson's holds back the rest of its module only.
       {2, Reply::text("03"), {"M1", "M2", "M2 L1", "M2 L1 P1", "M10", "M10 L1", "M10 L1 P1"}},
       {7, kPortalPage, all_but({"M2 L1", "M2 L1 P1"})},
       // A reply without the user id that the activities need.
       {7, Reply::text("00"), all_but({"M2 L1", "M2 L1 P1"})},
       // An activity's, the rest of its lesson only.
-      {3, Reply::text("01"), all_but({"M1 L1 P1"}), {"M1 L1"}},
-      {8, kPortalPage, all_but({"M2 L1 P1"}), {"M2 L1"}},
-      {11, Reply::text(""), all_but({"M10 L1 P1"}), {"M10 L1"}},
+      {3, Reply::text("01"), all_but({"M1 L1 P1"})},
+      {8, kPortalPage, all_but({"M2 L1 P1"})},
+      {11, Reply::text("03"), all_but({"M10 L1 P1"})},
       // A failure in transport ends the run wherever it comes.
       {2, Reply::dropped_connection(), {"M1"}},
       {6, Reply::text("", 500), {"M1", "M1 L1", "M1 L1 P1", "M1 L2", "M1 L2 P1"}},
-      {3, kCutReply, {"M1", "M1 L1"}, {"M1 L1"}},
+      {3, kCutReply, {"M1", "M1 L1"}},
   };
-  for (const auto& [failing, reply, accepted, again] : cases) {
+  for (const auto& [failing, reply, accepted] : cases) {
     SCOPED_TRACE(testing::Message() << failing << " " << reply.bytes);
     player().oldPlayerModulesAndLessonsAndQuestionsScores = {};
     server.fail(failing, reply);
     EXPECT_THAT(run(), testing::ContainerEq(accepted));
     std::vector<std::string> rest = everything;
-    std::erase_if(rest, [&](const std::string& node) {
-      return std::ranges::count(accepted, node) && !again.contains(node);
-    });
+    std::erase_if(rest, [&](const std::string& node) { return std::ranges::count(accepted, node) > 0; });
     EXPECT_THAT(run(), testing::ContainerEq(rest)) << "what the server accepted is not sent again";
     EXPECT_THAT(run(), IsEmpty());
   }

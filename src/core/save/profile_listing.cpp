@@ -15,16 +15,39 @@ namespace {
 constexpr std::string_view kHeader = "rilobix profiles listing 1\n";
 constexpr std::string_view kAbsentValue = "-";
 
+// The members of an entry in the listing's order: the one description that both the writer and the reader
+// walk, so that neither can take one member for another.
+template <class Entry, class Visit>
+void walk(Entry& entry, Visit& visit) {
+  visit.text(entry.profile.playerName);
+  visit.number(entry.stamp.size);
+  visit.signed_number(entry.stamp.changed_ns);
+  visit.number(entry.stamp.inode);
+  visit.stored(entry.profile.languageApp);
+  visit.stored(entry.profile.fileName);
+  visit.stored(entry.profile.photo_de_Profil);
+  visit.colour(entry.profile.color);
+  visit.flag(entry.profile.latestUser);
+  visit.flag(entry.profile.has_unsent_sessions);
+}
+
 class Writer {
  public:
   void text(std::string_view value) {
     fmt::format_to(std::back_inserter(bytes), "{}:{}", value.size(), value);
   }
   void number(std::uint64_t value) { text(std::to_string(value)); }
+  void signed_number(std::int64_t value) { number(std::bit_cast<std::uint64_t>(value)); }
+  void flag(bool value) { number(value); }
   void absent() { bytes.append(kAbsentValue); }
   void stored(const StoredText& value) {
     if (value.absent()) return absent();
     text(value);
+  }
+  void colour(const StoredArray<float>& value) {
+    if (value.absent()) return absent();
+    number(value.size());
+    for (const float part : value) number(std::bit_cast<std::uint32_t>(part));
   }
 
   std::string bytes{kHeader};
@@ -53,15 +76,27 @@ class Reader {
     if (!text::is_valid(value)) throw Error("the listing holds a text that is not UTF-8");
     return value;
   }
-
   std::uint64_t number() { return parse(text()); }
-  std::int64_t signed_number() { return std::bit_cast<std::int64_t>(number()); }
-  bool flag() {
-    const std::uint64_t value = number();
-    if (value > 1) throw Error("a flag of the listing is neither 0 nor 1");
-    return value == 1;
+
+  void text(std::string& value) { value = text(); }
+  void number(std::uint64_t& value) { value = number(); }
+  void signed_number(std::int64_t& value) { value = std::bit_cast<std::int64_t>(number()); }
+  void flag(bool& value) {
+    const std::uint64_t read = number();
+    if (read > 1) throw Error("a flag of the listing is neither 0 nor 1");
+    value = read == 1;
   }
-  StoredText stored() { return absent() ? StoredText(kAbsent) : StoredText(std::string(text())); }
+  void stored(StoredText& value) { value = absent() ? StoredText(kAbsent) : StoredText(std::string(text())); }
+  void colour(StoredArray<float>& value) {
+    if (absent()) return void(value = kAbsent);
+    value = StoredArray<float>();
+    const std::uint64_t parts = number();
+    for (std::uint64_t part = 0; part < parts; ++part) {
+      const std::uint64_t bits = number();
+      if (bits > UINT32_MAX) throw Error("a colour of the listing is out of range");
+      value.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(bits)));
+    }
+  }
 
   bool done() const { return rest_.empty(); }
 
@@ -82,23 +117,7 @@ class Reader {
 std::string encode_listing(const std::vector<ListingEntry>& entries) {
   Writer out;
   out.number(entries.size());
-  for (const auto& [stamp, profile] : entries) {
-    out.text(profile.playerName);
-    out.number(stamp.size);
-    out.number(std::bit_cast<std::uint64_t>(stamp.changed_ns));
-    out.number(stamp.inode);
-    out.stored(profile.languageApp);
-    out.stored(profile.fileName);
-    out.stored(profile.photo_de_Profil);
-    if (profile.color.absent()) {
-      out.absent();
-    } else {
-      out.number(profile.color.size());
-      for (const float part : profile.color) out.number(std::bit_cast<std::uint32_t>(part));
-    }
-    out.number(profile.latestUser);
-    out.number(profile.has_unsent_sessions);
-  }
+  for (const ListingEntry& entry : entries) walk(entry, out);
   return std::move(out.bytes);
 }
 
@@ -106,25 +125,7 @@ std::vector<ListingEntry> decode_listing(std::string_view bytes) {
   Reader in(bytes);
   const std::uint64_t count = in.number();
   std::vector<ListingEntry> entries;
-  for (std::uint64_t i = 0; i < count; ++i) {
-    ListingEntry& entry = entries.emplace_back();
-    entry.profile.playerName = in.text();
-    entry.stamp = {.size = in.number(), .changed_ns = in.signed_number(), .inode = in.number()};
-    entry.profile.languageApp = in.stored();
-    entry.profile.fileName = in.stored();
-    entry.profile.photo_de_Profil = in.stored();
-    if (!in.absent()) {
-      entry.profile.color = StoredArray<float>();
-      const std::uint64_t parts = in.number();
-      for (std::uint64_t part = 0; part < parts; ++part) {
-        const std::uint64_t value = in.number();
-        if (value > UINT32_MAX) throw Error("a colour of the listing is out of range");
-        entry.profile.color.push_back(std::bit_cast<float>(static_cast<std::uint32_t>(value)));
-      }
-    }
-    entry.profile.latestUser = in.flag();
-    entry.profile.has_unsent_sessions = in.flag();
-  }
+  for (std::uint64_t i = 0; i < count; ++i) walk(entries.emplace_back(), in);
   if (!in.done()) throw Error("the listing goes on after its last profile");
   return entries;
 }

@@ -7,6 +7,7 @@
 #include "core/learner/player.h"
 #include "core/save/photo_owner.h"
 #include "core/save/profile_codec.h"
+#include "core/save/upload_journal.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -20,8 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kExtension = ".rilobix";
-// Its name is none that a profile's recordings folder can take.
+// Their names are none that a profile's recordings folder can take.
 constexpr std::string_view kListing = ".listing";
+constexpr std::string_view kJournals = ".marks";
 // The key of the message in the dictionary of the interface.
 constexpr std::string_view kCannotSave = "progress_cannot_be_saved";
 
@@ -57,7 +59,7 @@ void tell_the_learner(const Player& player, bool saved) {
   if (saved) {
     told.erase(player.playerName);
   } else if (told.insert(player.playerName).second) {
-    android::show_toast(in_language(kCannotSave, player.languageApp));
+    android::show_toast(with_direction_marks(in_language(kCannotSave, player.languageApp)));
   }
 }
 
@@ -68,10 +70,12 @@ Error bad_name(std::string_view name) {
 // By value: both may be members of the learner that is reset here.
 void delete_profile(std::string name, std::string photo) {
   if (!is_valid_name(name)) return log::error("{}", bad_name(name).what());
-  ++service<Deletions>().counts[name];
-  // Only a file that is there, so that a profile that the disk refused goes also from a read-only disk.
+  // Only a file that is there, so that a profile that the disk refused goes also from a read-only disk. One
+  // that the device keeps (a read-only disk, an immutable file) keeps the profile whole: nothing is deleted.
   if (std::error_code ignored; fs::exists(fs::symlink_status(save_file(name), ignored)))
     fs::remove(save_file(name));
+  ++service<Deletions>().counts[name];
+  UploadJournal::remove(name);
   // Not before: a file that the disk keeps would be listed again without the answers that it refused.
   unwritten().erase(name);
   // A learner who takes the name is another child, to be told in turn.
@@ -89,10 +93,12 @@ void delete_profile(std::string name, std::string photo) {
 
 bool is_valid_name(std::string_view name) {
   return files::is_plain_name(name) && files::is_plain_name(std::string(name) + kExtension) &&
-         text::is_valid(name) && name != kListing;
+         text::is_valid(name) && name != kListing && name != kJournals;
 }
 
 fs::path listing_file() { return folders().data() / kListing; }
+
+fs::path journals_folder() { return folders().data() / kJournals; }
 
 std::optional<files::Stamp> stamp_of(std::string_view name) {
   return is_valid_name(name) ? files::stamp_of(save_file(name)) : std::nullopt;
@@ -162,6 +168,7 @@ std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
       return nullptr;
     }
     auto data = std::make_shared<UserData>(decode_profile(stored_bytes(name)));
+    UploadJournal::fold(UploadJournal::read(name), *data);
     // Whatever name a copied or crafted file holds, it is only ever written back to where it came from.
     data->playerName = std::string(name);
     log::info("{}", name);

@@ -44,6 +44,8 @@ int deletions_of(std::string_view name);
 std::optional<files::Stamp> stamp_of(std::string_view name);
 // Where StoredProfiles keeps what the chooser shows of each profile.
 std::filesystem::path listing_file();
+// Where the uploads keep what the server accepted since each profile was written (upload_journal.h).
+std::filesystem::path journals_folder();
 
 // The profile of that name as it stands, encoded: the copy that the disk refused, or else its file, which is
 // read only when it is a regular file no larger than any profile can be (files::TooLarge otherwise). Throws
@@ -51,7 +53,7 @@ std::filesystem::path listing_file();
 std::string stored_bytes(std::string_view name);
 
 // Null when there is no readable file. Without a name, the live learner's. A file larger than any profile can
-// be is left unread, with a warning once a run.
+// be is left unread, with a warning once a run. What the profile's journal of uploads holds is folded in.
 std::shared_ptr<UserData> LoadDataByName(std::string_view name);
 
 // A save is all or nothing: false leaves the file as it was. It is refused when the learner's name is that of
@@ -72,8 +74,10 @@ bool SaveUserData(const UserData& data);
 bool save_or_forget(const UserData& data);
 void write_unwritten();
 
-// These remove the file, the photo and the recordings, and throw when one of them stays. A learner who was
-// loaded from that file is reset. The photo goes only when it is the profile's own (photo_owner.h).
+// These remove the file, the photo, the recordings and the journal of uploads, and throw when one of them
+// stays. A file that the device refuses to remove leaves everything as it was: the profile is not deleted.
+// A learner who was loaded from that file is reset. The photo goes only when it is the profile's own
+// (photo_owner.h).
 void DeleteUser(const UserData& data);
 // The photo is the live learner's, provided that is the named one.
 void DeletePlayerByName(std::string name);

@@ -4,11 +4,13 @@
 
 #include "core/helpers/children.h"
 #include "core/helpers/delays.h"
+#include "core/languages/label_translator.h"
 #include "core/languages/language_chooser.h"
 #include "core/languages/language_registry.h"
 #include "core/languages/translated_label.h"
 #include "core/save/save_system.h"
 #include "engine/base/log.h"
+#include "engine/device/android.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/type.h"
 #include "engine/ui/controls/button.h"
@@ -16,8 +18,10 @@
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/scrolling/scroll_view.h"
+#include "profiles/opening/remote_deletion.h"
 #include "profiles/photo/photo_files.h"
 #include "progress/upload/data_uploader.h"
+#include "progress/upload/profile_turn.h"
 
 namespace rilobix {
 namespace {
@@ -222,10 +226,37 @@ void newUserSelectionMenu::onclick_YesButton() {
   OnClickEditButton();
 }
 
+namespace {
+
+// The key of the message in the dictionary of the interface.
+constexpr std::string_view kCannotDelete = "profile_cannot_be_deleted";
+
+// Holds the learner's turn until the server has answered, so that no run of a learner who takes the name
+// meanwhile goes before the deletion.
+Task delete_on_the_server(std::string name, [[maybe_unused]] std::shared_ptr<ProfileTurn> turn) {
+  const remoteDeletion::data result = co_await remoteDeletion::Get_Deletion_WebRequestResult(name);
+  log::info("{}", result.reason);
+}
+
+}  // namespace
+
+// The learner's runs end with the request on their way, and none starts after: the deletion waits for them,
+// so that no record of the learner reaches the server after it. The server is asked only once the device has
+// deleted the profile; a device that refuses keeps it whole, and the parent is told in the learner's
+// language.
 Task newUserSelectionMenu::DeleteUser() {
   if (!selectedUser) co_return;
-  // Whatever could not be deleted is listed again below.
-  guarded(this, [] { StoredProfiles::Delete(*selectedUserData()); });
+  const std::shared_ptr<StoredProfiles::ListedProfile> listed = selectedUserData();
+  const std::string name = listed->playerName;
+  ProfileTurn::close(name);
+  const std::shared_ptr<ProfileTurn> turn = co_await ProfileTurn::take(name);
+  // What could not be deleted besides the file is in the log; without the file the profile is gone.
+  guarded(this, [&] { StoredProfiles::Delete(*listed); });
+  if (SaveSystem::is_taken(name)) {
+    android::show_toast(with_direction_marks(in_language(kCannotDelete, listed->languageApp)));
+    co_return;
+  }
+  detach(delete_on_the_server(name, turn));
   selectedUser->destroy();
   object().set_active(false);
 

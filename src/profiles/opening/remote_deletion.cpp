@@ -14,23 +14,6 @@ void remoteDeletion::describe(Type<remoteDeletion>& type) {
   type.field("confirmationPopup_yesButton", &remoteDeletion::confirmationPopup_yesButton);
 }
 
-void remoteDeletion::on_start() {
-  confirmationPopup_yesButton->clicked.add([] {
-    if (const auto selected = StoredProfiles::selectedUserData()) deleteUserAndItsInfo(selected->playerName);
-  });
-}
-
-namespace {
-
-Task log_deletion(std::string name) {
-  const remoteDeletion::data result = co_await remoteDeletion::Get_Deletion_WebRequestResult(name);
-  log::info("{}", result.reason);
-}
-
-}  // namespace
-
-void remoteDeletion::deleteUserAndItsInfo(const std::string& name) { detach(log_deletion(name)); }
-
 TaskOf<remoteDeletion::data> remoteDeletion::Get_Deletion_WebRequestResult(std::string name) {
   const std::string user = "_" + name + "_";
   const std::string problem = "problem while trying to delete ";

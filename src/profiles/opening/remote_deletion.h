@@ -9,8 +9,8 @@ namespace rilobix {
 
 class Button;
 
-// Asks the server to forget a profile when the learner confirms its deletion. Whatever the server says, it is
-// only logged: the profile leaves the device all the same.
+// Asks the server to forget a profile. The chooser asks it once the profile has left the device, and after
+// the last request of the learner's runs (profile_chooser.cpp); whatever the server says is only logged.
 class remoteDeletion : public Component {
  public:
   struct data {
@@ -18,16 +18,13 @@ class remoteDeletion : public Component {
     std::string reason;
   };
 
-  static void deleteUserAndItsInfo(const std::string& name);
   // Waits for the reply while frames go on.
   static TaskOf<data> Get_Deletion_WebRequestResult(std::string name);
 
+  // The Yes of the chooser's question, which the chooser itself answers.
   Ref<Button> confirmationPopup_yesButton;
 
   static void describe(Type<remoteDeletion>& type);
-
- private:
-  void on_start() override;
 };
 
 }  // namespace rilobix

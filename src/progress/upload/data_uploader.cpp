@@ -11,6 +11,7 @@
 #include "engine/scene/lifecycle.h"
 #include "progress/scores/score_tree.h"
 #include "progress/scores/session_scores.h"
+#include "progress/upload/profile_turn.h"
 #include "progress/upload/score_changes.h"
 #include "progress/upload/server.h"
 #include "progress/upload/session_log.h"
@@ -24,16 +25,11 @@ Ref<Player> loaded_as(const std::string& name) {
   return player && player->playerName == name && player->is_stored() ? player : nullptr;
 }
 
-// The profiles that a run sends for. One run at a time for a profile: a trigger during a run waits for it and
-// then runs, so that two runs never send the same record. The connectivity tests go on side by side, since
-// they send nothing of a profile.
+// Counts a run from its trigger to its end.
 struct RunsUnderWay {
-  std::set<std::string> names;
-  // Those that wait for their turn too.
   int count = 0;
 };
 
-// Counts a run from its trigger to its end.
 class Counted {
  public:
   Counted() { ++service<RunsUnderWay>().count; }
@@ -44,42 +40,55 @@ class Counted {
   Counted& operator=(const Counted&) = delete;
 };
 
-// A profile's turn, held until its run ends.
-class Turn {
- public:
-  explicit Turn(std::string name) : name_(std::move(name)) { service<RunsUnderWay>().names.insert(name_); }
-  ~Turn() {
-    if (RunsUnderWay* runs = existing_service<RunsUnderWay>()) runs->names.erase(name_);
-  }
-  Turn(const Turn&) = delete;
-  Turn& operator=(const Turn&) = delete;
-
- private:
-  std::string name_;
+// Those that were told in this run of the app that the marks of their profile cannot be written.
+struct Unmarkable {
+  std::set<std::string> told;
 };
 
-bool has_a_run(const std::string& name) { return service<RunsUnderWay>().names.contains(name); }
+// A run sends nothing that it could not mark: before its first request it holds room in the profile's
+// journal, with a real write. On a disk that refuses it, nothing is sent, so that no start sends again
+// what an earlier one sent.
+TaskOf<bool> marks_can_be_written(std::string name) {
+  const bool held = co_await UploadJournal::hold_room(name);
+  if (held) {
+    service<Unmarkable>().told.erase(name);
+    co_return true;
+  }
+  if (service<Unmarkable>().told.insert(name).second)
+    log::warning("nothing is sent for {}: the disk refuses the marks of what the server accepts", name);
+  co_return false;
+}
 
-// What the server accepts must be written down before a run sends more for the profile: while the disk still
-// refuses what memory holds of it, marks that a kill would lose pile up, session after session, so the run
-// waits for a trigger with room.
-bool marks_can_be_kept(const std::string& name) {
-  if (!SaveSystem::holds_unwritten(name)) return true;
-  UploadedProfile profile(name);
-  if (profile.find() && profile.keep()) return true;
-  log::warning("nothing is sent for {} while the disk refuses its file", name);
-  return false;
+// The turn, once the marks can be written; null otherwise, or when the profile is being deleted.
+TaskOf<std::shared_ptr<ProfileTurn>> turn_to_send(std::string name) {
+  std::shared_ptr<ProfileTurn> turn = co_await ProfileTurn::take(name);
+  if (ProfileTurn::is_closed(name) || !SaveSystem::is_taken(name)) co_return nullptr;
+  const bool markable = co_await marks_can_be_written(name);
+  if (!markable) co_return nullptr;
+  co_return turn;
 }
 
 struct QuitWait {
   bool upload_finished = false;
   bool waited_longest = false;
-  // The wall time at which the app quits whatever the uploads have done. No run starts a request after it,
-  // so that the one under way is the last that the quit waits for.
+  // The wall time at which the app quits whatever the uploads have done. The run before the quit starts no
+  // request after it, so that the one under way is the last that the quit waits for.
   std::shared_ptr<double> gives_up_at = std::make_shared<double>(std::numeric_limits<double>::infinity());
+  // The other runs start none once a quit is asked.
+  std::shared_ptr<double> others_end_at = std::make_shared<double>(std::numeric_limits<double>::infinity());
+  // A quit waits for the replies on their way, and what they accepted to be written down, until then.
+  std::optional<double> replies_awaited_until;
+  bool waiting_for_replies = false;
 };
 
-server::Run new_run() { return server::Run(service<QuitWait>().gives_up_at); }
+// Past the first request to quit: the run before the quit starts none after 7 s, and one request may take
+// 5 s, but the app quits within 8 s whatever the server does.
+constexpr double kLongestReplyWait = 7.5;
+
+server::Run new_run(const std::string& name, bool quitting) {
+  QuitWait& wait = service<QuitWait>();
+  return server::Run(name, quitting ? wait.gives_up_at : wait.others_end_at);
+}
 
 // The profile may have been launched, played, deleted or uploaded during the connectivity test, and may be so
 // again while a request waits: the session log takes it as it is after each wait.
@@ -92,36 +101,33 @@ Task upload_sessions(std::string name, std::shared_ptr<StoredProfiles::ListedPro
   const Counted counted;
   const bool online = co_await server::Ping();
   if (!online) co_return;
-  while (has_a_run(name)) co_await next_frame();
-  const Turn turn(name);
-  if (!marks_can_be_kept(name)) co_return;
-  co_await send_sessions(new_run(), name);
+  const std::shared_ptr<ProfileTurn> turn = co_await turn_to_send(name);
+  if (!turn) co_return;
+  co_await send_sessions(new_run(name, false), name);
   UploadedProfile profile(name);
   const Profile* left = profile.find();
   if (listed) listed->has_unsent_sessions = left && !left->sessions.empty();
 }
 
-// The tree is the live learner's when the run starts; what the server accepts is written into the profile as
-// it is then, whoever is live.
+// The tree is the live learner's when the run starts; what the server accepts is marked in the profile as it
+// is then, whoever is live, and the profile is written once, at the end.
 Task send_scores(server::Run run, std::string name) {
   const auto profile = std::make_shared<UploadedProfile>(name);
-  const ScoreMarks keep = [profile](const std::vector<moduleElement>& sent) {
-    Profile* now = profile->find();
-    if (!now) return false;
-    now->oldPlayerModulesAndLessonsAndQuestionsScores = sent;
-    return profile->keep();
-  };
+  const Ref<Player> player = loaded_as(name);
+  if (!player) co_return;
+  const std::vector<moduleElement> tree = ScoreTree::getPlayerModulesAndLessonsAndQuestionsScores(*player);
+  if (tree.empty()) co_return log::info("null");
+  bool complete = false;
   try {
-    const Ref<Player> player = loaded_as(name);
-    if (!player) co_return;
-    std::vector<moduleElement> tree = ScoreTree::getPlayerModulesAndLessonsAndQuestionsScores(*player);
-    if (tree.empty()) co_return log::info("null");
-    std::vector<moduleElement> last_sent = player->oldPlayerModulesAndLessonsAndQuestionsScores;
-    const bool complete = co_await send_score_changes(run, name, tree, std::move(last_sent), keep);
-    if (complete) keep(tree);
+    complete = co_await send_score_changes(run, profile, tree);
   } catch (const std::exception& failure) {
     log::warning("the scores were not sent in full: {}", failure.what());
   }
+  Profile* now = profile->find();
+  if (!now) co_return;
+  if (complete) now->oldPlayerModulesAndLessonsAndQuestionsScores = tree;
+  if (!co_await profile->keep())
+    log::warning("the profile of {} could not be written: its marks stay in its journal", name);
 }
 
 // Before a quit the session log follows, under the same connectivity test and in the same run: the app ends
@@ -132,10 +138,9 @@ Task upload_scores(Ref<Player> player, bool quitting) {
   const Counted counted;
   const bool online = co_await server::Ping();
   if (!online) co_return;
-  while (has_a_run(name)) co_await next_frame();
-  const Turn turn(name);
-  if (!marks_can_be_kept(name)) co_return;
-  const server::Run run = new_run();
+  const std::shared_ptr<ProfileTurn> turn = co_await turn_to_send(name);
+  if (!turn) co_return;
+  const server::Run run = new_run(name, quitting);
   co_await send_scores(run, name);
   if (quitting && !run.over()) co_await send_sessions(run, name);
 }
@@ -170,6 +175,15 @@ void dataUploader::tryUploadGlobalInfo(Ref<Player> player, bool isQuittingGame) 
 
 bool dataUploader::isUploading() { return service<RunsUnderWay>().count > 0; }
 
+std::optional<sessionElement> dataUploader::getOldSessionElementByName(
+    const std::string& sessionStart, const std::vector<sessionElement>& oldSessionsElements) {
+  const std::string name = ScoreTree::getFormatedSessionName(sessionStart);
+  for (const sessionElement& scores : oldSessionsElements) {
+    if (scores.name == name) return scores;
+  }
+  return std::nullopt;
+}
+
 bool& dataUploader::globalsessionUploadIsFinished() { return service<QuitWait>().upload_finished; }
 
 bool dataUploader::mayQuit() {
@@ -177,9 +191,33 @@ bool dataUploader::mayQuit() {
   return wait.upload_finished || wait.waited_longest;
 }
 
-void dataUploader::on_create() { service<QuitWait>() = {}; }
+void dataUploader::on_create() {
+  service<QuitWait>() = {};
+  lifecycle().add_quit_handler(*this, [this] { return allows_quit(); });
+}
 
-void dataUploader::on_app_quit() { write_down_sessions_on_their_way(); }
+// Holds a quit back while a request waits for its reply, or what it accepted is being written down, and
+// lets it go once they are, within the quit's bound; no other run starts a request meanwhile.
+bool dataUploader::allows_quit() {
+  QuitWait& wait = service<QuitWait>();
+  const double now = app_clock().wall_time();
+  *wait.others_end_at = std::min(*wait.others_end_at, now);
+  if (!wait.replies_awaited_until) wait.replies_awaited_until = now + kLongestReplyWait;
+  if (server::OnItsWay::count() == 0 || now >= *wait.replies_awaited_until) return true;
+  if (!std::exchange(wait.waiting_for_replies, true)) start_task(quitAfterTheRepliesOnTheirWay());
+  return false;
+}
+
+Task dataUploader::quitAfterTheRepliesOnTheirWay() {
+  log::info("the quit waits for the replies on their way");
+  const std::function<bool()> answered = [] {
+    const QuitWait& wait = service<QuitWait>();
+    return server::OnItsWay::count() == 0 || app_clock().wall_time() >= *wait.replies_awaited_until;
+  };
+  co_await until(answered);
+  service<QuitWait>().waiting_for_replies = false;
+  lifecycle().request_quit();
+}
 
 // Both waits count wall time: game time stands still in the pause menu, and real time in the background,
 // where a quit may be asked for too.

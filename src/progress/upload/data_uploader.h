@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/records/score_records.h"
 #include "core/save/stored_profiles.h"
 #include "engine/scene/component.h"
 
@@ -27,6 +29,9 @@ class dataUploader : public Component {
 
   // Whether a run has been started and has not ended, including one that waits for another of its profile.
   static bool isUploading();
+  // The score record of the session that started then, which the session script sends with the session.
+  static std::optional<sessionElement> getOldSessionElementByName(
+      const std::string& sessionStart, const std::vector<sessionElement>& oldSessionsElements);
 
   // Sends the scores and the session log, and asks to quit again when that has ended, or after the longest
   // wait.
@@ -38,7 +43,8 @@ class dataUploader : public Component {
 
  private:
   void on_create() override;
-  void on_app_quit() override;
+  bool allows_quit();
+  Task quitAfterTheRepliesOnTheirWay();
   Task forceQuitAfter(float seconds);
   Task waitUntilUploadIsfinishedAndthenUpload(float waitingChunck);
 };

@@ -1,16 +1,20 @@
 #include "progress/upload/score_changes.h"
 
+#include <map>
+#include <set>
 #include <tuple>
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "progress/find_named.h"
 #include "progress/upload/server.h"
 
 namespace rilobix {
 namespace {
 
-using namespace server;
+using server::number;
+using server::refused;
+using server::Reply;
+using server::Verdict;
 
 const std::string kScripts = "Core_db/ManageGlobalplayerScoreAndInfo/";
 
@@ -24,6 +28,14 @@ auto figures(const lessonElement& node) {
 }
 auto figures(const questionElement& node) {
   return std::tuple(counts(node), std::string_view(node.questionType));
+}
+
+template <class List>
+auto* named(List& list, std::string_view name) {
+  for (auto& node : list) {
+    if (node.name == name) return &node;
+  }
+  return decltype(list.data())();
 }
 
 template <class Element>
@@ -80,125 +92,150 @@ http::Fields activity_fields(const std::string& userID, const std::string& modul
                      node);
 }
 
-requestResult uploadGlobalModuleData(const Reply& reply, const std::string& userName,
-                                     const moduleElement& node) {
+Verdict uploadGlobalModuleData(const Reply& reply, const std::string& userName, const moduleElement& node) {
   if (const auto reason = reply.refusal(failure_messages("module", node.name, node.name, "user " + userName)))
-    return {false, *reason};
+    return refused(*reason);
   log::info("global module data is sent with success");
-  return {true};
+  return Verdict(UploadJournal::Mark(
+      {std::string(UploadJournal::kScoreModule), node.name, UploadJournal::figures(node)}));
 }
 
-// On success the message is the server's user id.
-requestResult uploadGlobalLessonData(const Reply& reply, const std::string& userName,
-                                     const lessonElement& node) {
+// The mark holds the server's user id, which the lesson's activities need.
+Verdict uploadGlobalLessonData(const Reply& reply, const std::string& userName, const std::string& moduleName,
+                               const lessonElement& node) {
   if (const auto reason =
           reply.refusal(failure_messages("lesson", node.name, "lesson" + node.name, "user " + userName)))
-    return {false, *reason};
-  if (reply.identifier("userid:").empty()) return {false, "UserID is null or empty"};
+    return refused(*reason);
+  if (reply.identifier("userid:").empty()) return refused("UserID is null or empty");
   log::info("global lesson data is sent with success");
-  return {true, reply.identifier("userid:")};
+  return Verdict(UploadJournal::Mark({std::string(UploadJournal::kScoreLessonOwing), moduleName, node.name,
+                                      UploadJournal::figures(node), reply.identifier("userid:")}));
 }
 
-requestResult uploadGlobalActivityData(const Reply& reply, const std::string& userID,
-                                       const std::string& activity) {
+Verdict uploadGlobalActivityData(const Reply& reply, const std::string& userID, const std::string& moduleName,
+                                 const std::string& lessonName, const questionElement& node) {
+  const std::string activity = lessonName + "_" + node.name;
   if (const auto reason = reply.refusal(failure_messages("activity", activity, activity, "userID " + userID)))
-    return {false, *reason};
+    return refused(*reason);
   log::info("global activity data is sent with success");
-  return {true};
+  return Verdict(UploadJournal::Mark({std::string(UploadJournal::kScoreActivity), moduleName, lessonName,
+                                      node.name, UploadJournal::figures(node), node.questionType}));
 }
 
-// What the server now holds of a node, without its children.
-void copy_counts(element& sent, const element& node) {
-  sent.name = node.name;
-  counts(sent) = counts(node);
-}
-void copy_figures(moduleElement& sent, const moduleElement& node) {
-  copy_counts(sent, node);
-  sent.moduleProgress = node.moduleProgress;
-  sent.moduleDuration = node.moduleDuration;
-}
-void copy_figures(lessonElement& sent, const lessonElement& node) {
-  copy_counts(sent, node);
-  sent.lessonProgress = node.lessonProgress;
-  sent.lessonDuration = node.lessonDuration;
-}
-void copy_figures(questionElement& sent, const questionElement& node) {
-  copy_counts(sent, node);
-  sent.questionType = node.questionType;
+// Of a lesson whose activities are owed: the user id that they need, and those accepted, by name and figures.
+struct Owed {
+  std::string figures;
+  std::string user_id;
+  std::set<std::pair<std::string, std::string>> activities;
+};
+
+std::map<std::pair<std::string, std::string>, Owed> owed_lessons(
+    const std::vector<UploadJournal::Mark>& marks) {
+  std::map<std::pair<std::string, std::string>, Owed> owed;
+  for (const UploadJournal::Mark& mark : marks) {
+    const auto& f = mark.fields;
+    if (f[0] == UploadJournal::kScoreLessonOwing) owed[{f[1], f[2]}] = {f[3], f[4], {}};
+    if (f[0] == UploadJournal::kScoreActivity)
+      owed[{f[1], f[2]}].activities.insert({f[3], f[4] + "|" + f[5]});
+  }
+  return owed;
 }
 
-// A lesson whose reply was accepted but not yet all its activities: no lesson has a negative count, so the
-// next run sends it again, for the user id that the rest of them need.
-void mark_unfinished(lessonElement& sent) { sent.nbreCorrectAnswers = -1; }
+// Marks what the server accepted; false when it refused, with the reason in the log. Throws when the mark
+// could not be written, which ends the run.
+TaskOf<bool> write_down(const Verdict* verdict, UploadedProfile* profile, const server::Run* run) {
+  if (!verdict->accepted) {
+    log::warning("{}", verdict->refusal);
+    co_return false;
+  }
+  const bool marked = co_await profile->mark(*verdict->accepted);
+  if (!marked) {
+    log::warning("what the server accepted could not be written down: the rest waits for the next run");
+    run->end();
+  }
+  co_return marked;
+}
 
 }  // namespace
 
-// A module's failure ends the run, a lesson's holds back the rest of its module, an activity's the rest of
-// its lesson.
-TaskOf<bool> send_score_changes(Run run, std::string userName, std::vector<moduleElement> tree,
-                                std::vector<moduleElement> last_sent, ScoreMarks keep) {
-  using namespace server;
-  const auto write_down = [&] {
-    if (keep(last_sent)) return;
-    run.end();
-    throw Error("what the server accepted could not be written down: the rest waits for the next run");
-  };
+// A module's refusal ends the run, a lesson's holds back the rest of its module, an activity's the rest of
+// its lesson. The last sent tree and the marks are taken again from the profile after each request.
+TaskOf<bool> send_score_changes(server::Run run, std::shared_ptr<UploadedProfile> profile,
+                                std::vector<moduleElement> tree) {
+  const std::string userName = profile->name();
   bool complete = true;
+  const auto last_sent = [&]() -> std::vector<moduleElement>* {
+    Profile* now = profile->find();
+    if (!now) throw Error("the profile is gone");
+    return &now->oldPlayerModulesAndLessonsAndQuestionsScores;
+  };
+  const auto accepted = [&](const Verdict& verdict) { return write_down(&verdict, profile.get(), &run); };
   for (const moduleElement& node : tree) {
-    moduleElement* before = find_named(last_sent, &element::name, node.name);
-    if (is_news(node, before, node.name)) {
-      if (userName.empty()) co_return succeeded({false, "userName or moduleE is empty or null"});
+    if (is_news(node, named(*last_sent(), node.name), node.name)) {
       log::info("global Module {} ***> user {}", node.name, userName);
+      const server::OnItsWay on_its_way;
       const Reply reply =
           co_await run.request(kScripts + "setModuleScore.php", module_fields(userName, node));
-      if (!succeeded(uploadGlobalModuleData(reply, userName, node))) co_return false;
-      if (!before) before = &last_sent.emplace_back();
-      copy_figures(*before, node);
-      write_down();
+      const Verdict verdict = uploadGlobalModuleData(reply, userName, node);
+      const bool marked = co_await accepted(verdict);
+      if (!marked) co_return false;
     }
     for (const lessonElement& lesson_node : node.lessonsElements) {
-      lessonElement* lesson_before = find_named(before->lessonsElements, &element::name, lesson_node.name);
-      if (!is_news(lesson_node, lesson_before, node.name + "_" + lesson_node.name)) continue;
-      if (userName.empty() || node.name.empty()) {
-        complete = succeeded({false, "userName or moduleName is empty or null"});
-        break;
-      }
-      log::info("global lesson {} ***> user {}", lesson_node.name, userName);
-      const Reply reply = co_await run.request(kScripts + "setLessonScore.php",
-                                               lesson_fields(userName, node.name, lesson_node));
-      const requestResult result = uploadGlobalLessonData(reply, userName, lesson_node);
-      if (!succeeded(result)) {
+      const moduleElement* module_before = named(*last_sent(), node.name);
+      const lessonElement* before =
+          module_before ? named(module_before->lessonsElements, lesson_node.name) : nullptr;
+      if (!is_news(lesson_node, before, node.name + "_" + lesson_node.name)) continue;
+      if (node.name.empty()) {
+        log::warning("userName or moduleName is empty or null");
         complete = false;
-        break;
+        continue;
       }
-      const std::string& userID = result.message;
-      lessonElement& lesson = lesson_before ? *lesson_before : before->lessonsElements.emplace_back();
-      copy_figures(lesson, lesson_node);
-      mark_unfinished(lesson);
-      bool all_sent = true;
-      for (const questionElement& question : lesson_node.questionsElements) {
-        questionElement* question_before =
-            find_named(lesson.questionsElements, &element::name, question.name);
-        const std::string activity = lesson_node.name + "_" + question.name;
-        if (!is_news(question, question_before, node.name + "_" + activity)) continue;
-        if (userID.empty() || lesson_node.name.empty()) {
-          all_sent = succeeded({false, "userName or moduleName or lessonName is empty or null"});
+      // A lesson whose reply was accepted, and some of its activities, goes no more for their user id.
+      auto owed =
+          owed_lessons(UploadJournal::owing(UploadJournal::read(userName)))[{node.name, lesson_node.name}];
+      if (owed.figures != UploadJournal::figures(lesson_node)) {
+        log::info("global lesson {} ***> user {}", lesson_node.name, userName);
+        const server::OnItsWay on_its_way;
+        const Reply reply = co_await run.request(kScripts + "setLessonScore.php",
+                                                 lesson_fields(userName, node.name, lesson_node));
+        const Verdict verdict = uploadGlobalLessonData(reply, userName, node.name, lesson_node);
+        const std::string user_id = verdict.accepted ? verdict.accepted->fields[4] : "";
+        const bool marked = co_await accepted(verdict);
+        if (!marked) {
+          complete = false;
           break;
         }
-        log::info("global activity {} ***> userID {}", activity, userID);
+        owed = {UploadJournal::figures(lesson_node), user_id, {}};
+      }
+      bool all_sent = true;
+      for (const questionElement& question : lesson_node.questionsElements) {
+        const std::string activity = lesson_node.name + "_" + question.name;
+        const lessonElement* lesson_before = nullptr;
+        if (const moduleElement* m = named(*last_sent(), node.name))
+          lesson_before = named(m->lessonsElements, lesson_node.name);
+        const questionElement* question_before =
+            lesson_before ? named(lesson_before->questionsElements, question.name) : nullptr;
+        if (owed.activities.contains(
+                {question.name, UploadJournal::figures(question) + "|" + question.questionType}) ||
+            !is_news(question, question_before, node.name + "_" + activity))
+          continue;
+        log::info("global activity {} ***> userID {}", activity, owed.user_id);
+        const server::OnItsWay on_its_way;
         const Reply answer =
             co_await run.request(kScripts + "setActivityScore.php",
-                                 activity_fields(userID, node.name, lesson_node.name, question));
-        if (!succeeded(uploadGlobalActivityData(answer, userID, activity))) {
+                                 activity_fields(owed.user_id, node.name, lesson_node.name, question));
+        const Verdict verdict =
+            uploadGlobalActivityData(answer, owed.user_id, node.name, lesson_node.name, question);
+        const bool marked = co_await accepted(verdict);
+        if (!marked) {
           all_sent = false;
           break;
         }
-        copy_figures(question_before ? *question_before : lesson.questionsElements.emplace_back(), question);
-        write_down();
       }
       if (all_sent) {
-        copy_figures(lesson, lesson_node);
-        write_down();
+        const Verdict done(UploadJournal::Mark({std::string(UploadJournal::kScoreLesson), node.name,
+                                                lesson_node.name, UploadJournal::figures(lesson_node)}));
+        co_await accepted(done);
       }
       complete &= all_sent;
     }

@@ -1,22 +1,21 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/records/score_records.h"
 #include "progress/upload/server.h"
+#include "progress/upload/uploaded_profile.h"
 
 namespace rilobix {
 
-// Writes down what the server now holds; false when that could not be done.
-using ScoreMarks = std::function<bool(const std::vector<moduleElement>& last_sent)>;
-
-// Sends the nodes of `tree` that are new or differ from `last_sent`, one request each, and copies each node
-// that the server accepts into `last_sent`, which `keep` writes down before the next request; the run ends
-// when it cannot. A lesson's activities need the user id of its own reply, so the lesson goes again until all
-// of them are accepted. True when the server accepted them all; throws when the run is over.
-TaskOf<bool> send_score_changes(server::Run run, std::string userName, std::vector<moduleElement> tree,
-                                std::vector<moduleElement> last_sent, ScoreMarks keep);
+// Sends the nodes of `tree` that are new or differ from the profile's last sent tree, one request each, and
+// marks each node that the server accepts in the profile's journal before the next request, which puts it in
+// the last sent tree; the run ends when a mark cannot be written. A lesson's activities need the user id of
+// its own reply: the lesson's mark holds it until all of them are accepted, so that only those not accepted
+// go again. True when the server accepted them all; throws when the run is over.
+TaskOf<bool> send_score_changes(server::Run run, std::shared_ptr<UploadedProfile> profile,
+                                std::vector<moduleElement> tree);
 
 }  // namespace rilobix

@@ -7,9 +7,11 @@
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/service.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "engine/device/device.h"
+#include "progress/upload/profile_turn.h"
 
 namespace rilobix::server {
 namespace {
@@ -21,16 +23,18 @@ std::string base_address() {
 
 }  // namespace
 
-bool succeeded(const requestResult& result) {
-  if (!result.status) log::warning("{}", result.message);
-  return result.status;
-}
+namespace {
+
+// What only a web page holds: a portal's or a proxy's page in the server's place. The markup of a PHP notice
+// in front of the tokens is none of these.
+constexpr std::string_view kDocumentTags[] = {"<html", "<head",     "<body",  "<title",
+                                              "<meta", "<!doctype", "<script"};
+
+}  // namespace
 
 Reply::Reply(std::string_view body) {
-  for (std::size_t at = body.find('<'); at != body.npos && !is_markup_; at = body.find('<', at + 1)) {
-    const unsigned char next = at + 1 < body.size() ? body[at + 1] : ' ';
-    is_markup_ = std::isalpha(next) || next == '/' || next == '!' || next == '?';
-  }
+  is_page_ = std::ranges::any_of(
+      kDocumentTags, [&](std::string_view tag) { return text::contains_ignoring_case(body, tag); });
   for (const std::string& piece : text::split(body, ";")) {
     if (std::string token = text::lower(text::trim(piece)); !token.empty())
       tokens_.push_back(std::move(token));
@@ -40,12 +44,7 @@ Reply::Reply(std::string_view body) {
 bool Reply::has(std::string_view token) const { return std::ranges::find(tokens_, token) != tokens_.end(); }
 
 std::optional<std::string> Reply::refusal(const http::Fields& messages_by_code) const {
-  if (is_markup_) return "the reply is a page: it is not the server's";
-  const auto is_code = [](const std::string& token) {
-    return token.size() == 2 && std::ranges::all_of(token, [](unsigned char c) { return std::isdigit(c); });
-  };
-  if (std::ranges::none_of(tokens_, is_code))
-    return "the reply carries no status code: it is not the server's";
+  if (is_page_) return "the reply is a page: it is not the server's";
   for (const std::string& token : tokens_) {
     for (const auto& [code, message] : messages_by_code) {
       if (token == code) return message;
@@ -72,8 +71,13 @@ TaskOf<Reply> request(std::string script, http::Fields parameters) {
   co_return Reply(response.body);
 }
 
-Run::Run(std::shared_ptr<const double> ends_at)
-    : state_(std::make_shared<State>(State{.ends_at = std::move(ends_at)})) {}
+Run::Run(std::string profile, std::shared_ptr<const double> ends_at)
+    : state_(std::make_shared<State>(State{.profile = std::move(profile), .ends_at = std::move(ends_at)})) {}
+
+bool Run::over() const {
+  if (!state_->over && ProfileTurn::is_closed(state_->profile)) state_->over = true;
+  return state_->over;
+}
 
 TaskOf<Reply> Run::request(std::string script, http::Fields parameters) const {
   const std::shared_ptr<State> state = state_;
@@ -81,7 +85,7 @@ TaskOf<Reply> Run::request(std::string script, http::Fields parameters) const {
     state->over = true;
     throw Error("the wait before the quit is over");
   }
-  if (state->over) throw Error("the run is over");
+  if (over()) throw Error("the run is over");
   try {
     co_return co_await server::request(std::move(script), std::move(parameters));
   } catch (...) {
@@ -89,6 +93,20 @@ TaskOf<Reply> Run::request(std::string script, http::Fields parameters) const {
     throw;
   }
 }
+
+namespace {
+
+struct RequestsOnTheirWay {
+  int count = 0;
+};
+
+}  // namespace
+
+OnItsWay::OnItsWay() { ++service<RequestsOnTheirWay>().count; }
+OnItsWay::~OnItsWay() {
+  if (RequestsOnTheirWay* requests = existing_service<RequestsOnTheirWay>()) --requests->count;
+}
+int OnItsWay::count() { return service<RequestsOnTheirWay>().count; }
 
 TaskOf<bool> Ping() {
   bool online = false;

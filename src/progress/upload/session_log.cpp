@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "progress/scores/score_tree.h"
+#include "progress/upload/data_uploader.h"
 #include "progress/upload/server.h"
 
 namespace rilobix {
@@ -14,9 +15,9 @@ namespace {
 using server::getDatetimeStringInMysqlFormat;
 using server::GetDeviceID;
 using server::number;
+using server::refused;
 using server::Reply;
-using server::requestResult;
-using server::succeeded;
+using server::Verdict;
 
 const std::string kScripts = "Core_db/sendDataToRemoteServer/";
 
@@ -66,143 +67,36 @@ http::Fields lesson_fields(const gamePlaySession& session, const moduleHistory& 
           {"totalNbreOfActivities", number(lesson.totalNbreOfActivities)}};
 }
 
-// Each of these three marks its record as sent, with the server's ids, when the reply accepts it.
-
-requestResult uploadSessionData(const Reply& reply, gamePlaySession& session) {
+Verdict uploadSessionData(const Reply& reply, const gamePlaySession& session) {
   if (const auto reason = reply.refusal({{"02", "problem occured while adding the session"},
                                          {"03", "problem occured while retrieving the sessionID"}})) {
-    return {false, *reason};
+    return refused(*reason);
   }
-  if (reply.identifier("sid:").empty()) return {false, "session ID is null or empty"};
-  if (reply.identifier("userid:").empty()) return {false, "UserID is null or empty"};
-  session.sessionID = reply.identifier("sid:");
-  session.userID = reply.identifier("userid:");
-  session.isSent = true;
-  return {true, session.sessionID + " " + session.userID};
+  if (reply.identifier("sid:").empty()) return refused("session ID is null or empty");
+  if (reply.identifier("userid:").empty()) return refused("UserID is null or empty");
+  return Verdict(
+      UploadJournal::Mark({std::string(UploadJournal::kSession), session.startTime, session.finishDate,
+                           reply.identifier("sid:"), reply.identifier("userid:")}));
 }
 
-requestResult uploadModuleData(const Reply& reply, moduleHistory& played) {
+Verdict uploadModuleData(const Reply& reply, const gamePlaySession& session, const moduleHistory& played) {
   if (const auto reason = reply.refusal({{"02", "problem occured while adding the module"},
                                          {"03", "problem occured while retrieving the moduleID"}})) {
-    return {false, *reason};
+    return refused(*reason);
   }
-  if (reply.identifier("mid:").empty()) return {false, "moduleID is null or empty"};
-  played.moduleID = reply.identifier("mid:");
-  played.isSent = true;
-  return {true, played.moduleID};
+  if (reply.identifier("mid:").empty()) return refused("moduleID is null or empty");
+  return Verdict(
+      UploadJournal::Mark({std::string(UploadJournal::kModule), session.startTime, session.finishDate,
+                           played.moduleName, played.startTime, reply.identifier("mid:")}));
 }
 
-requestResult uploadLessonData(const Reply& reply, lessonHistory& lesson) {
+Verdict uploadLessonData(const Reply& reply, const gamePlaySession& session, const moduleHistory& played,
+                         const lessonHistory& lesson) {
   if (const auto reason = reply.refusal({{"02", "problem occured while adding the lesson"}}))
-    return {false, *reason};
-  lesson.isSent = true;
-  return {true, "lesson added!"};
-}
-
-// Which registered session a copy was taken of.
-bool same_session(const gamePlaySession& one, const gamePlaySession& other) {
-  return one.startTime == other.startTime && one.finishDate == other.finishDate;
-}
-
-std::optional<sessionElement> scores_of(const Profile& profile, const gamePlaySession& session) {
-  const std::string name = ScoreTree::getFormatedSessionName(session.startTime);
-  for (const sessionElement& scores : profile.oldSessionsElements) {
-    if (scores.name == name) return scores;
-  }
-  return std::nullopt;
-}
-
-// A session that a run sends, with the marks of what the server has accepted of it so far. A quit writes them
-// down when the run cannot, so that only the request on its way goes again.
-struct OnItsWay {
-  server::Run run;
-  std::shared_ptr<UploadedProfile> profile;
-  // Where the session is in the profile's list.
-  std::size_t position = 0;
-  gamePlaySession session;
-  bool marked = false;
-};
-
-struct SessionsOnTheirWay {
-  std::vector<std::shared_ptr<OnItsWay>> sessions;
-};
-
-// Lists a session for as long as its requests go on.
-class Listed {
- public:
-  explicit Listed(std::shared_ptr<OnItsWay> way) : way_(way.get()) {
-    service<SessionsOnTheirWay>().sessions.push_back(std::move(way));
-  }
-  ~Listed() {
-    if (SessionsOnTheirWay* listed = existing_service<SessionsOnTheirWay>())
-      std::erase_if(listed->sessions, [this](const auto& each) { return each.get() == way_; });
-  }
-  Listed(const Listed&) = delete;
-  Listed& operator=(const Listed&) = delete;
-
- private:
-  const OnItsWay* way_;
-};
-
-// What a session's requests came to.
-enum class Sent {
-  kNothing,
-  // Some records were accepted; the run goes on with the next session.
-  kSome,
-  // The session was refused, which holds back those after it.
-  kStop,
-};
-
-// Sends what is left of one session, marking the copy. A refused module holds back the rest of the session, a
-// refused lesson the rest of its module.
-TaskOf<Sent> send_session(std::shared_ptr<OnItsWay> way, std::optional<sessionElement> scores) {
-  const server::Run run = way->run;
-  const std::string userName = way->profile->name();
-  gamePlaySession* const session = &way->session;
-  Sent sent = Sent::kNothing;
-  const auto accepted = [&] {
-    way->marked = true;
-    sent = Sent::kSome;
-  };
-  try {
-    if (!session->isSent) {
-      const sessionElement* with_scores = scores ? &*scores : nullptr;
-      const Reply reply =
-          co_await run.request(session_script(with_scores), session_fields(userName, *session, with_scores));
-      if (!succeeded(uploadSessionData(reply, *session))) co_return Sent::kStop;
-      accepted();
-    }
-    if (session->userID.empty()) co_return sent;
-    for (moduleHistory& played : session->modulesPlayed) {
-      if (!played.isSent) {
-        if (session->sessionID.empty()) {
-          succeeded({false, "sessionID is empty or null"});
-          co_return sent;
-        }
-        const Reply reply =
-            co_await run.request(kScripts + "saveModule.php", module_fields(*session, played));
-        if (!succeeded(uploadModuleData(reply, played))) co_return sent;
-        accepted();
-      }
-      for (lessonHistory& lesson : played.lessons_histories) {
-        if (lesson.isSent) continue;
-        if (played.moduleID.empty()) {
-          succeeded({false, "moduleID is empty or null"});
-          break;
-        }
-        log::info("lesson {} --> {}", lesson.lessonName, lesson.allQuestions);
-        const Reply reply =
-            co_await run.request(kScripts + "saveLesson.php", lesson_fields(*session, played, lesson));
-        if (!succeeded(uploadLessonData(reply, lesson))) break;
-        accepted();
-      }
-    }
-  } catch (const std::exception& failure) {
-    // The marks of what was accepted are still to be written down.
-    log::warning("the session log was not sent in full: {}", failure.what());
-    run.end();
-  }
-  co_return sent;
+    return refused(*reason);
+  return Verdict(
+      UploadJournal::Mark({std::string(UploadJournal::kLesson), session.startTime, session.finishDate,
+                           played.moduleName, played.startTime, lesson.lessonName, lesson.startDate}));
 }
 
 void remove_finished(std::vector<gamePlaySession>& sessions) {
@@ -216,65 +110,127 @@ void remove_finished(std::vector<gamePlaySession>& sessions) {
   std::erase_if(sessions, [](const gamePlaySession& session) { return session.modulesPlayed.empty(); });
 }
 
-// What marking a session came to in its profile.
-enum class Kept {
-  kGone,  // the profile was deleted
-  kNothingNew,
-  kWritten,
-  kRefused,
-};
+// The request of a step and its verdict. The records are copies: the profile may change while it waits.
+TaskOf<Verdict> send(server::Run run, std::string userName, SessionStep step, gamePlaySession session,
+                     std::optional<sessionElement> scores) {
+  if (step.kind == SessionStep::Kind::session) {
+    const sessionElement* with_scores = scores ? &*scores : nullptr;
+    const Reply reply =
+        co_await run.request(session_script(with_scores), session_fields(userName, session, with_scores));
+    co_return uploadSessionData(reply, session);
+  }
+  const moduleHistory& played = session.modulesPlayed.at(step.module);
+  if (step.kind == SessionStep::Kind::module) {
+    const Reply reply = co_await run.request(kScripts + "saveModule.php", module_fields(session, played));
+    co_return uploadModuleData(reply, session, played);
+  }
+  const lessonHistory& lesson = played.lessons_histories.at(step.lesson);
+  log::info("lesson {} --> {}", lesson.lessonName, lesson.allQuestions);
+  const Reply reply =
+      co_await run.request(kScripts + "saveLesson.php", lesson_fields(session, played, lesson));
+  co_return uploadLessonData(reply, session, played, lesson);
+}
 
-// Puts the marked copy in the place of the registered session, removes what has nothing left to send and
-// writes the profile when that changed it. The position moves past the session unless it was removed.
-Kept write_down(OnItsWay& way) {
-  Profile* after = way.profile->find();
-  if (!after) return Kept::kGone;
-  std::vector<gamePlaySession>& sessions = after->sessions;
-  auto registered = sessions.begin() + static_cast<std::ptrdiff_t>(std::min(way.position, sessions.size()));
-  if (registered == sessions.end() || !same_session(*registered, way.session))
-    registered =
-        std::ranges::find_if(sessions, [&](const auto& each) { return same_session(each, way.session); });
-  if (registered != sessions.end()) *registered = way.session;
-  const std::size_t count = sessions.size();
-  remove_finished(sessions);
-  if (sessions.size() == count) ++way.position;
-  if (!way.marked && sessions.size() == count) return Kept::kNothingNew;
-  return way.profile->keep() ? Kept::kWritten : Kept::kRefused;
+// Removes what has nothing left to send and writes the profile with its marks, once a session.
+TaskOf<bool> write_down(std::shared_ptr<UploadedProfile> profile) {
+  Profile* now = profile->find();
+  if (!now) co_return false;
+  remove_finished(now->sessions);
+  if (!co_await profile->keep())
+    log::warning("the profile of {} could not be written: its marks stay in its journal", profile->name());
+  co_return true;
 }
 
 }  // namespace
 
-// Nothing else removes a session while the run holds the profile, and a new one goes at the end, so the run
-// keeps its place in the list by position; the dates tell whether the list was read again from elsewhere.
-TaskOf<void> send_session_log(server::Run run, std::shared_ptr<UploadedProfile> profile) {
-  std::size_t position = 0;
-  while (!run.over()) {
-    const Profile* before = profile->find();
-    if (!before || position >= before->sessions.size()) co_return;
-    const auto way = std::make_shared<OnItsWay>(OnItsWay{
-        .run = run, .profile = profile, .position = position, .session = before->sessions[position]});
-    const Listed listed(way);
-    const Sent sent = co_await send_session(way, scores_of(*before, way->session));
-    if (!way->profile) co_return;  // written down at the quit
-    const Kept kept = write_down(*way);
-    position = way->position;
-    if (kept == Kept::kGone) co_return;
-    if (kept == Kept::kRefused) {
-      log::warning("what the server accepted could not be written down: the rest waits for the next run");
-      co_return;
+std::string key_of(const gamePlaySession& session) { return session.startTime + "|" + session.finishDate; }
+std::string key_of(const gamePlaySession& session, const moduleHistory& played) {
+  return key_of(session) + "|" + played.moduleName + "|" + played.startTime;
+}
+
+std::optional<SessionStep> next_session_step(const std::vector<gamePlaySession>& sessions,
+                                             const SessionsHeldBack& held) {
+  if (held.all) return std::nullopt;
+  for (std::size_t s = 0; s < sessions.size(); ++s) {
+    const gamePlaySession& session = sessions[s];
+    if (!session.isSent) return SessionStep{SessionStep::Kind::session, s};
+    if (session.userID.empty() || session.sessionID.empty() || held.sessions.contains(key_of(session)))
+      continue;
+    for (std::size_t m = 0; m < session.modulesPlayed.size(); ++m) {
+      const moduleHistory& played = session.modulesPlayed[m];
+      if (!played.isSent) return SessionStep{SessionStep::Kind::module, s, m};
+      if (played.moduleID.empty() || held.modules.contains(key_of(session, played))) continue;
+      for (std::size_t l = 0; l < played.lessons_histories.size(); ++l) {
+        if (!played.lessons_histories[l].isSent) return SessionStep{SessionStep::Kind::lesson, s, m, l};
+      }
     }
-    if (sent == Sent::kStop) co_return;
+  }
+  return std::nullopt;
+}
+
+void hold_back(const std::vector<gamePlaySession>& sessions, const SessionStep& step,
+               SessionsHeldBack& held) {
+  const gamePlaySession& session = sessions.at(step.session);
+  switch (step.kind) {
+    case SessionStep::Kind::session:
+      held.all = true;
+      break;
+    case SessionStep::Kind::module:
+      held.sessions.insert(key_of(session));
+      break;
+    case SessionStep::Kind::lesson:
+      held.modules.insert(key_of(session, session.modulesPlayed.at(step.module)));
+      break;
   }
 }
 
-void write_down_sessions_on_their_way() {
-  for (const std::shared_ptr<OnItsWay>& way : service<SessionsOnTheirWay>().sessions) {
-    if (!way->profile) continue;
-    way->run.end();
-    if (way->marked && write_down(*way) == Kept::kRefused)
-      log::warning("what the server accepted of a session on its way could not be written down");
-    way->profile.reset();
+// The profile is taken again after each wait. The steps find their records by position in it: a session
+// registered meanwhile goes at the end, and nothing else removes one but this run, between two sessions.
+TaskOf<void> send_session_log(server::Run run, std::shared_ptr<UploadedProfile> profile) {
+  SessionsHeldBack held;
+  std::optional<std::string> marked;  // the session whose marks are in the journal alone
+  while (!run.over()) {
+    const Profile* before = profile->find();
+    if (!before) co_return;
+    const std::optional<SessionStep> step = next_session_step(before->sessions, held);
+    const std::string session_key = step ? key_of(before->sessions[step->session]) : "";
+    if (marked && *marked != session_key) {
+      marked.reset();
+      if (!co_await write_down(profile)) co_return;
+      continue;  // the positions moved
+    }
+    if (!step) co_return;
+    const gamePlaySession session = before->sessions[step->session];
+    std::optional<sessionElement> scores;
+    if (step->kind == SessionStep::Kind::session)
+      scores = dataUploader::getOldSessionElementByName(session.startTime, before->oldSessionsElements);
+    const server::OnItsWay on_its_way;
+    Verdict verdict;
+    try {
+      verdict = co_await send(run, profile->name(), *step, session, std::move(scores));
+    } catch (const std::exception& failure) {
+      log::warning("the session log was not sent in full: {}", failure.what());
+      break;
+    }
+    if (verdict.accepted) {
+      if (!co_await profile->mark(*verdict.accepted)) {
+        log::warning("what the server accepted could not be written down: the rest waits for the next run");
+        co_return;
+      }
+      marked = session_key;
+      // A record that its mark did not find would be sent again and again.
+      const Profile* now = profile->find();
+      if (now && next_session_step(now->sessions, held) == step &&
+          key_of(now->sessions[step->session]) == session_key) {
+        log::error("a record that the server accepted is not marked: the run ends");
+        break;
+      }
+    } else if (const Profile* now = profile->find()) {
+      log::warning("{}", verdict.refusal);
+      hold_back(now->sessions, *step, held);
+    }
   }
+  if (marked) co_await write_down(profile);
 }
 
 }  // namespace rilobix

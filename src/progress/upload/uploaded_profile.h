@@ -1,10 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/records/user_data.h"
+#include "core/save/upload_journal.h"
+#include "engine/base/files.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 
 namespace rilobix {
 
@@ -17,18 +21,24 @@ class UploadedProfile {
   explicit UploadedProfile(std::string name);
 
   const std::string& name() const { return name_; }
-  // The live learner's when that profile is loaded, else the file's as it is now; null once it is deleted,
-  // also when a new learner has taken its name since.
-  // Valid until the next wait.
+  // The live learner's when that profile is loaded, else the file's as it is now, with its journal; null
+  // once it is deleted, also when a new learner has taken its name since. Valid until the next wait.
   Profile* find();
-  // Writes down what the last find() gave. False when the disk refused it, or there was none.
-  bool keep();
+  // Writes down that the server accepted a record, before anything else is sent, and puts it in the profile.
+  // False when the disk refused it: the run ends, and only that record goes again.
+  TaskOf<bool> mark(UploadJournal::Mark mark);
+  // Writes the profile that the last find() gave, with all its marks, and starts its journal again. False
+  // when the disk refused it, or there was none: the marks stay in the journal.
+  TaskOf<bool> keep();
 
  private:
   std::string name_;
   int deletions_;  // of the name when the run began
   Ref<Player> live_;
+  // The file's, read again only when the file changed.
   std::shared_ptr<UserData> stored_;
+  std::optional<files::Stamp> stored_stamp_;
+  bool read_again_ = false;
 };
 
 }  // namespace rilobix

@@ -1,0 +1,412 @@
+#include "core/save/upload_journal.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include "core/save/save_system.h"
+#include "engine/base/clock.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/base/service.h"
+#include "engine/base/text.h"
+#include "engine/base/worker.h"
+
+namespace rilobix::UploadJournal {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A session's marks take a few kilobytes; a journal starts again with each write of its profile.
+constexpr std::uintmax_t kLargestJournal = 1 << 20;
+// What a run holds in the journal before its first request, so that its marks find room on a disk that
+// fills meanwhile: a hundred lines or so.
+constexpr off_t kRoom = 16 << 10;
+
+// The journals are written one job after another, so that a profile's marks keep their order. The app's
+// teardown waits for every mark that was handed over.
+struct Writer {
+  ~Writer() {
+    thread.submit([] {}).wait();
+  }
+  Worker thread;
+};
+
+// FNV-1a, which tells a line that a kill or the disk damaged.
+std::string checksum(std::string_view bytes) {
+  std::uint32_t hash = 2166136261u;
+  for (const unsigned char byte : bytes) hash = (hash ^ byte) * 16777619u;
+  return fmt::format("{:08x}", hash);
+}
+
+std::string escaped(std::string_view field) {
+  std::string out;
+  for (const char c : field) {
+    if (c == '%' || c == '\t' || c == '\n' || c == '\r') {
+      fmt::format_to(std::back_inserter(out), "%{:02X}", static_cast<unsigned char>(c));
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> unescaped(std::string_view field) {
+  std::string out;
+  for (std::size_t at = 0; at < field.size(); ++at) {
+    if (field[at] != '%') {
+      out += field[at];
+      continue;
+    }
+    unsigned value = 0;
+    if (at + 2 >= field.size()) return std::nullopt;
+    const auto [end, failure] = std::from_chars(field.data() + at + 1, field.data() + at + 3, value, 16);
+    if (failure != std::errc() || end != field.data() + at + 3) return std::nullopt;
+    out += static_cast<char>(value);
+    at += 2;
+  }
+  return out;
+}
+
+std::string bits(float value) { return fmt::format("{:08x}", std::bit_cast<std::uint32_t>(value)); }
+
+// The numbers of `figures`, in order, or none when they are not as many or not numbers.
+std::optional<std::vector<std::uint32_t>> numbers(std::string_view figures, std::size_t count) {
+  std::vector<std::uint32_t> values;
+  for (const std::string& part : text::split(figures, ",")) {
+    std::uint32_t value = 0;
+    const auto [end, failure] = std::from_chars(part.data(), part.data() + part.size(), value, 16);
+    if (part.empty() || failure != std::errc() || end != part.data() + part.size()) return std::nullopt;
+    values.push_back(value);
+  }
+  if (values.size() != count) return std::nullopt;
+  return values;
+}
+
+// Score, right and wrong answers, then the node's own.
+bool set_counts(element& node, const std::vector<std::uint32_t>& values) {
+  node.score = std::bit_cast<float>(values[0]);
+  node.nbreCorrectAnswers = std::bit_cast<std::int32_t>(values[1]);
+  node.nbreWrongAnswers = std::bit_cast<std::int32_t>(values[2]);
+  return true;
+}
+std::string counts(const element& node) {
+  return fmt::format("{},{:x},{:x}", bits(node.score), std::bit_cast<std::uint32_t>(node.nbreCorrectAnswers),
+                     std::bit_cast<std::uint32_t>(node.nbreWrongAnswers));
+}
+
+template <class Node>
+bool set_figures(Node& node, std::string_view figures) {
+  constexpr bool kWithProgress = !std::is_same_v<Node, questionElement>;
+  const auto values = numbers(figures, kWithProgress ? 5 : 3);
+  if (!values) return false;
+  set_counts(node, *values);
+  if constexpr (std::is_same_v<Node, moduleElement>) {
+    node.moduleProgress = std::bit_cast<float>((*values)[3]);
+    node.moduleDuration = std::bit_cast<float>((*values)[4]);
+  } else if constexpr (std::is_same_v<Node, lessonElement>) {
+    node.lessonProgress = std::bit_cast<float>((*values)[3]);
+    node.lessonDuration = std::bit_cast<float>((*values)[4]);
+  }
+  return true;
+}
+
+template <class List>
+auto* named(List& list, std::string_view name) {
+  for (auto& node : list) {
+    if (node.name == name) return &node;
+  }
+  return decltype(list.data())();
+}
+template <class List>
+auto& named_or_new(List& list, std::string_view name) {
+  if (auto* found = named(list, name)) return *found;
+  auto& node = list.emplace_back();
+  node.name = std::string(name);
+  return node;
+}
+
+// A record takes the first mark of its kind that names it and is not yet sent: records of equal dates and
+// names take theirs in order, and a mark folded twice finds none the second time.
+bool is_named(const gamePlaySession& session, const Mark& mark) {
+  return session.startTime == mark.fields[1] && session.finishDate == mark.fields[2];
+}
+bool is_named(const moduleHistory& played, const Mark& mark) {
+  return played.moduleName == mark.fields[3] && played.startTime == mark.fields[4];
+}
+
+void fold_session_mark(const Mark& mark, Profile& profile) {
+  const auto& f = mark.fields;
+  for (gamePlaySession& session : profile.sessions) {
+    if (!is_named(session, mark)) continue;
+    if (f[0] == kSession) {
+      if (session.isSent) continue;
+      session.isSent = true;
+      session.sessionID = f[3];
+      session.userID = f[4];
+      return;
+    }
+    for (moduleHistory& played : session.modulesPlayed) {
+      if (!is_named(played, mark)) continue;
+      if (f[0] == kModule) {
+        if (played.isSent) continue;
+        played.isSent = true;
+        played.moduleID = f[5];
+        return;
+      }
+      for (lessonHistory& lesson : played.lessons_histories) {
+        if (lesson.lessonName == f[5] && lesson.startDate == f[6] && !lesson.isSent) {
+          lesson.isSent = true;
+          return;
+        }
+      }
+    }
+  }
+}
+
+// How many fields each kind has, its own name included.
+std::size_t fields_of(std::string_view kind) {
+  static const std::map<std::string_view, std::size_t> kFields = {
+      {kSession, 5},     {kModule, 6},           {kLesson, 7},       {kScoreModule, 3},
+      {kScoreLesson, 4}, {kScoreLessonOwing, 5}, {kScoreActivity, 6}};
+  const auto found = kFields.find(kind);
+  return found == kFields.end() ? 0 : found->second;
+}
+
+std::string line_of(const Mark& mark) {
+  std::string line;
+  for (const std::string& field : mark.fields) line += escaped(field) + '\t';
+  return line + checksum(line) + '\n';
+}
+
+// The lines of what a fold leaves, in order: of each score lesson whose activities are owed, its last owing
+// line and the activities after it.
+std::map<std::pair<std::string, std::string>, std::vector<Mark>> owed_lessons(
+    const std::vector<Mark>& marks) {
+  std::map<std::pair<std::string, std::string>, std::vector<Mark>> owed;
+  for (const Mark& mark : marks) {
+    const auto& f = mark.fields;
+    if (f[0] == kScoreLessonOwing) {
+      owed[{f[1], f[2]}] = {mark};
+    } else if (f[0] == kScoreLesson) {
+      owed.erase({f[1], f[2]});
+    } else if (f[0] == kScoreActivity) {
+      if (const auto lesson = owed.find({f[1], f[2]}); lesson != owed.end()) lesson->second.push_back(mark);
+    }
+  }
+  return owed;
+}
+
+// Errors that the log gives with the journal's path.
+Error failure(std::string_view what, const fs::path& file) {
+  return Error("{}: cannot {}: {}", file.string(), what, std::strerror(errno));
+}
+
+class Appending {
+ public:
+  explicit Appending(const fs::path& file)
+      : file_(file),
+        handle_(::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644)) {
+    if (handle_ < 0) throw failure("open", file);
+  }
+  ~Appending() { ::close(handle_); }
+  Appending(const Appending&) = delete;
+  Appending& operator=(const Appending&) = delete;
+
+  void write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(handle_, bytes.data(), bytes.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) throw failure("write", file_);
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+  void sync() const {
+    if (::fdatasync(handle_) != 0) throw failure("sync", file_);
+  }
+  int handle() const { return handle_; }
+
+ private:
+  fs::path file_;
+  int handle_;
+};
+
+void sync_folder(const fs::path& folder) {
+  const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) throw failure("open", folder);
+  const int synced = ::fsync(handle);
+  ::close(handle);
+  if (synced != 0) throw failure("sync", folder);
+}
+
+// Runs the job on the journals' thread while frames go on; false, with the reason in the log, when it threw.
+TaskOf<bool> off_the_main_thread(std::function<void()> job) {
+  auto done = service<Writer>().thread.submit([job = std::move(job)]() -> std::string {
+    try {
+      job();
+      return "";
+    } catch (const std::exception& failure) {
+      return failure.what();
+    }
+  });
+  // On a virtual clock the write takes no time of its own, as a prompt reply takes none: the frames wait.
+  if (app_clock().is_virtual()) done.wait();
+  const std::function<bool()> written = [&done] { return is_ready(done); };
+  co_await until(written);
+  const std::string failed = done.get();
+  if (!failed.empty()) log::warning("the marks of the uploads cannot be written: {}", failed);
+  co_return failed.empty();
+}
+
+}  // namespace
+
+std::string encode(const Mark& mark) { return line_of(mark); }
+
+std::vector<Mark> decode(std::string_view bytes) {
+  std::vector<Mark> marks;
+  for (std::size_t end = bytes.find('\n'); end != bytes.npos; end = bytes.find('\n')) {
+    const std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end + 1);
+    const std::size_t last = line.rfind('\t');
+    if (last == line.npos || checksum(line.substr(0, last + 1)) != line.substr(last + 1)) break;
+    Mark mark;
+    bool whole = true;
+    for (const std::string& field : text::split(line.substr(0, last), "\t")) {
+      const auto value = unescaped(field);
+      whole = whole && value;
+      if (value) mark.fields.push_back(*value);
+    }
+    if (!whole || mark.fields.empty() || fields_of(mark.fields[0]) != mark.fields.size()) break;
+    marks.push_back(std::move(mark));
+  }
+  return marks;
+}
+
+std::string figures(const moduleElement& node) {
+  return fmt::format("{},{},{}", counts(node), bits(node.moduleProgress), bits(node.moduleDuration));
+}
+std::string figures(const lessonElement& node) {
+  return fmt::format("{},{},{}", counts(node), bits(node.lessonProgress), bits(node.lessonDuration));
+}
+std::string figures(const questionElement& node) { return counts(node); }
+
+fs::path file_of(std::string_view name) {
+  return SaveSystem::journals_folder() / fs::path(std::string(name));
+}
+
+std::vector<Mark> read(std::string_view name) {
+  if (!SaveSystem::is_valid_name(name)) return {};
+  const fs::path file = file_of(name);
+  if (std::error_code missing; !fs::exists(fs::symlink_status(file, missing))) return {};
+  try {
+    return decode(
+        files::read_at_most(file, kLargestJournal, "a journal of uploads", files::Links::refuse).bytes);
+  } catch (const std::exception& failure) {
+    log::warning("the marks of the uploads are left out: {}", failure.what());
+    return {};
+  }
+}
+
+void fold(const std::vector<Mark>& marks, Profile& profile) {
+  std::vector<moduleElement>& sent = profile.oldPlayerModulesAndLessonsAndQuestionsScores;
+  // The activities of a lesson whose own mark is still to come.
+  std::map<std::pair<std::string, std::string>, std::vector<const Mark*>> activities;
+  for (const Mark& mark : marks) {
+    const auto& f = mark.fields;
+    if (f[0] == kSession || f[0] == kModule || f[0] == kLesson) {
+      fold_session_mark(mark, profile);
+    } else if (f[0] == kScoreModule) {
+      set_figures(named_or_new(sent, f[1]), f[2]);
+    } else if (f[0] == kScoreLessonOwing) {
+      activities[{f[1], f[2]}].clear();
+    } else if (f[0] == kScoreActivity) {
+      activities[{f[1], f[2]}].push_back(&mark);
+    } else if (f[0] == kScoreLesson) {
+      lessonElement& lesson = named_or_new(named_or_new(sent, f[1]).lessonsElements, f[2]);
+      set_figures(lesson, f[3]);
+      for (const Mark* activity : activities[{f[1], f[2]}]) {
+        questionElement& question = named_or_new(lesson.questionsElements, activity->fields[3]);
+        set_figures(question, activity->fields[4]);
+        question.questionType = activity->fields[5];
+      }
+      activities.erase({f[1], f[2]});
+    }
+  }
+}
+
+std::vector<Mark> owing(const std::vector<Mark>& marks) {
+  std::vector<Mark> left;
+  for (auto& [lesson, lines] : owed_lessons(marks)) std::ranges::move(lines, std::back_inserter(left));
+  return left;
+}
+
+namespace {
+
+// Allocates room past the end of the marks without growing the file, so that a write into it needs no new
+// block. A file system that cannot do so has at least shown that it takes a write.
+void hold(const Appending& journal, const fs::path& file) {
+  const off_t size = ::lseek(journal.handle(), 0, SEEK_END);
+  if (size < 0) throw failure("find the end of", file);
+  if (::fallocate(journal.handle(), FALLOC_FL_KEEP_SIZE, size, kRoom) != 0 && errno != EOPNOTSUPP)
+    throw failure("hold room in", file);
+  journal.sync();
+}
+
+// The journal, made with its folder where they are missing, and synced into them.
+std::unique_ptr<Appending> opened(const fs::path& file) {
+  std::error_code ignored;
+  const bool made = fs::create_directory(file.parent_path(), ignored);
+  const bool existed = fs::exists(fs::symlink_status(file, ignored));
+  auto journal = std::make_unique<Appending>(file);
+  if (made) sync_folder(file.parent_path().parent_path());
+  if (!existed) sync_folder(file.parent_path());
+  return journal;
+}
+
+}  // namespace
+
+TaskOf<bool> hold_room(std::string name) {
+  const fs::path file = file_of(name);
+  std::function<void()> job = [file] { hold(*opened(file), file); };
+  co_return co_await off_the_main_thread(std::move(job));
+}
+
+TaskOf<bool> append(std::string name, Mark mark) {
+  const fs::path file = file_of(name);
+  std::function<void()> job = [file, line = line_of(mark)] {
+    const auto journal = opened(file);
+    journal->write(line);
+    journal->sync();
+  };
+  co_return co_await off_the_main_thread(std::move(job));
+}
+
+TaskOf<bool> restart(std::string name) {
+  const fs::path file = file_of(name);
+  std::string left;
+  for (const Mark& mark : owing(read(name))) left += line_of(mark);
+  std::function<void()> job = [file, left = std::move(left)] {
+    // Whole or not at all: what is owed must outlast a kill.
+    if (!left.empty()) files::write(file, left);
+    const auto journal = opened(file);
+    if (left.empty() && ::ftruncate(journal->handle(), 0) != 0) throw failure("empty", file);
+    hold(*journal, file);
+  };
+  co_return co_await off_the_main_thread(std::move(job));
+}
+
+void remove(std::string_view name) {
+  std::error_code failed;
+  if (SaveSystem::is_valid_name(name) && !fs::remove(file_of(name), failed) && failed)
+    log::warning("the marks of the uploads of {} stay: {}", name, failed.message());
+}
+
+}  // namespace rilobix::UploadJournal
