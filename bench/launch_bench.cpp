@@ -13,7 +13,6 @@
 #include "desktop/shader_warm_up.h"
 #include "engine/base/error.h"
 #include "engine/base/service.h"
-#include "engine/base/settings.h"
 #include "engine/render/renderer.h"
 #include "real_window.h"
 #include "support/folders.h"
@@ -78,15 +77,15 @@ const bool kRegistered = [] {
 
 // The peak resident memory of M1_L1 in a real window, as a learner has it: a launch into the lesson, whose
 // memory is read once it has played for a few seconds, on a new home or on one that an earlier start left
-// its cache. It needs a display, as `xvfb-run -a tools/bench` gives.
+// its cache. It needs a display, which `tools/bench` gives.
 enum class Home { kNew, kKept };
 
 void LessonMemoryInAWindow(benchmark::State& state, Home kind) {
-  if (setting("DISPLAY").empty()) {
-    state.SkipWithError("no display: run under xvfb-run -a");
+  if (!has_a_display()) {
+    state.SkipWithError("no display: run it through tools/bench");
     return;
   }
-  const std::vector<std::string> window = {"SDL_VIDEODRIVER=x11"};
+  const std::vector<std::string> window = launch_variables();
   std::optional<TempFolder> home;
   const auto arguments = [&] { return std::vector<std::string>{"--home", home->path(), "--scene", "M1_L1"}; };
   if (kind == Home::kKept) {
