@@ -120,7 +120,8 @@ class NetworkExchange final : public Exchange {
 
   std::optional<Response> take(std::chrono::milliseconds patience) override {
     std::unique_lock lock(flight_->mutex);
-    flight_->landed.wait_for(lock, patience, [&] { return flight_->response.has_value(); });
+    if (patience > std::chrono::milliseconds(0))
+      flight_->landed.wait_for(lock, patience, [&] { return flight_->response.has_value(); });
     return std::exchange(flight_->response, std::nullopt);
   }
 
@@ -242,8 +243,9 @@ void use_transport(std::shared_ptr<Transport> stand_in) {
 }
 
 Response send(const Request& request) {
-  // The library ends every transfer within the limits.
-  return *transport().start(request)->take(std::chrono::hours(1));
+  // The network ends every transfer within the limits; a stand-in that answers on the app's clock cannot
+  // answer a request that holds the clock still.
+  return transport().start(request)->take(std::chrono::hours(1)).value_or(timed_out());
 }
 
 TaskOf<Response> send_async(Request request) {
