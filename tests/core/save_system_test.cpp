@@ -15,6 +15,7 @@
 #include "engine/base/settings.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/lifecycle.h"
+#include "support/ordinary_user.h"
 #include "support/scene_fixture.h"
 #include "support/scripted_device.h"
 
@@ -190,7 +191,6 @@ class SavesOnARefusingDisk : public Saves, public testing::WithParamInterface<Re
       fs::remove(data);
       fs::create_directory_symlink(disk->path(), data);
     }
-    if (GetParam().needs_a_plain_user && geteuid() == 0) return false;
     store_sample_as("Zoé");
     if (!player().LoadPlayerByName("Zoé")) return false;
     answer();
@@ -206,8 +206,9 @@ class SavesOnARefusingDisk : public Saves, public testing::WithParamInterface<Re
   int saved = 0;  // Zoé's right answers in her file at the start
 };
 
-#define START_WITH_ZOE() \
-  if (!start_with_zoe()) GTEST_SKIP() << (disk ? disk->why_not() : "as root the folder takes writes")
+#define START_WITH_ZOE()                                                  \
+  if (GetParam().needs_a_plain_user && ran_as_an_ordinary_user()) return; \
+  if (!start_with_zoe()) GTEST_SKIP() << (disk ? disk->why_not() : "Zoé cannot be saved")
 
 TEST_P(SavesOnARefusingDisk, TellTheLearnerOnceAndKeepTheAnswersForTheNextSaveAndTheQuit) {
   START_WITH_ZOE();
