@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <limits>
 
 #include "engine/base/error.h"
 
@@ -19,6 +20,11 @@ namespace {
 
 constexpr std::string_view kTemporaryPrefix = ".writing-";
 constexpr std::string_view kTemporaryPattern = ".writing-XXXXXX";
+
+bool is_letter_or_digit(char character) {
+  return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+         (character >= '0' && character <= '9');
+}
 
 bool write_all(int file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -38,48 +44,40 @@ void sync_folder(const std::filesystem::path& folder) {
   ::close(handle);
 }
 
-std::uintmax_t size_of(const std::filesystem::path& file) {
-  std::error_code failure;
-  const auto size = std::filesystem::file_size(file, failure);
-  if (failure) throw Error("cannot read {}: {}", file.string(), failure.message());
-  return size;
-}
-
-// No more than `size` bytes, even when the file has grown since.
-std::string read_bytes(const std::filesystem::path& file, std::uintmax_t size) {
-  std::string bytes(size, '\0');
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) {
-    throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
-  }
-  return bytes;
-}
-
 Stamp stamp_of(const struct stat& status) {
   return {.size = static_cast<std::uint64_t>(status.st_size),
           .changed_ns = std::int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec,
           .inode = status.st_ino};
 }
 
-// Reads what remains of an open file, and one byte more than `size` at the most, to see it grow.
-std::string read_open(int handle, const std::filesystem::path& file, std::uintmax_t size) {
-  std::string bytes(size + 1, '\0');
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = ::read(handle, bytes.data() + filled, bytes.size() - filled);
+// Reads what remains of an open file to its end, but no further than one byte beyond `most`, so that a caller
+// can see it grow past that. `expected` is the size that the file gives, a guess that /proc gives as 0.
+std::string read_open(int handle, const std::filesystem::path& file, std::uintmax_t most,
+                      std::uintmax_t expected) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(std::min(most, expected)) + 1);
+  for (char block[64 * 1024]; bytes.size() <= most;) {
+    const std::uintmax_t left = most - bytes.size();
+    const std::size_t wanted = left < sizeof block ? static_cast<std::size_t>(left) + 1 : sizeof block;
+    const ssize_t got = ::read(handle, block, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
     if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
+    bytes.append(block, static_cast<std::size_t>(got));
   }
-  if (filled > size) throw Error("cannot read {}: it grew while it was read", file.string());
-  bytes.resize(filled);
   return bytes;
 }
 
 }  // namespace
 
-std::string read(const std::filesystem::path& file) { return read_bytes(file, size_of(file)); }
+std::string read(const std::filesystem::path& file) {
+  const Descriptor handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  if (handle.get() < 0 || ::fstat(handle.get(), &status) != 0)
+    throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
+  return read_open(handle.get(), file, std::numeric_limits<std::uintmax_t>::max(),
+                   static_cast<std::uintmax_t>(status.st_size));
+}
 
 std::optional<Stamp> stamp_of(const std::filesystem::path& file) {
   struct stat status {};
@@ -112,7 +110,10 @@ BoundedFile open_at_most(const std::filesystem::path& file, std::uintmax_t large
 BoundedRead read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
                          Links links) {
   const BoundedFile opened = open_at_most(file, largest, kind, links);
-  return {read_open(opened.descriptor->get(), file, opened.stamp.size), opened.stamp};
+  std::string bytes = read_open(opened.descriptor->get(), file, opened.stamp.size, opened.stamp.size);
+  if (bytes.size() > opened.stamp.size)
+    throw Error("cannot read {}: it grew while it was read", file.string());
+  return {std::move(bytes), opened.stamp};
 }
 
 void write(const std::filesystem::path& file, std::string_view bytes) {
@@ -147,8 +148,10 @@ void remove_unfinished(const std::filesystem::path& folder) {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
     const std::string name = entry.path().filename();
-    const bool is_temporary = name.starts_with(kTemporaryPrefix) && name.size() == kTemporaryPattern.size() &&
-                              !entry.path().has_extension();
+    // Only a name that the pattern makes: its six letters or digits, and no extension, as a photo may have.
+    const bool is_temporary =
+        name.starts_with(kTemporaryPrefix) && name.size() == kTemporaryPattern.size() &&
+        std::all_of(name.begin() + kTemporaryPrefix.size(), name.end(), is_letter_or_digit);
     if (is_temporary && entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
   }
 }

@@ -12,6 +12,8 @@
 // Whole files. Failures throw an Error that names the file and the reason.
 namespace rilobix::files {
 
+// To its end, rather than to the size that the file gave as it was opened: a file that grows while it is read
+// comes whole, and one of /proc, which gives none, too.
 std::string read(const std::filesystem::path& file);
 
 // What tells one version of a file from another. A write renames a new file into place, so that the inode
