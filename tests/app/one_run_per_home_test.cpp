@@ -218,6 +218,7 @@ TEST(AStart, RemovesTheWritesThatAKillLeftHalfWay) {
                            all.write("home/profiles/Zoé/.writing-Cd34Ef", "half a recording")};
   const fs::path kept[] = {all.write("home/profiles/Zoé/Zoé__M1_L2_0.wav", "a recording"),
                            all.write("home/profiles/Zoé/.writing-Ab12Cd.wav", "not a write's"),
+                           all.write("home/profiles/.writing-Ab.png", "the photo of a learner of that name"),
                            all.write("outside/.writing-Ef56Gh", "where a link leads")};
   fs::create_directory_symlink(all.path() / "outside", profiles / "Léo");
   {

@@ -407,10 +407,10 @@ TEST_F(Saves, ACopyThatCannotBeWrittenHoldsBackNoOther) {
   logged.take_errors();
 }
 
-TEST_F(Saves, NamesThatLeaveTheFolderOrDoNotFitAreRefused) {
+TEST_F(Saves, NamesThatLeaveTheFolderOrDoNotFitOrAreTheListingsAreRefused) {
   store_sample_as("Zoé");
-  for (const std::string& name :
-       std::vector<std::string>{"", ".", "..", "../x", "a\\b", {"a\0b", 3}, std::string(248, 'x')}) {
+  for (const std::string& name : std::vector<std::string>{
+           "", ".", "..", "../x", "a\\b", {"a\0b", 3}, std::string(248, 'x'), ".listing"}) {
     UserData record;
     record.playerName = player().playerName = name;
     EXPECT_FALSE(SaveUserData(record));

@@ -125,8 +125,9 @@ TEST_F(Opening, RefusesNamesThatCannotBeANewProfiles) {
   const std::string kPath = R"(A name cannot contain "/" or "\", nor be "." or "..".)";
   const std::string kTaken = "This name is already taken.";
   const std::pair<std::string, std::string> kCases[] = {
-      {"", kEmpty},      {"  ", kEmpty},      {"..", kPath},   {".", kPath},
-      {"../Léo", kPath}, {"Léo\\Zoé", kPath}, {"Zoé", kTaken}, {"Temporarry101", kTaken},
+      {"", kEmpty},         {"  ", kEmpty},      {"..", kPath},   {".", kPath},
+      {"../Léo", kPath},    {"Léo\\Zoé", kPath}, {"Zoé", kTaken}, {"Temporarry101", kTaken},
+      {".listing", kTaken},
   };
   start();
   tap("Add");
