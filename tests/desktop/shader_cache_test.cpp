@@ -255,6 +255,9 @@ TEST_P(AHomeOnADisk, RunsIntoALessonWithACacheWhereItHasRoom) {
     const std::string logged = app.wait_for_first_frame();
     EXPECT_TRUE(app.quit());
     EXPECT_EQ(count(logged, kWarning), GetParam().keeps_a_cache ? 0 : 1) << logged;
+    if (!GetParam().keeps_a_cache) {
+      EXPECT_THAT(logged, testing::HasSubstr("has 0 MB free, and the cache needs 16 MB"));
+    }
   }
   const std::uintmax_t cached = bytes_in(home / "cache");
   if (GetParam().keeps_a_cache) {
