@@ -89,28 +89,43 @@ Descriptor::~Descriptor() {
   if (handle_ >= 0) ::close(handle_);
 }
 
-BoundedFile open_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
-                         Links links) {
-  constexpr int kMegabyteShift = 20;
-  const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::follow ? 0 : O_NOFOLLOW);
-  auto handle = std::make_unique<Descriptor>(::open(file.c_str(), flags));
-  if (handle->get() < 0) throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+  if (this != &other) {
+    if (handle_ >= 0) ::close(handle_);
+    handle_ = std::exchange(other.handle_, -1);
+  }
+  return *this;
+}
+
+OpenFile open_plain(const std::filesystem::path& file, std::string_view verb, int flags, unsigned mode) {
+  Descriptor handle(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode));
+  if (handle.get() < 0) {
+    const bool link = errno == ELOOP && (flags & O_NOFOLLOW) != 0;
+    throw Error("cannot {} {}: {}", verb, file.string(), link ? "it is a link" : std::strerror(errno));
+  }
   struct stat status {};
-  if (::fstat(handle->get(), &status) != 0 || !S_ISREG(status.st_mode))
-    throw Error("cannot read {}: it is not a file", file.string());
-  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  if (::fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    throw Error("cannot {} {}: it is not a file", verb, file.string());
+  return {std::move(handle), stamp_of(status)};
+}
+
+OpenFile open_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
+                      Links links) {
+  constexpr int kMegabyteShift = 20;
+  OpenFile opened = open_plain(file, "read", O_RDONLY | (links == Links::follow ? 0 : O_NOFOLLOW));
+  const std::uintmax_t size = opened.stamp.size;
   if (size > largest) {
     throw TooLarge("{}: {} may take {} MB, and this one takes {} MB", file.string(), kind,
                    largest >> kMegabyteShift,
                    (size + (std::uintmax_t{1} << kMegabyteShift) - 1) >> kMegabyteShift);
   }
-  return {std::move(handle), stamp_of(status)};
+  return opened;
 }
 
 BoundedRead read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
                          Links links) {
-  const BoundedFile opened = open_at_most(file, largest, kind, links);
-  std::string bytes = read_open(opened.descriptor->get(), file, opened.stamp.size, opened.stamp.size);
+  const OpenFile opened = open_at_most(file, largest, kind, links);
+  std::string bytes = read_open(opened.descriptor.get(), file, opened.stamp.size, opened.stamp.size);
   if (bytes.size() > opened.stamp.size)
     throw Error("cannot read {}: it grew while it was read", file.string());
   return {std::move(bytes), opened.stamp};
@@ -134,13 +149,8 @@ void write(const std::filesystem::path& file, std::string_view bytes) {
 
 void put(const std::filesystem::path& file, std::string_view bytes, Put how) {
   const int mode = how == Put::append ? O_APPEND : O_TRUNC;
-  const Descriptor handle(
-      ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | mode, 0644));
-  if (handle.get() < 0) throw Error("cannot write {}: {}", file.string(), std::strerror(errno));
-  struct stat status {};
-  if (::fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode))
-    throw Error("cannot write {}: it is not a file", file.string());
-  if (!write_all(handle.get(), bytes))
+  const OpenFile opened = open_plain(file, "write", O_WRONLY | O_CREAT | O_NOFOLLOW | mode);
+  if (!write_all(opened.descriptor.get(), bytes))
     throw Error("cannot write {}: {}", file.string(), std::strerror(errno));
 }
 
@@ -158,21 +168,15 @@ void remove_unfinished(const std::filesystem::path& folder) {
 
 Lock::Lock(const std::filesystem::path& file) {
   // Read-only is enough for flock, and opens a lock file that a read-only home already holds. A link is not
-  // followed, since it may lead out of the home, and a FIFO or a device opens at once and is then refused.
-  handle_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (handle_ < 0) {
-    failure_ = errno == ELOOP ? fmt::format("{} is a link", file.string())
-                              : fmt::format("cannot open {}: {}", file.string(), std::strerror(errno));
-    return;
-  }
-  struct stat status {};
-  if (::fstat(handle_, &status) != 0 || !S_ISREG(status.st_mode)) {
-    failure_ = fmt::format("{} is not a plain file", file.string());
-    ::close(std::exchange(handle_, -1));
+  // followed, since it may lead out of the home.
+  try {
+    handle_ = open_plain(file, "lock", O_RDONLY | O_CREAT | O_NOFOLLOW).descriptor;
+  } catch (const Error& failure) {
+    failure_ = failure.what();
     return;
   }
   int result = 0;
-  while ((result = ::flock(handle_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) continue;
+  while ((result = ::flock(handle_.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) continue;
   if (result == 0) {
     outcome_ = Outcome::held;
     return;
@@ -181,12 +185,10 @@ Lock::Lock(const std::filesystem::path& file) {
   outcome_ = taken ? Outcome::taken : Outcome::unusable;
   failure_ = taken ? fmt::format("{} is held by another process", file.string())
                    : fmt::format("cannot lock {}: {}", file.string(), std::strerror(errno));
-  ::close(std::exchange(handle_, -1));
+  handle_ = Descriptor();
 }
 
-Lock::~Lock() {
-  if (handle_ >= 0) ::close(handle_);
-}
+Lock::~Lock() = default;
 
 bool is_plain_name(std::string_view name) {
   constexpr std::string_view kForbidden("/\\\0", 3);
