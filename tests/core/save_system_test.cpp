@@ -187,9 +187,7 @@ class SavesOnARefusingDisk : public Saves, public testing::WithParamInterface<Re
   bool start_with_zoe() {
     scripted_device();
     if (GetParam().on_its_own_file_system) {
-      if (disk.emplace(kRoom).path().empty()) return false;
-      fs::remove(data);
-      fs::create_directory_symlink(disk->path(), data);
+      if (!disk.emplace(kRoom).holds(data)) return false;
     }
     store_sample_as("Zoé");
     if (!player().LoadPlayerByName("Zoé")) return false;
@@ -353,9 +351,7 @@ TEST_P(SavesOnARefusingDisk, ADeletionThatTheDiskRefusesLosesNothing) {
 
 TEST_F(Saves, ALearnerLeftWhileTheDiskIsFullKeepsTheAnswersForWhenThereIsRoom) {
   FullFileSystem disk(kRoom);
-  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
-  fs::remove(folders().data());
-  fs::create_directory_symlink(disk.path(), folders().data());
+  if (!disk.holds(folders().data())) GTEST_SKIP() << disk.why_not();
   store_sample_as("Zoé");
   store_sample_as("Léo");
   ASSERT_TRUE(player().LoadPlayerByName("Zoé"));
@@ -390,9 +386,7 @@ INSTANTIATE_TEST_SUITE_P(Disks, SavesOnARefusingDisk, testing::ValuesIn(kRefusin
 // holds back none of the others.
 TEST_F(Saves, ACopyThatCannotBeWrittenHoldsBackNoOther) {
   FullFileSystem disk(kRoom);
-  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
-  fs::remove(folders().data());
-  fs::create_directory_symlink(disk.path(), folders().data());
+  if (!disk.holds(folders().data())) GTEST_SKIP() << disk.why_not();
   disk.leave_room(0);
   for (const char* name : {"Ana", "Bix"}) {
     UserData learner;
