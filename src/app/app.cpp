@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -26,6 +27,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text_style.h"
 #include "profiles/opening/profile_rules.h"
 
 namespace rilobix {
@@ -46,15 +48,14 @@ std::vector<std::filesystem::path> content_folders(const AppOptions& options) {
   return roots;
 }
 
-// A row of the interface's dictionary, such as the one keyed "course_already_open": in the language of the
-// learner who played last, and in the one the texts are authored in, which stands for the first where the
-// row lacks it. It reads the profiles' listing and the dictionary's file, and writes nothing, so that a
-// second run may call it.
-struct Row {
-  std::string in_the_learners_language;
-  std::string as_authored;
+// Rows of the interface's dictionary, such as the one keyed "course_already_open": in the language of the
+// learner who played last, or in the one the texts are authored in where a row lacks it. It reads the
+// profiles' listing and the dictionary's file, and writes nothing, so that a second run may call it.
+struct Wording {
+  std::string text;
+  std::string language;  // the dictionary's name for it, such as "ar"
 };
-Row in_the_last_learners_language(std::string_view key) {
+std::vector<Wording> in_the_last_learners_language(std::initializer_list<std::string_view> keys) {
   constexpr std::string_view kDictionary = "prefabs/Localization";
   constexpr std::string_view kYaml[] = {".yaml"};
   const std::shared_ptr<ListedProfile> learner = last_user(StoredProfiles::FindUsers());
@@ -67,32 +68,34 @@ Row in_the_last_learners_language(std::string_view key) {
   const auto is_language = [](const Node& entry, std::string_view name) {
     return (std::string(name.substr(name.rfind('/') + 1)) + "-").starts_with(entry.key() + "-");
   };
-  for (const Node& row : translator.at("dictionnary").items()) {
-    const Node* row_key = row.is_map() ? row.find("key") : nullptr;
-    if (!row_key || row_key->as_text() != key) continue;
-    const Node* learners = nullptr;
-    const Node* authored = nullptr;
-    for (const Node& entry : row.entries()) {
-      if (entry.key() == "key") continue;
-      if (!learners && !language.empty() && is_language(entry, language)) learners = &entry;
-      if (!authored && is_language(entry, authored_in)) authored = &entry;
+  const auto wording = [&](std::string_view key) -> Wording {
+    for (const Node& row : translator.at("dictionnary").items()) {
+      const Node* row_key = row.is_map() ? row.find("key") : nullptr;
+      if (!row_key || row_key->as_text() != key) continue;
+      const Node* learners = nullptr;
+      const Node* authored = nullptr;
+      for (const Node& entry : row.entries()) {
+        if (entry.key() == "key") continue;
+        if (!learners && !language.empty() && is_language(entry, language)) learners = &entry;
+        if (!authored && is_language(entry, authored_in)) authored = &entry;
+      }
+      if (const Node* chosen = learners ? learners : authored) return {chosen->as_text(), chosen->key()};
     }
-    if (!authored) authored = learners;
-    if (authored) return {(learners ? learners : authored)->as_text(), authored->as_text()};
-  }
-  throw Error("{} has no row \"{}\"", file->path.string(), key);
+    throw Error("{} has no row \"{}\"", file->path.string(), key);
+  };
+  std::vector<Wording> found;
+  for (const std::string_view key : keys) found.push_back(wording(key));
+  return found;
 }
 
-// What a second start tells a parent, who may not read English nor know of folders. Where the box may not
-// draw the learner's script, the authored text follows on a line of its own.
-std::string course_already_open() {
+// What a start that ends tells a parent, who may not read English nor know of folders.
+Message for_a_parent(std::string_view key, std::string_view in_english) {
   try {
-    const Row row = in_the_last_learners_language("course_already_open");
-    if (message_box_draws(row.in_the_learners_language)) return row.in_the_learners_language;
-    return row.in_the_learners_language + "\n" + row.as_authored;
+    const std::vector<Wording> found = in_the_last_learners_language({key, "message_ok"});
+    return {found[0].text, found[1].text, direction_of_language(found[0].language)};
   } catch (const std::exception& failure) {
-    log::warning("the message box is in English: {}", failure.what());
-    return "Rilo & Bix is already open. Close it first.";
+    log::warning("the message is in English: {}", failure.what());
+    return {std::string(in_english), "OK", Direction::left_to_right};
   }
 }
 
@@ -104,20 +107,32 @@ std::unique_ptr<files::Lock> claim_home(const AppOptions& options) {
   folders().home = std::filesystem::absolute(options.home);
   folders().cache =
       options.cache.empty() ? folders().home / "cache" : std::filesystem::absolute(options.cache);
-  create_folder(folders().home);
+  const auto cannot_open = [&](const std::string& why) {
+    assets().roots = content_folders(options);
+    return HomeRefused(why, for_a_parent("course_cannot_open_its_folder",
+                                         "Rilo & Bix cannot open its folder. Ask for help."));
+  };
+  try {
+    create_folder(folders().home);
+  } catch (const std::exception& failure) {
+    throw cannot_open(fmt::format("Rilo & Bix {}. Give another --home.", failure.what()));
+  }
   auto lock = std::make_unique<files::Lock>(folders().home / kHomeLock);
   switch (lock->outcome()) {
     case files::Lock::Outcome::held:
       break;
     case files::Lock::Outcome::taken:
       assets().roots = content_folders(options);
-      throw HomeInUse(folders().home, course_already_open());
+      throw HomeRefused(
+          fmt::format("Rilo & Bix is already open on {}. Close it first, or give another --home.",
+                      folders().home.string()),
+          for_a_parent("course_already_open", "Rilo & Bix is already open. Close it first."));
     case files::Lock::Outcome::unusable:
       // Without the lock nothing keeps a second run off the home; on one where nothing can be written, no
       // run can write over another's profiles either.
       if (!is_read_only(folders().home)) {
-        throw Error("Rilo & Bix cannot hold {}: {}. Remove it, or give another --home.",
-                    folders().home.string(), lock->failure());
+        throw cannot_open(fmt::format("Rilo & Bix cannot hold {}: {}. Remove it, or give another --home.",
+                                      folders().home.string(), lock->failure()));
       }
       log::warning("{}; the home is read-only, so nothing keeps a second run off it", lock->failure());
       break;
@@ -159,9 +174,8 @@ std::unique_ptr<Window> make_window(const AppOptions& options) {
 
 }  // namespace
 
-HomeInUse::HomeInUse(const std::filesystem::path& home, std::string for_a_parent)
-    : Error("Rilo & Bix is already open on {}. Close it first, or give another --home.", home.string()),
-      for_a_parent_(std::move(for_a_parent)) {}
+HomeRefused::HomeRefused(std::string for_the_terminal, Message for_a_parent)
+    : Error("{}", for_the_terminal), for_a_parent_(std::move(for_a_parent)) {}
 
 App::App(const AppOptions& options) {
   if (options.virtual_start) app_clock().make_virtual(*options.virtual_start);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "desktop/message_window.h"
 #include "engine/base/date_time.h"
 #include "engine/base/error.h"
 
@@ -22,17 +23,17 @@ inline constexpr const char* kFirstFrameShown = "The first frame is shown";
 // The file in the home that a run holds, so that two runs never write over each other's profiles.
 inline constexpr const char* kHomeLock = "rilobix.lock";
 
-// Another run holds the home. Nothing has been written when the app throws this. `what()` is for the
-// terminal, with the home's path and the option that chooses another.
-class HomeInUse : public Error {
+// A start that ends before it has written anything, because of the home. `what()` is for the terminal, with
+// the home's path, the reason and the option that chooses another; `for_a_parent()` says it in plain words,
+// in the last learner's language.
+class HomeRefused : public Error {
  public:
-  HomeInUse(const std::filesystem::path& home, std::string for_a_parent);
+  HomeRefused(std::string for_the_terminal, Message for_a_parent);
 
-  // That the course is already open and should be closed first, in the last learner's language.
-  const std::string& for_a_parent() const { return for_a_parent_; }
+  const Message& for_a_parent() const { return for_a_parent_; }
 
  private:
-  std::string for_a_parent_;
+  Message for_a_parent_;
 };
 
 struct AppOptions {
@@ -58,8 +59,9 @@ struct AppOptions {
 // One run of the course. There is one at a time, and destroying it leaves nothing behind for the next.
 class App {
  public:
-  // Throws HomeInUse while another run holds the home, and Error when the home cannot be locked, the home or
-  // content folder cannot be used, or no window opens. The first scene loads at the first frame.
+  // Throws HomeRefused while another run holds the home, or when the home cannot be made or locked; and Error
+  // when the profiles or content folder cannot be used, or no window opens. The first scene loads at the
+  // first frame.
   explicit App(const AppOptions& options);
   ~App();
   App(const App&) = delete;

@@ -3,8 +3,9 @@
 #include <cstdlib>
 
 #include "app/app.h"
-#include "desktop/window.h"
+#include "desktop/message_window.h"
 #include "engine/base/log.h"
+#include "engine/base/service.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 
@@ -60,9 +61,10 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return rilobix::run(argc, argv);
-  } catch (const rilobix::HomeInUse& in_use) {
-    rilobix::log::error("{}", in_use.what());
-    rilobix::show_message_box(in_use.for_a_parent());
+  } catch (const rilobix::HomeRefused& refused) {
+    rilobix::log::error("{}", refused.what());
+    rilobix::show_message_window(refused.for_a_parent());
+    rilobix::destroy_services();
     return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     rilobix::log::error("{}", failure.what());

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -15,7 +16,6 @@
 #include "engine/base/owned.h"
 #include "engine/base/service.h"
 #include "engine/base/settings.h"
-#include "engine/base/text.h"
 #include "engine/input/input.h"
 #include "engine/render/gl_handle.h"
 #include "engine/scene/lifecycle.h"
@@ -292,23 +292,6 @@ Vec2 fitted_window_size(Vec2 wanted, Vec2 room) {
   if (room.x <= 0 || room.y <= 0 || (wanted.x <= room.x && wanted.y <= room.y)) return wanted;
   const float scale = std::min(room.x / wanted.x, room.y / wanted.y);
   return glm::floor(wanted * scale);
-}
-
-void show_message_box(const std::string& message) {
-  log::info("{}: {}", kMessageBox, message);
-  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  const std::string_view driver = hint ? hint : "";
-  if (driver == "offscreen" || driver == "dummy") return;
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), nullptr) != 0)
-    log::info("no message box: {}", SDL_GetError());
-}
-
-bool message_box_draws(std::string_view text) {
-  const auto right_to_left = [](char32_t character) {
-    return (character >= 0x0590 && character <= 0x08FF) || (character >= 0xFB1D && character <= 0xFDFF) ||
-           (character >= 0xFE70 && character <= 0xFEFF);
-  };
-  return std::ranges::none_of(text::decode(text), right_to_left);
 }
 
 }  // namespace rilobix

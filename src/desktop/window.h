@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <string_view>
 
 #include "engine/base/math.h"
 #include "engine/render/renderer.h"
@@ -55,16 +53,5 @@ class Window : public Surface {
 // The largest size of the shape of `wanted` that lies within `room`, in whole pixels: `wanted` itself where
 // it fits.
 Vec2 fitted_window_size(Vec2 wanted, Vec2 room);
-
-// The line of the log that gives a message box's text.
-inline constexpr const char* kMessageBox = "A message box says";
-
-// A message in the desktop's own box, which waits for the user to close it, and in the log. No box shows
-// where there is no window system, or when SDL_VIDEODRIVER asks for none.
-void show_message_box(const std::string& message);
-// Whether every box can show `text`. Where the system has no box of its own, SDL draws the characters one by
-// one from left to right with the window system's core fonts, so that a script written from right to left
-// comes out backwards and unjoined, or as empty squares.
-bool message_box_draws(std::string_view text);
 
 }  // namespace rilobix

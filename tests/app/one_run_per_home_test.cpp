@@ -12,7 +12,7 @@
 #include "app/app.h"
 #include "core/records/user_data.h"
 #include "core/save/save_system.h"
-#include "desktop/window.h"
+#include "desktop/message_window.h"
 #include "engine/base/files.h"
 #include "engine/base/service.h"
 #include "engine/base/settings.h"
@@ -71,12 +71,26 @@ TEST(OneRunPerHome, ASecondStartEndsAtOnceAndWritesNothingAndAKilledRunBlocksNob
   EXPECT_TRUE(after_the_kill.quit());
 }
 
+// What the message window of a start says: the text, and the button that closes it, on a line of the log.
+struct Said {
+  std::string text;
+  std::string button;
+};
+Said message_window(const std::string& log) {
+  const std::string box = log.substr(std::min(log.size(), log.find(kMessageBox)));
+  const std::string line = box.substr(0, box.find('\n'));
+  const std::size_t open = line.rfind(" [");
+  if (open == std::string::npos || !line.ends_with(']')) return {line, ""};
+  const std::size_t start = std::min(line.size(), std::string_view(kMessageBox).size() + 2);
+  return {line.substr(start, open - start), line.substr(open + 2, line.size() - open - 3)};
+}
+
 // The learner who played last, and what a second start tells a parent, without the home's path or options.
 struct LastLearner {
   const char* name;
   const char* language;  // none: no learner
   const char* message;
-  const char* then = nullptr;  // on the box's next line
+  const char* button;
 };
 void PrintTo(const LastLearner& learner, std::ostream* out) { *out << learner.name; }
 
@@ -109,27 +123,22 @@ TEST_P(ASecondStart, TellsAParentInTheLastLearnersLanguage) {
   EXPECT_THAT(ending.log, testing::HasSubstr("already open on " + home.path().string() +
                                              ". Close it first, or give "
                                              "another --home."));
-  const std::string box = ending.log.substr(std::min(ending.log.size(), ending.log.find(kMessageBox)));
-  EXPECT_THAT(box, testing::StartsWith(std::string(kMessageBox) + ": " + GetParam().message));
-  const std::string first_line = box.substr(0, box.find('\n'));
-  EXPECT_THAT(first_line, testing::Not(testing::HasSubstr("--home")));
-  const std::string next_line = box.substr(std::min(box.size(), first_line.size() + 1));
-  if (GetParam().then) {
-    EXPECT_THAT(next_line, testing::StartsWith(GetParam().then));
-  } else {
-    EXPECT_THAT(next_line, testing::Not(testing::HasSubstr("Rilo & Bix")));
-  }
+  const Said said = message_window(ending.log);
+  EXPECT_THAT(said.text, testing::StartsWith(GetParam().message));
+  EXPECT_THAT(said.text, testing::Not(testing::HasSubstr("--home")));
+  EXPECT_THAT(said.text, testing::Not(testing::HasSubstr("\n"))) << "in one language only";
+  EXPECT_EQ(said.button, GetParam().button);
   EXPECT_EQ(listing(home.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Learners, ASecondStart,
-    testing::Values(LastLearner{"InSpanish", "es-ES", "Rilo & Bix ya está abierto. Ciérrelo primero"},
-                    LastLearner{"InTunisianArabic", "ar-TU", "Rilo & Bix مفتوح بالفعل",
-                                "Rilo & Bix est déjà ouvert. Fermez-le"},
-                    LastLearner{"InEnglish", "en-GB", "Rilo & Bix is already open. Close it first"},
-                    LastLearner{"InALanguageWithoutTheRow", "de-DE", "Rilo & Bix est déjà ouvert. Fermez-le"},
-                    LastLearner{"None", nullptr, "Rilo & Bix est déjà ouvert. Fermez-le"}),
+    testing::Values(
+        LastLearner{"InSpanish", "es-ES", "Rilo & Bix ya está abierto. Ciérrelo primero", "De acuerdo"},
+        LastLearner{"InTunisianArabic", "ar-TU", "Rilo & Bix مفتوح بالفعل. أغلقه", "حسنًا"},
+        LastLearner{"InEnglish", "en-GB", "Rilo & Bix is already open. Close it first", "OK"},
+        LastLearner{"InALanguageWithoutTheRow", "de-DE", "Rilo & Bix est déjà ouvert. Fermez-le", "D'accord"},
+        LastLearner{"None", nullptr, "Rilo & Bix est déjà ouvert. Fermez-le", "D'accord"}),
     [](const auto& info) { return info.param.name; });
 
 // A lock file that cannot be held, a start on its home, and what that start must leave alone.
@@ -155,6 +164,11 @@ TEST_P(AnOddLockFile, EndsTheStartBeforeAnythingIsWritten) {
   EXPECT_NE(ending.status, 0);
   EXPECT_THAT(ending.log, testing::HasSubstr("cannot hold " + home.string()));
   EXPECT_THAT(ending.log, testing::Not(testing::HasSubstr(kFirstFrameShown)));
+  EXPECT_EQ(
+      message_window(ending.log).text,
+      "Rilo & Bix ne peut pas ouvrir son dossier, et ne peut donc pas démarrer. Demandez de l'aide à la "
+      "personne qui l'a installé.")
+      << "in plain words, without the path";
   EXPECT_EQ(listing(all.path()), before) << "neither in the home nor where a link leads";
 }
 

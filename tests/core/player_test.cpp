@@ -208,7 +208,7 @@ TEST_F(Languages, ARefusedSaveIsToldInTheLearnersOwnLanguage) {
   Player::self()->languageApp = "Spanish";
   EXPECT_FALSE(SaveSystem::SavePlayer());
   frames();
-  EXPECT_THAT(toasts, ElementsAre("No guardado"));
+  EXPECT_THAT(toasts, ElementsAre("\u200ENo guardado")) << "marked as read from the left";
   logged.take_errors();
 }
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "core/languages/language_asset.h"
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
@@ -6,7 +9,9 @@
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "profiles/opening/launch_page.h"
 #include "profiles/photo/photo_files.h"
@@ -40,12 +45,21 @@ TEST_F(Opening, RegistersInTheLanguageChosenOnThePage) {
   EXPECT_TRUE(shows_text("Your language"));
   screenshot("opening_register");
 
+  // Whatever letter a translation starts with, it reads in its language's direction.
+  const auto direction_of_label = [](std::string_view text) {
+    for (const Ref<Label>& label : find_components<Label>()) {
+      if (label->text() == text) return label->style().direction;
+    }
+    return Direction::from_text;
+  };
   tap("Right");
   EXPECT_TRUE(shows_text("Tu idioma"));
+  EXPECT_EQ(direction_of_label("Tu idioma"), Direction::left_to_right);
   EXPECT_EQ(component<AudioSource>("Items/es").clip()->name, "es-ES10");
   tap("Right");
   tap("ar-TU");
   EXPECT_TRUE(shows_text("لغتك"));
+  EXPECT_EQ(direction_of_label("لغتك"), Direction::right_to_left);
   tap("Register");
   screenshot("opening_register_arabic");
 
@@ -285,6 +299,36 @@ TEST_F(Opening, ShowsManyLearnersAndStartsAtTheLastOne) {
   screenshot("opening_profiles_1024");
   tap("Continue");
   screenshot("opening_launch_1024");
+}
+
+// White, of the name and of the silhouette of a learner without a photo, as WCAG measures it.
+double contrast_with_white(const std::vector<float>& color) {
+  const auto linear = [](float channel) {
+    return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(color[0]) + 0.7152 * linear(color[1]) + 0.0722 * linear(color[2]);
+  return 1.05 / (luminance + 0.05);
+}
+
+TEST_F(Opening, TellsAClassroomOfThirtyApartByColour) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= 30; ++i) names.push_back(fmt::format("Élève {:02}", i));
+  for (const std::string& name : names) store_learner(name);
+  start();
+  std::set<std::vector<float>> colors;
+  for (const std::string& name : names) {
+    const std::vector<float> color = saved(name).color;
+    ASSERT_EQ(color.size(), 3u) << name;
+    EXPECT_NE(color, std::vector<float>(3, 0.5f)) << name << " is grey";
+    EXPECT_GE(contrast_with_white(color), 3) << name;
+    colors.insert(color);
+  }
+  EXPECT_EQ(colors.size(), names.size());
+  // Four tiles show at once: the first, some in the middle, and the last.
+  for (const int shown : {1, 15, 30}) {
+    tap(fmt::format("Content/Élève {:02}", shown));
+    screenshot(fmt::format("opening_classroom_{:02}", shown));
+  }
 }
 
 // The chooser keeps no profile whole, and a launch reads only the profile launched and the one that gives up

@@ -92,10 +92,17 @@ Ref<LabelsTranslotor> LabelsTranslotor::self() { return kept_instance<LabelsTran
 void LabelsTranslotor::on_create() { keep_if_first(*this); }
 
 std::string LabelsTranslotor::authored_text_in(std::string_view authored, const Language& target) const {
+  return translated(authored, target).text;
+}
+
+Translated LabelsTranslotor::translated(std::string_view authored, const Language& target) const {
   const Translation* entry = entry_for(dictionnary, authored, defaultLanguage, Keys::count);
-  if (!entry) return std::string(authored);
-  return entry->FindExpression(target).value_or(
-      entry->FindExpression(defaultLanguage).value_or(std::string(authored)));
+  // A text that the dictionary does not know, such as a name, may be in any language.
+  if (!entry) return {std::string(authored), nullptr};
+  for (const Language& language : {target, defaultLanguage}) {
+    if (auto expression = entry->FindExpression(language)) return {std::move(*expression), language};
+  }
+  return {std::string(authored), nullptr};
 }
 
 void LabelsTranslotor::Init() { TranslateCurrentScene(LanguageSettings::actualLanguage()); }
@@ -106,18 +113,32 @@ void LabelsTranslotor::TranslateCurrentScene(Language target) {
     const std::string translated = Extensions::FindTranslationForAnyLanguage(
         dictionnary, {defaultLanguage, label->text()}, actualLanguage);
     if (translated.empty()) continue;
-    label->set_text(translated);
+    show_in(*label, translated, actualLanguage);
     log::info("--translation found!  {}", translated);
   }
 }
 
-std::string in_current_language(std::string_view authored) { return in_language(authored, ""); }
+Translated in_current_language(std::string_view authored) { return in_language(authored, ""); }
 
-std::string in_language(std::string_view authored, std::string_view language) {
+Translated in_language(std::string_view authored, std::string_view language) {
   const auto translator = LabelsTranslotor::self();
-  if (!translator) return std::string(authored);
+  if (!translator) return {std::string(authored)};
   const Language named = LanguageRegistry::named(language);
-  return translator->authored_text_in(authored, named ? named : LanguageSettings::actualLanguage());
+  return translator->translated(authored, named ? named : LanguageSettings::actualLanguage());
+}
+
+std::string with_direction_marks(const Translated& text) {
+  constexpr std::string_view kLeftToRightMark = "\u200E";
+  constexpr std::string_view kRightToLeftMark = "\u200F";
+  const Direction direction = direction_of(text.language);
+  if (direction == Direction::from_text || text.text.empty()) return text.text;
+  const std::string_view mark = direction == Direction::right_to_left ? kRightToLeftMark : kLeftToRightMark;
+  std::string marked;
+  for (const std::string& line : text::split(text.text, "\n")) {
+    if (!marked.empty()) marked += '\n';
+    marked += std::string(mark) + line;
+  }
+  return marked;
 }
 
 }  // namespace rilobix

@@ -18,6 +18,12 @@ struct Expression {
 // In a scene file it maps the names of language records to texts, the authored one first:
 // `{fr-FR: Suivant, en-GB: Next}`. "ar" stands for all its dialects, and a first entry `key` for an authored
 // text that is in no language.
+// A text and the language that it is written in: none for one that the dictionary does not know.
+struct Translated {
+  std::string text;
+  Language language;
+};
+
 struct Translation {
   std::string orgExpression;
   std::vector<Expression> expressions;
@@ -47,6 +53,8 @@ class LabelsTranslotor : public Component {
   // A text authored in the default language, or an entry's key, as it reads in `target`; in the default
   // language where the entry lacks `target`, and as it was authored where no entry has it.
   std::string authored_text_in(std::string_view authored, const Language& target) const;
+  // The same, with the language that it came out in.
+  Translated translated(std::string_view authored, const Language& target) const;
 
   Language defaultLanguage;  // in which the labels are authored
   Language actualLanguage;   // the last target of TranslateCurrentScene
@@ -60,8 +68,12 @@ class LabelsTranslotor : public Component {
 
 // A text authored for the dictionary, or its key, in the learner's language; as it stands without a
 // translator.
-std::string in_current_language(std::string_view authored);
+Translated in_current_language(std::string_view authored);
 // The same in the language of that name, or in the current one when there is no such language.
-std::string in_language(std::string_view authored, std::string_view language);
+Translated in_language(std::string_view authored, std::string_view language);
+
+// The text with a mark of its language's direction at the start of each line, for what takes a plain string,
+// such as a toast, and would otherwise read each line in the direction of its first letter.
+std::string with_direction_marks(const Translated& text);
 
 }  // namespace rilobix

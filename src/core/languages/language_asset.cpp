@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
+#include "engine/ui/graphics/label.h"
 
 namespace rilobix {
 namespace {
@@ -23,6 +24,15 @@ void LanguageAsset::describe(Type<LanguageAsset>& type) {
       .field("logo", &LanguageAsset::logo)
       .field("appLogo", &LanguageAsset::appLogo)
       .field("useSubs", &LanguageAsset::useSubs);
+}
+
+Direction direction_of(const Language& language) {
+  return language ? direction_of_language(language->identifier) : Direction::from_text;
+}
+
+void show_in(Label& label, std::string_view text, const Language& language) {
+  label.set_text(text);
+  label.restyle(&TextStyle::direction, direction_of(language));
 }
 
 Language& LanguageSettings::defaultLanguage() { return service<ChosenLanguages>().fallback; }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/scene/asset.h"
+#include "engine/text/text_style.h"
 
 namespace rilobix {
 
+class Label;
 class TextAsset;
 class Texture;
 template <class T>
@@ -27,6 +29,11 @@ struct LanguageAsset : Asset {
 };
 
 using Language = std::shared_ptr<LanguageAsset>;
+
+// The way its lines read, whatever letter they start with; from the text itself for none.
+Direction direction_of(const Language& language);
+// Puts a text that is written in `language` into the label, so that it reads in that language's direction.
+void show_in(Label& label, std::string_view text, const Language& language);
 
 // Both are null until the registry has started.
 namespace LanguageSettings {

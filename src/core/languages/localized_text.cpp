@@ -1,5 +1,6 @@
 #include "core/languages/localized_text.h"
 
+#include "core/languages/label_translator.h"
 #include "core/languages/language_registry.h"
 #include "engine/base/text.h"
 #include "engine/scene/type.h"
@@ -33,18 +34,26 @@ void LocalizedText::describe(Type<LocalizedText>& type) {
 }
 
 void LocalizedText::ChangeCurrentTextToActualLanguage() {
-  if (const auto label = object().get<Label>()) label->set_text(CheckForCorrectLanguage());
+  if (const auto label = object().get<Label>()) {
+    const Translated shown = shown_text();
+    show_in(*label, shown.text, shown.language);
+  }
 }
 
-std::string LocalizedText::CheckForCorrectLanguage() const {
+std::string LocalizedText::CheckForCorrectLanguage() const { return shown_text().text; }
+
+Translated LocalizedText::shown_text() const {
+  const Language actual = LanguageSettings::actualLanguage();
   if (txtToParse) {
-    if (auto line = wanted_line(LanguageRegistry::CheckForCorrectLanguage(txtToParse)->text, lineToRead))
-      return *line;
+    const auto translated = LanguageRegistry::CheckForCorrectLanguage(txtToParse);
+    if (auto line = wanted_line(translated->text, lineToRead))
+      return {*line, translated == txtToParse ? LanguageSettings::defaultLanguage() : actual};
   }
   for (const LanguageString& entry : language) {
-    if (entry.language == LanguageSettings::actualLanguage()) return entry.thisString;
+    if (entry.language == actual) return {entry.thisString, entry.language};
   }
-  return language.empty() ? "" : language.front().thisString;
+  if (language.empty()) return {};
+  return {language.front().thisString, language.front().language};
 }
 
 }  // namespace rilobix

@@ -5,6 +5,8 @@
 
 namespace rilobix {
 
+struct Translated;
+
 struct LanguageString {
   Language language;
   std::string thisString;
@@ -27,6 +29,7 @@ class LocalizedText : public Component {
 
  private:
   void on_enable() override { ChangeCurrentTextToActualLanguage(); }
+  Translated shown_text() const;
 };
 
 }  // namespace rilobix

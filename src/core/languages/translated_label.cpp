@@ -36,7 +36,9 @@ void TranslatedLabel::refresh() {
   Label& label = *object().get<Label>();
   if (!authored_) authored_ = label.text();
   const auto translator = LabelsTranslotor::self();
-  label.set_text(translator ? translator->authored_text_in(*authored_, shown_language()) : *authored_);
+  const Translated shown =
+      translator ? translator->translated(*authored_, shown_language()) : Translated{*authored_};
+  show_in(label, shown.text, shown.language);
 }
 
 }  // namespace rilobix

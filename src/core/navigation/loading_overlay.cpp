@@ -101,8 +101,8 @@ void LoadingScreenBarSystem::begin(const std::string& scene, std::function<void(
 }
 
 void LoadingScreenBarSystem::fall_back_from(const std::string& scene) {
-  android::show_toast(
-      in_current_language(is_lesson_scene(scene) ? "lesson_cannot_be_opened" : "page_cannot_be_opened"));
+  android::show_toast(with_direction_marks(
+      in_current_language(is_lesson_scene(scene) ? "lesson_cannot_be_opened" : "page_cannot_be_opened")));
   // The step of a lost resume point must not carry over to the next lesson that is opened.
   if (const auto player = Player::self(); player && player->currentLecon == scene) {
     player->currentLecon = kModulesMenuScene;

@@ -57,7 +57,7 @@ void tell_the_learner(const Player& player, bool saved) {
   if (saved) {
     told.erase(player.playerName);
   } else if (told.insert(player.playerName).second) {
-    android::show_toast(in_language(kCannotSave, player.languageApp));
+    android::show_toast(with_direction_marks(in_language(kCannotSave, player.languageApp)));
   }
 }
 

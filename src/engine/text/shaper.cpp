@@ -3,10 +3,12 @@
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/uloc.h>
 #include <unicode/utf16.h>
 
 #include <algorithm>
 #include <span>
+#include <string>
 
 #include "engine/base/error.h"
 #include "engine/base/service.h"
@@ -37,10 +39,23 @@ struct Utf16 {
   std::vector<int> starts;  // Of each character.
 };
 
-void mark_directions(Characters characters, const Utf16& text) {
+UBiDiLevel paragraph_level(Direction direction) {
+  switch (direction) {
+    case Direction::left_to_right:
+      return UBIDI_LTR;
+    case Direction::right_to_left:
+      return UBIDI_RTL;
+    case Direction::from_text:
+      break;
+  }
+  return UBIDI_DEFAULT_LTR;
+}
+
+void mark_directions(Characters characters, const Utf16& text, Direction direction) {
   const Owned<UBiDi, ubidi_close> bidi(ubidi_open());
   UErrorCode status = U_ZERO_ERROR;
-  ubidi_setPara(bidi.get(), text.units.data(), text.units.size(), UBIDI_DEFAULT_LTR, nullptr, &status);
+  ubidi_setPara(bidi.get(), text.units.data(), text.units.size(), paragraph_level(direction), nullptr,
+                &status);
   for (std::size_t i = 0; i < characters.size(); ++i) {
     characters[i].level = ubidi_getLevelAt(bidi.get(), text.starts[i]);
     ubidi_getParagraph(bidi.get(), text.starts[i], nullptr, nullptr, &characters[i].paragraph_level, &status);
@@ -140,6 +155,12 @@ void shape_run(ShapedText& text, std::span<const std::uint32_t> shown, unsigned 
 
 }  // namespace
 
+Direction direction_of_language(std::string_view tag) {
+  std::string locale(tag);
+  std::ranges::replace(locale, '-', '_');
+  return uloc_isRightToLeft(locale.c_str()) ? Direction::right_to_left : Direction::left_to_right;
+}
+
 struct Shaper::Tools {
   Fonts& fonts = service<Fonts>();
   Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
@@ -165,7 +186,7 @@ ShapedText Shaper::shape(std::string_view source, const TextStyle& style) {
   if (shown.empty()) return text;
 
   const Utf16 utf16(text.characters);
-  mark_directions(text.characters, utf16);
+  mark_directions(text.characters, utf16, style.direction);
   mark_breaks(text.characters, utf16, tools_->line_breaks.get());
 
   std::size_t begin = 0;

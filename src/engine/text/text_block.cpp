@@ -13,7 +13,7 @@ namespace rilobix {
 namespace {
 
 auto what_shaping_reads(const TextStyle& style) {
-  return std::tuple(style.size, style.bold, style.italic, style.underline, style.rich);
+  return std::tuple(style.size, style.bold, style.italic, style.underline, style.rich, style.direction);
 }
 
 }  // namespace
@@ -110,6 +110,10 @@ int TextBlock::caret_index_at(Vec2 point) const {
 
 void TextBlock::draw(DrawList& list, Color color) const {
   paint_text(list, state_->shaped(), state_->arranged(), color);
+}
+
+void TextBlock::draw(Bitmap& pixels, Color color) const {
+  paint_text(pixels, state_->shaped(), state_->arranged(), color);
 }
 
 }  // namespace rilobix

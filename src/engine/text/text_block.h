@@ -10,6 +10,7 @@
 
 namespace rilobix {
 
+class Bitmap;
 class DrawList;
 
 // Where one character of a text lies, in the space of the text's box.
@@ -61,6 +62,9 @@ class TextBlock {
   // Adds the glyphs under the list's transform, rendered for the size that they have on the screen. A color
   // tag replaces `color`, but is still faded by its alpha. Text that overflows the box is drawn too.
   void draw(DrawList& list, Color color) const;
+  // Blends the glyphs into pixels, a unit to a pixel, for a window that has no GL context: the box's space
+  // has its origin at the picture's bottom-left corner. Underlines are left out.
+  void draw(Bitmap& pixels, Color color) const;
 
  private:
   struct State;

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 namespace rilobix {
 
 enum class HorizontalAlign { kLeft, kCenter, kRight };
+// The direction of each paragraph: from its first letter that has one, or fixed, as the language of a text
+// decides. A Latin name at the start of an Arabic line leaves the line reading from the right.
+enum class Direction { from_text, left_to_right, right_to_left };
+
+// That of a language named by its tag, such as "ar-TU" or "fr": right to left for the scripts so written.
+Direction direction_of_language(std::string_view tag);
 enum class VerticalAlign { kTop, kMiddle, kBottom };
 
 // Everything but the colour that decides how a text looks. Sizes are in canvas units.
@@ -16,6 +24,7 @@ struct TextStyle {
 
   HorizontalAlign horizontal = HorizontalAlign::kLeft;
   VerticalAlign vertical = VerticalAlign::kTop;
+  Direction direction = Direction::from_text;
   bool wrap = true;
   // Multiplies the distance between lines.
   float line_spacing = 1;

@@ -83,7 +83,7 @@ void DicoMenuScript::Init() {
     first_in<RawImage>(*tile).texture = picture(theme.logo);
     if (const auto names = tile->all_in_children<Label>(); names.size() >= 2) {
       names[0]->set_text(theme.themeFr);
-      names[1]->set_text(theme.themeEn);
+      show_in(*names[1], theme.themeEn, record().language);
     }
     first_in<Button>(*tile).clicked.set(*this, [this, i] { OnClickTheme(record().themes.at(i)); });
     ++i;
@@ -142,7 +142,7 @@ void DicoMenuScript::show_view(const Ref<Object>& container) const {
 void DicoMenuScript::fill_tile(Object& tile, const wordVariant& variant, const std::string& translation) {
   first_in<RawImage>(tile.child(kPicture)).texture = picture(variant.image);
   show_french(first_in<Label>(tile.child(kFrench)), variant);
-  first_in<Label>(tile.child(kTranslation)).set_text(translation);
+  show_in(first_in<Label>(tile.child(kTranslation)), translation, record().language);
   first_in<Image>(tile.child(kLanguageLogo)).sprite = language_logo();
 }
 

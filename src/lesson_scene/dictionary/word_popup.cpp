@@ -42,7 +42,7 @@ void DicoMenuScript::SelectWordVariantInPopUp(const wordVariant& variant) {
   wordImage->texture = picture(variant.image);
   show_french(*wordFrText, variant);
   langImage->sprite = language_logo();
-  wordEnText->set_text(variant.textEn);
+  show_in(*wordEnText, variant.textEn, record().language);
   std::vector<std::string> examples;
   for (const std::string& example : variant.examples)
     examples.push_back(ApplyFontStyleModifications(example, *exampleText, showFontStyleModifications));

@@ -4,6 +4,8 @@
 #include <ranges>
 
 #include "core/helpers/motion.h"
+#include "core/languages/label_translator.h"
+#include "core/languages/language_registry.h"
 #include "core/learner/player.h"
 #include "core/lesson/lesson_driver.h"
 #include "core/lesson/pause_menu.h"
@@ -29,9 +31,6 @@ namespace {
 constexpr std::string_view kWelcomeLesson = "M50_L1";
 // A character's box is already as high as its line, so that only the width needs room.
 constexpr Vec2 kButtonMargin{5, 0};
-// Without it, the Latin name of the speaker would make an Arabic line read from the left.
-constexpr const char* kRightToLeftMark = "\u200F";
-
 bool CheckForNotLatin(std::string_view words) {
   return std::ranges::any_of(text::decode(words), [](char32_t c) { return c >= 0x0600 && c <= 0x06FE; });
 }
@@ -117,14 +116,18 @@ void PictionaryInSubsHandler::CustomUpdate() {
 
 std::string PictionaryInSubsHandler::displayed(std::string_view lines) const {
   const auto player = Player::self();
-  const bool reads_arabic = player && text::contains(player->languageApp, "ar");
+  const Language language = player ? LanguageRegistry::named(player->languageApp) : nullptr;
+  const bool right_to_left = direction_of(language) == Direction::right_to_left;
   std::string shown;
   for (const std::string& line : text::split(lines, "\n")) {
     const std::vector<std::string> parts = text::split(line, ":");
     if (parts.size() < 2) continue;
-    if (reads_arabic && CheckForNotLatin(parts[1])) {
+    // A line of the learner's talk that is still in French is read as French. The others read from the right,
+    // the Latin name of their speaker included.
+    if (right_to_left && CheckForNotLatin(parts[1])) {
       const std::string words = text::trim(line.substr(parts[0].size() + 1));
-      shown += kRightToLeftMark + parts[0] + ": " + shape_arabic(words, tashkeel, hinduNumbers);
+      shown +=
+          with_direction_marks({parts[0] + ": " + shape_arabic(words, tashkeel, hinduNumbers), language});
     } else {
       shown += line;
     }

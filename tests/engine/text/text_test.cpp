@@ -1,9 +1,11 @@
 #include "engine/base/text.h"
 
+#include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <gmock/gmock.h>
 
 #include "../render/drawing_fixture.h"
+#include "engine/render/bitmap.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/shaper.h"
 #include "engine/text/text_block.h"
@@ -91,6 +93,57 @@ TEST_F(Typesetting, ArabicRunsFromTheRightAroundItsNumbers) {
   std::ranges::sort(from_left, {}, [&](int i) { return block.characters()[i].quad.min.x; });
   EXPECT_THAT(from_left, ElementsAre(9, 8, 7, 6, 4, 5, 3, 2, 1, 0));
   EXPECT_GT(block.caret(0).min.x, block.caret(10).min.x);
+}
+
+// A line takes its direction from its language where it has one, and else from its first letter.
+TEST_F(Typesetting, ALineReadsInTheDirectionOfItsLanguageWhateverItsFirstLetter) {
+  struct Case {
+    const char* language;  // none: the text's own
+    const char* text;
+    bool from_the_right;
+  };
+  for (const auto& [language, text, from_the_right] : {
+           Case{"ar-TU", "Rilo: مرحبا", true},
+           {"ar", "ليلى تقرأ", true},
+           {"ar-AL", "12 درسًا", true},
+           {"fr-FR", "Bonjour !", false},
+           {"en-GB", "ليلى is here", false},
+           {"es-ES", "¡Hola, Zoé!", false},
+           {nullptr, "Rilo: مرحبا", false},
+           {nullptr, "ليلى is here", true},
+       }) {
+    SCOPED_TRACE(text);
+    const TextBlock block =
+        laid_out(text, {.direction = language ? direction_of_language(language) : Direction::from_text});
+    const auto characters = block.characters();
+    EXPECT_EQ(characters.front().quad.center().x > characters.back().quad.center().x, from_the_right);
+  }
+}
+
+// A window without GL draws its text into pixels, whose rows run from the top down.
+TEST_F(Typesetting, DrawsIntoPixelsWhereItsCharactersLie) {
+  const TextBlock block = laid_out("Bonjour ليلى", {.size = 32}, {320, 80});
+  Bitmap pixels(320, 80, {255, 255, 255, 255});
+  block.draw(pixels, kBlack);
+  Rect ink{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+  for (int y = 0; y < pixels.height(); ++y) {
+    for (int x = 0; x < pixels.width(); ++x) {
+      if (pixels.at(x, y).r > 128) continue;
+      ink.min = glm::min(ink.min, Vec2(x, pixels.height() - y - 1));
+      ink.max = glm::max(ink.max, Vec2(x + 1, pixels.height() - y));
+    }
+  }
+  Rect characters = block.characters().front().quad;
+  for (const CharacterBox& box : block.characters()) {
+    characters.min = glm::min(characters.min, box.quad.min);
+    characters.max = glm::max(characters.max, box.quad.max);
+  }
+  ASSERT_LT(ink.min.x, ink.max.x) << "no ink";
+  EXPECT_NEAR(ink.min.x, characters.min.x, 4);
+  EXPECT_NEAR(ink.max.x, characters.max.x, 4);
+  EXPECT_GT(ink.min.y, characters.min.y - 1) << "upside down, or below its line";
+  EXPECT_LT(ink.max.y, characters.max.y + 1);
+  EXPECT_GT(ink.max.y - ink.min.y, 32 * 0.6f);
 }
 
 TEST_F(Typesetting, OtherScriptsFindAFontAndJoinWhateverTheirColour) {

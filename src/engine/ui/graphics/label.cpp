@@ -26,6 +26,7 @@ void Label::describe(Type<Label>& type) {
   describe_style(type, "italic", &TextStyle::italic);
   describe_style(type, "underline", &TextStyle::underline);
   describe_style(type, "rich", &TextStyle::rich);
+  describe_style(type, "direction", &TextStyle::direction);
   describe_style(type, "wrap", &TextStyle::wrap);
   describe_style(type, "line_spacing", &TextStyle::line_spacing);
   describe_style(type, "best_fit", &TextStyle::best_fit);
