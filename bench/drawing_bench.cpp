@@ -7,6 +7,7 @@
 #include "engine/base/service.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/text_block.h"
+#include "real_window.h"
 #include "support/folders.h"
 
 namespace rilobix {
@@ -60,9 +61,10 @@ void BatchTwoHundredLabelledButtons(benchmark::State& state) {
 }
 BENCHMARK(BatchTwoHundredLabelledButtons)->Unit(benchmark::kMicrosecond);
 
+// In a real window where there is a display, as the launches that are compared with it.
 void OpenAWindowAndShowAText(benchmark::State& state) {
   for (auto _ : state) {
-    const Window window({1280, 720}, Window::Display::kOffscreen);
+    const Window window({1280, 720}, has_a_display() ? Window::Display::kAny : Window::Display::kOffscreen);
     DrawList list;
     list.add_rect({{0, 0}, {1280, 720}},
                   {Texture::load(repository_path("content/ui/backgrounds/meadow.svg"))});
@@ -71,7 +73,12 @@ void OpenAWindowAndShowAText(benchmark::State& state) {
     block.set_box({{0, 0}, {400, 100}});
     block.draw(list, kBlack);
     service<Renderer>().add_pass(Renderer::Layer::kCanvases, [&] { service<Renderer>().draw(list); });
-    benchmark::DoNotOptimize(service<Renderer>().capture());
+    if (has_a_display()) {
+      service<Renderer>().set_drawing(true);
+      service<Renderer>().draw_frame();
+    } else {
+      benchmark::DoNotOptimize(service<Renderer>().capture());
+    }
     destroy_services();
   }
 }

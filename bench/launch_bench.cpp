@@ -14,6 +14,7 @@
 #include "engine/base/error.h"
 #include "engine/base/service.h"
 #include "engine/render/renderer.h"
+#include "real_window.h"
 #include "support/folders.h"
 #include "support/launch.h"
 #include "support/log_capture.h"
@@ -35,7 +36,7 @@ void LaunchInto(benchmark::State& state, const char* scene, Cache cache) {
     return std::vector<std::string>{"--home", home->path(), "--scene", into};
   };
   const auto start_and_quit = [&](const char* into, Clock::duration stay) {
-    Launch earlier(arguments(into));
+    Launch earlier(arguments(into), launch_variables());
     earlier.wait_for_first_frame();
     std::this_thread::sleep_for(stay);
     if (!earlier.quit()) throw Error("the app failed to quit");
@@ -48,7 +49,7 @@ void LaunchInto(benchmark::State& state, const char* scene, Cache cache) {
     if (cache != Cache::kWarm) home.emplace();
     if (cache == Cache::kNewDevice) start_and_quit("Opening Scene", kOnTheOpeningScene);
     const auto start = Clock::now();
-    Launch app(arguments(scene));
+    Launch app(arguments(scene), launch_variables());
     app.wait_for_first_frame();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -104,13 +105,14 @@ struct OpeningTimes {
 };
 
 // Frames drawn as a device draws them, one in each sixtieth of a second at most, for `length` or until a
-// second after the warm-up is done, so that the frame that gives back its context counts too.
+// second after the warm-up is done, so that the frame that ends it counts too. A frame lasts from its start
+// to the start of the next, its swap and the wait for the display among it.
 OpeningTimes show_the_opening(const std::filesystem::path& home, std::chrono::steady_clock::duration length) {
   using Clock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<double>;
   constexpr auto kFrame = std::chrono::microseconds(16'667);
   const LogCapture logged;
-  App app({.home = home, .virtual_start = DateTime::from_civil(2026, 3, 14), .compile_ahead = true});
+  App app(as_a_learner_sees_it({.home = home, .compile_ahead = true}));
   service<Renderer>().set_drawing(true);
   OpeningTimes times;
   int frames = 0;
@@ -118,11 +120,10 @@ OpeningTimes show_the_opening(const std::filesystem::path& home, std::chrono::st
   auto end = begin + length;
   for (auto previous = begin; previous < end; ++frames) {
     const auto start = Clock::now();
+    if (frames > 1)
+      times.longest_frame_seconds = std::max(times.longest_frame_seconds, Seconds(start - previous).count());
     if (end == begin + length && logged.contains(kWarmUpDone)) end = start + std::chrono::seconds(1);
     app.frame(Seconds(start - std::exchange(previous, start)).count());
-    if (frames > 0)
-      times.longest_frame_seconds =
-          std::max(times.longest_frame_seconds, Seconds(Clock::now() - start).count());
     std::this_thread::sleep_until(start + kFrame);
   }
   times.frames_per_second = frames / Seconds(Clock::now() - begin).count();

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "real_window.h"
 #include "support/folders.h"
 #include "support/log_capture.h"
 
@@ -59,10 +60,9 @@ void show(App& app, Clock::duration length) {
 // first drawing; then the frames of its first seconds.
 LessonTimes enter(const char* lesson, const TempFolder& home, Cache cache) {
   const bool new_device = cache == Cache::kNewDevice;
-  App app({.home = home.path(),
-           .scene = new_device ? "Opening Scene" : "M1_MenuScene",
-           .virtual_start = DateTime::from_civil(2026, 3, 14),
-           .compile_ahead = new_device});
+  App app(as_a_learner_sees_it({.home = home.path(),
+                                .scene = new_device ? "Opening Scene" : "M1_MenuScene",
+                                .compile_ahead = new_device}));
   show(app, new_device ? Clock::duration(kOnTheOpeningScene) : kFrame);
 
   const auto load = scenes().load(lesson);

@@ -9,13 +9,6 @@
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 
-#if defined(__SANITIZE_THREAD__)
-// The software GL driver counts the references to its fences with atomics that ThreadSanitizer cannot see,
-// being built without it, so that a fence made by one context and let go by the one that shares it (the
-// warm-up's) reads as a race on the fence's mutex. Nothing of ours is in those reports.
-extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
-#endif
-
 namespace rilobix {
 namespace {
 

@@ -10,58 +10,13 @@
 #include <cerrno>
 #include <csignal>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/error.h"
 
 namespace rilobix {
 namespace {
-
-// Unlike a pipe it never fills up, so neither side has to wait for the other.
-class MemoryFile {
- public:
-  explicit MemoryFile(std::string_view bytes = {}) : descriptor_(memfd_create("rilobix", MFD_CLOEXEC)) {
-    if (pwrite(descriptor_, bytes.data(), bytes.size(), 0) == std::ssize(bytes)) return;
-    close(descriptor_);
-    throw Error("cannot make a file in memory");
-  }
-  ~MemoryFile() { close(descriptor_); }
-  MemoryFile(const MemoryFile&) = delete;
-  MemoryFile& operator=(const MemoryFile&) = delete;
-
-  int descriptor() const { return descriptor_; }
-  std::string bytes() const {
-    std::string all(static_cast<std::size_t>(lseek(descriptor_, 0, SEEK_END)), '\0');
-    if (pread(descriptor_, all.data(), all.size(), 0) != std::ssize(all))
-      throw Error("cannot read a file in memory");
-    return all;
-  }
-
- private:
-  int descriptor_;
-};
-
-pid_t spawn(std::vector<std::string> command, std::vector<std::string> variables, int input, int output) {
-  for (char** inherited = environ; *inherited; ++inherited) variables.emplace_back(*inherited);
-  const std::vector<char*> arguments = null_terminated(command), environment = null_terminated(variables);
-
-  posix_spawn_file_actions_t streams;
-  posix_spawn_file_actions_init(&streams);
-  posix_spawn_file_actions_adddup2(&streams, input, STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&streams, output, STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  // In a group of its own, so that a Ctrl+C meant for the app does not cut a recording short.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  pid_t child = 0;
-  const int failure =
-      posix_spawnp(&child, arguments.front(), &streams, &attributes, arguments.data(), environment.data());
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&streams);
-  if (failure) throw Error("cannot start {}: {}", command.front(), std::generic_category().message(failure));
-  return child;
-}
 
 bool ends_well(pid_t child) {
   int status = 0;
@@ -82,6 +37,50 @@ bool transfer_all(std::span<Byte> bytes, auto transfer_some) {
 
 }  // namespace
 
+MemoryFile::MemoryFile(std::string_view bytes) : descriptor_(memfd_create("rilobix", MFD_CLOEXEC)) {
+  if (pwrite(descriptor_, bytes.data(), bytes.size(), 0) == std::ssize(bytes)) return;
+  close(descriptor_);
+  throw Error("cannot make a file in memory");
+}
+
+MemoryFile::~MemoryFile() { close(descriptor_); }
+
+std::string MemoryFile::bytes() const {
+  std::string all(static_cast<std::size_t>(lseek(descriptor_, 0, SEEK_END)), '\0');
+  if (pread(descriptor_, all.data(), all.size(), 0) != std::ssize(all))
+    throw Error("cannot read a file in memory");
+  return all;
+}
+
+pid_t spawn_program(std::vector<std::string> command, const Spawning& spawning) {
+  std::vector<std::string> variables = spawning.variables;
+  for (char** inherited = environ; *inherited; ++inherited) variables.emplace_back(*inherited);
+  const std::vector<char*> arguments = null_terminated(command), environment = null_terminated(variables);
+
+  posix_spawn_file_actions_t streams;
+  posix_spawn_file_actions_init(&streams);
+  for (const auto& [stream, standard, mode] : {std::tuple(spawning.input, STDIN_FILENO, O_RDONLY),
+                                               std::tuple(spawning.output, STDOUT_FILENO, O_WRONLY),
+                                               std::tuple(spawning.error, STDERR_FILENO, O_WRONLY)}) {
+    if (stream >= 0) {
+      posix_spawn_file_actions_adddup2(&streams, stream, standard);
+    } else {
+      posix_spawn_file_actions_addopen(&streams, standard, "/dev/null", mode, 0);
+    }
+  }
+  if (spawning.closes_the_rest) posix_spawn_file_actions_addclosefrom_np(&streams, STDERR_FILENO + 1);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  pid_t child = 0;
+  const int failure =
+      posix_spawnp(&child, arguments.front(), &streams, &attributes, arguments.data(), environment.data());
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&streams);
+  if (failure) throw Error("cannot start {}: {}", command.front(), std::generic_category().message(failure));
+  return child;
+}
+
 std::vector<char*> null_terminated(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
   for (std::string& text : texts) pointers.push_back(text.data());
@@ -92,8 +91,9 @@ std::vector<char*> null_terminated(std::vector<std::string>& texts) {
 std::string run_program(std::vector<std::string> command, std::string_view input,
                         std::vector<std::string> variables) {
   const MemoryFile in(input), out;
-  if (!ends_well(spawn(command, std::move(variables), in.descriptor(), out.descriptor())))
-    throw Error("{} failed", command.front());
+  const Spawning spawning{
+      .input = in.descriptor(), .output = out.descriptor(), .variables = std::move(variables)};
+  if (!ends_well(spawn_program(command, spawning))) throw Error("{} failed", command.front());
   return out.bytes();
 }
 
@@ -103,7 +103,7 @@ PipedProgram::PipedProgram(std::vector<std::string> command) {
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
     throw Error("cannot make a stream for {}", command.front());
   try {
-    process_ = spawn(std::move(command), {}, ends[1], ends[1]);
+    process_ = spawn_program(std::move(command), {.input = ends[1], .output = ends[1]});
   } catch (const Error&) {
     for (const int end : ends) close(end);
     throw;

@@ -5,21 +5,31 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <link.h>
-#include <pthread.h>
 #include <sched.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <new>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "desktop/program.h"
+#include "desktop/window.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/owned.h"
+#include "engine/base/text.h"
 #include "engine/render/gl.h"
 #include "engine/render/warm_up.h"
 
@@ -83,93 +93,142 @@ std::string compiled_build() {
                      gl_text(GL_VERSION));
 }
 
-// The kernel is asked, on a thread that ends at once.
-bool idle_can_be_left() {
-  bool left = false;
-  std::thread([&left] {
-    const sched_param none{};
-    left = pthread_setschedparam(pthread_self(), SCHED_IDLE, &none) == 0 &&
-           pthread_setschedparam(pthread_self(), SCHED_OTHER, &none) == 0;
-  }).join();
-  return left;
-}
+namespace {
 
-// So that on a device of two cores the frames of the opening scene come first: a thread of SCHED_IDLE runs
-// only on a core that nothing else wants. One that could not leave it would hold a quit on a busy machine
-// for minutes, as would a higher nice value, which cannot be undone either without that right; SCHED_BATCH
-// can be, and lets the frames' thread take the core from it as it wakes.
-void run_at_the_lowest_priority() {
-  pthread_setname_np(pthread_self(), kWarmUpThread);
-  const sched_param none{};
-  pthread_setschedparam(pthread_self(), idle_can_be_left() ? SCHED_IDLE : SCHED_BATCH, &none);
-}
+// The counts of the draws, which both processes map.
+static_assert(std::atomic<int>::is_always_lock_free, "counts in shared memory need no lock");
 
-// At a quit, so that a machine busy with other work, which leaves a thread of SCHED_IDLE next to no time,
-// does not hold the quit for the draw under way: for one compile that can be half a minute.
-void run_at_the_usual_priority(pthread_t thread) {
-  const sched_param none{};
-  pthread_setschedparam(thread, SCHED_OTHER, &none);
-}
-
-struct ShaderWarmUp::Worker {
-  void run(std::stop_token stop) {
-    run_at_the_lowest_priority();
-    log::info("{}", kWarmUpStarted);
-    if (SDL_GL_MakeCurrent(hidden.get(), context.get()) == 0) {
-      try {
-        WarmUpDraws draws;
-        std::atomic<int> made_at_the_quit = -1;
-        const std::stop_callback at_the_quit(stop, [&, self = pthread_self()] {
-          made_at_the_quit = draws.made.load();
-          run_at_the_usual_priority(self);
-        });
-        warm_up_programs(stop, draws);
-        if (stop.stop_requested()) {
-          log::info("{} at draw {} of {}, {} after the quit", kWarmUpStopped, draws.made.load(),
-                    draws.planned.load(), draws.made - made_at_the_quit);
-        } else {
-          log::info("{}", kWarmUpDone);
-          done();
-        }
-      } catch (const std::exception& error) {
-        log::warning("the shaders are compiled as they are first drawn: {}", error.what());
-      }
-      SDL_GL_MakeCurrent(hidden.get(), nullptr);
-    } else {
-      log::warning("the shaders are compiled as they are first drawn: {}", SDL_GetError());
-    }
-    finished = true;
+class SharedDraws {
+ public:
+  explicit SharedDraws(int file)
+      : map_(mmap(nullptr, sizeof(WarmUpDraws), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0)) {
+    if (map_ == MAP_FAILED) throw Error("cannot map the counts of its draws: {}", std::strerror(errno));
   }
+  ~SharedDraws() { munmap(map_, sizeof(WarmUpDraws)); }
+  SharedDraws(const SharedDraws&) = delete;
+  SharedDraws& operator=(const SharedDraws&) = delete;
 
-  std::function<void()> done;
-  Owned<SDL_Window, SDL_DestroyWindow> hidden;
-  Owned<void, SDL_GL_DeleteContext> context;
-  std::atomic<bool> finished = false;
-  std::jthread thread;  // Last, so that it ends first.
+  WarmUpDraws& draws() const { return *std::launder(static_cast<WarmUpDraws*>(map_)); }
+
+ private:
+  void* map_;
 };
 
-ShaderWarmUp::ShaderWarmUp(SDL_Window* window, std::function<void()> done)
-    : worker_(std::make_unique<Worker>()) {
-  worker_->done = std::move(done);
-  SDL_GLContext shown = SDL_GL_GetCurrentContext();
-  worker_->hidden.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-  if (worker_->hidden) worker_->context.reset(SDL_GL_CreateContext(worker_->hidden.get()));
-  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-  SDL_GL_MakeCurrent(window, shown);
-  if (!worker_->context) {
-    log::warning("the shaders are compiled as they are first drawn: {}", SDL_GetError());
-    worker_->finished = true;
+// What the process said last, which is why it failed.
+std::string last_line_of(const MemoryFile& said) {
+  std::vector<std::string> lines = text::split(said.bytes(), "\n");
+  std::erase_if(lines, [](const std::string& line) { return text::trim(line).empty(); });
+  return lines.empty() ? std::string() : std::string(text::trim(lines.back()));
+}
+
+std::string why_it_failed(int status, const MemoryFile& said) {
+  if (WIFSIGNALED(status)) return fmt::format("its process was ended by signal {}", WTERMSIG(status));
+  const std::string line = last_line_of(said);
+  return line.empty() ? fmt::format("its process failed with status {}", WEXITSTATUS(status)) : line;
+}
+
+}  // namespace
+
+struct ShaderWarmUp::Process {
+  Process() : counts(std::string(sizeof(WarmUpDraws), '\0')), shared(counts.descriptor()) {
+    new (&shared.draws()) WarmUpDraws;
+  }
+  ~Process() {
+    if (handle >= 0) close(handle);
+  }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  MemoryFile counts;  // its standard output
+  SharedDraws shared;
+  MemoryFile said;  // its standard error
+  pid_t id = 0;
+  int handle = -1;  // a descriptor of the process, which names it even once its id is another's
+};
+
+ShaderWarmUp::ShaderWarmUp(std::function<void()> done) : done_(std::move(done)) {}
+
+// Started from the main thread, which lives as long as the app: the process is ended as the thread that
+// started it ends.
+void ShaderWarmUp::start() {
+  if (process_ || ended_) return;
+  try {
+    auto process = std::make_unique<Process>();
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename(kWarmUpProgram);
+    const char* display = SDL_GetCurrentVideoDriver();
+    process->id = spawn_program({program.string(), std::to_string(getpid())},
+                                {.output = process->counts.descriptor(),
+                                 .error = process->said.descriptor(),
+                                 .variables = {fmt::format("SDL_VIDEODRIVER={}", display ? display : "")},
+                                 .closes_the_rest = true});
+    process->handle = static_cast<int>(syscall(SYS_pidfd_open, process->id, 0));
+    process_ = std::move(process);
+    log::info("{}", kWarmUpStarted);
+  } catch (const std::exception& failure) {
+    ended_ = true;
+    log::warning("{}: {}", kWarmUpFailed, failure.what());
   }
 }
 
-void ShaderWarmUp::start() {
-  if (!worker_->context || worker_->thread.joinable()) return;
-  worker_->thread = std::jthread([worker = worker_.get()](std::stop_token stop) { worker->run(stop); });
+bool ShaderWarmUp::ended() {
+  if (!process_) return ended_;
+  int status = 0;
+  const pid_t found = waitpid(process_->id, &status, WNOHANG);
+  if (found == 0 || (found < 0 && errno == EINTR)) return false;
+  ended_ = true;
+  if (found > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+    log::info("{}", kWarmUpDone);
+    done_();
+  } else {
+    log::warning("{}: {}", kWarmUpFailed,
+                 found < 0 ? std::string(std::strerror(errno)) : why_it_failed(status, process_->said));
+  }
+  process_.reset();
+  return true;
 }
 
-ShaderWarmUp::~ShaderWarmUp() = default;
+// Without waiting for its end. The kernel tears a killed process down at the process's own priority, which
+// on cores kept busy by other work takes seconds, so its memory is given back here, at the app's; what is
+// left of it runs none of its own code, and is the app's until the app ends.
+ShaderWarmUp::~ShaderWarmUp() {
+  if (!process_ || ended()) return;
+  if (process_->handle < 0 || syscall(SYS_pidfd_send_signal, process_->handle, SIGKILL, nullptr, 0) != 0)
+    kill(process_->id, SIGKILL);
+  if (process_->handle >= 0) syscall(SYS_process_mrelease, process_->handle, 0);
+  const WarmUpDraws& draws = process_->shared.draws();
+  log::info("{} at draw {} of {}", kWarmUpStopped, draws.made.load(), draws.planned.load());
+  waitpid(process_->id, nullptr, WNOHANG);
+}
 
-bool ShaderWarmUp::finished() const { return worker_->finished; }
+bool warm_up_in_this_process(int progress) {
+  // Before the driver starts its threads, which inherit it. SCHED_IDLE needs no right to enter, and the
+  // process never has to leave it, since a quit ends it with a signal: on a device of two cores the frames
+  // always come first, whoever runs the app.
+  const sched_param none{};
+  sched_setscheduler(0, SCHED_IDLE, &none);
+  try {
+    const SharedDraws shared(progress);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("no display can be opened: {}", SDL_GetError());
+    ask_for_the_windows_context();
+    {
+      const Owned<SDL_Window, SDL_DestroyWindow> hidden(
+          SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+      const Owned<void, SDL_GL_DeleteContext> context(hidden ? SDL_GL_CreateContext(hidden.get()) : nullptr);
+      if (!context || SDL_GL_MakeCurrent(hidden.get(), context.get()) != 0)
+        throw Error("no context with OpenGL ES 3 can be made: {}", SDL_GetError());
+      warm_up_programs({}, shared.draws());
+      SDL_GL_MakeCurrent(hidden.get(), nullptr);
+    }
+    // Unloading the driver writes out what its cache still holds back, before the app is told that all of it
+    // is there.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return false;
+  }
+}
 
 }  // namespace rilobix

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
-
-struct SDL_Window;
 
 namespace rilobix {
 
@@ -15,47 +15,51 @@ inline constexpr const char* kWarmUpStarted = "The programs are being compiled a
 inline constexpr const char* kWarmUpDone = "Every program is compiled ahead";
 inline constexpr const char* kNoWarmUp = "No program is compiled ahead: the driver keeps no cache";
 inline constexpr const char* kWarmUpKept = "The driver's cache holds every program from an earlier run";
-// What a quit leaves undone, as "The compiling ahead stopped at draw 12 of 200, 1 after the quit".
+// What a quit leaves undone, as "The compiling ahead stopped at draw 12 of 200".
 inline constexpr const char* kWarmUpStopped = "The compiling ahead stopped";
-// The name of the worker's thread.
-inline constexpr const char* kWarmUpThread = "shader warm-up";
+// How a failed warm-up begins its one line of the log.
+inline constexpr const char* kWarmUpFailed = "the shaders are compiled as they are first drawn";
+// The program that does the work, beside the app's own.
+inline constexpr const char* kWarmUpProgram = "rilobix-warm-up";
 
 // The GNU build id among the ELF notes of a segment, as hex digits, or nothing. A note that runs past the
 // end of `notes` ends the search unread.
 std::string build_id_in(std::span<const std::byte> notes);
 
-// Whether a thread of this process may leave SCHED_IDLE for the usual priority, as a quit needs the warm-up
-// to. That takes the right to raise a thread's priority, which an account seldom has (RLIMIT_NICE is 0 by
-// default); the warm-up runs at SCHED_BATCH without it.
-bool idle_can_be_left();
-
 // What the programs compile to: this build of the app, the builds of the libraries loaded (the driver's among
 // them) and the driver of the current context. Empty when the app's build cannot be told apart from others.
 std::string compiled_build();
 
-// Compiles every program that drawing can use on a thread of its own, at the lowest priority, so that the GL
-// driver's cache holds them before a scene needs them and the main thread compiles none. It draws with a
-// second context, which shares the window's, in a hidden window of its own.
+// Has every program that drawing can use compiled in a process of its own, at the lowest priority, so that
+// the GL driver's cache holds them before a scene needs them and the app compiles none of them. The process
+// shares no GL context, no connection to the display and no lock with the app, keeps the compiler's memory
+// to itself, and ends with the app, even with one that is killed.
 class ShaderWarmUp {
  public:
-  // Makes the second context, with `window`'s context current on the calling thread, where it stays current.
-  // Once every program is compiled, and only then, calls `done` on its own thread.
-  ShaderWarmUp(SDL_Window* window, std::function<void()> done);
-  // Stops the work at its next draw and waits for the thread, which it never does otherwise.
+  // Once every program is compiled, and only then, calls `done`, in `ended`.
+  explicit ShaderWarmUp(std::function<void()> done);
+  // Ends the process at once where it is still at work.
   ~ShaderWarmUp();
   ShaderWarmUp(const ShaderWarmUp&) = delete;
   ShaderWarmUp& operator=(const ShaderWarmUp&) = delete;
 
-  // Starts the thread. Where the context could not be made, nothing is done.
+  // Starts the process, with the display and the driver's cache of the window that is open. Where it cannot
+  // start, says so once and does nothing.
   void start();
-  // Never before `start`, but where the context could not be made. Once it is, destroying it waits for
-  // nothing and gives back the memory of its context.
-  bool finished() const;
+  // Whether it was started and has ended, well or not; what went wrong is logged once. Costs a system call.
+  bool ended();
 
  private:
-  struct Worker;
+  struct Process;
 
-  std::unique_ptr<Worker> worker_;
+  std::function<void()> done_;
+  std::unique_ptr<Process> process_;
+  bool ended_ = false;
 };
+
+// What the warm-up's process does, from its `main`: it compiles and draws in a hidden window of its own, and
+// counts its draws in `progress`, a file in memory that the app maps too. False when it cannot, after saying
+// why on its standard error.
+bool warm_up_in_this_process(int progress);
 
 }  // namespace rilobix

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <glm/common.hpp>
-#include <malloc.h>
 
 #include <algorithm>
 #include <string>
@@ -91,12 +90,7 @@ class Window::Native {
  public:
   // The size is fitted within the room that the screen leaves to windows, and the renderer is told.
   Native(Display display, Vec2 size, bool compile_ahead) : video_(display) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-      SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Cameras have their own.
+    ask_for_the_windows_context();
     const Vec2 wanted = size;
     if (!offscreen_) size = fitted_window_size(size, usable_room(0));
     window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -115,16 +109,9 @@ class Window::Native {
     SDL_StartTextInput();
   }
 
-  ~Native() {
-    warm_up_.reset();  // Its handles read the number of the context, which changes next.
-    gl::forget_context();
-  }
+  ~Native() { gl::forget_context(); }
 
-  // The work begins behind the first frame shown.
-  void present() {
-    SDL_GL_SwapWindow(window_.get());
-    if (warm_up_) warm_up_->start();
-  }
+  void present() { SDL_GL_SwapWindow(window_.get()); }
 
   // A window manager may tell the size of its frame only in an event once the window shows, so the window is
   // fitted again once it is told, within the first seconds, before anyone could have resized it.
@@ -138,10 +125,7 @@ class Window::Native {
   }
 
   void end_warm_up_once_finished() {
-    if (!warm_up_ || !warm_up_->finished()) return;
-    warm_up_.reset();
-    // The driver's compiler leaves megabytes free in the worker's own heap, which glibc keeps otherwise.
-    malloc_trim(0);
+    if (warm_up_ && warm_up_->ended()) warm_up_.reset();
   }
 
   void end_warm_up() { warm_up_.reset(); }
@@ -232,8 +216,10 @@ class Window::Native {
     }
   }
 
-  // As the window opens, so that no frame after the first pays for the second context. The whole warm-up is
-  // skipped where the driver's cache holds what it would compile.
+  // As the window opens, while the driver's libraries are those that the programs compile to, so that the
+  // process has compiled some of what the first frame draws by the time the scene is loaded, which a new
+  // device's launch then does not compile. The whole warm-up is skipped where the driver's cache holds what
+  // it would compile.
   void prepare_warm_up() {
     const ShaderCache& cache = video_.shader_cache;
     if (!cache.keeps()) {
@@ -242,7 +228,8 @@ class Window::Native {
       log::info("{}", kWarmUpKept);
     } else {
       warm_up_ = std::make_unique<ShaderWarmUp>(
-          window_.get(), [&cache, build = std::move(build)] { cache.remember_compiled_ahead(build); });
+          [&cache, build = std::move(build)] { cache.remember_compiled_ahead(build); });
+      warm_up_->start();
     }
   }
 
@@ -286,6 +273,15 @@ bool Window::presents_nowhere() const { return native_->offscreen(); }
 
 void Window::end_warm_up() {
   if (native_) native_->end_warm_up();
+}
+
+void ask_for_the_windows_context() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // Cameras have their own.
 }
 
 Vec2 fitted_window_size(Vec2 wanted, Vec2 room) {

@@ -27,8 +27,8 @@ class Window : public Surface {
   // kAny leaves the choice to the desktop and to SDL_VIDEODRIVER.
   enum class Display { kAny, kOffscreen };
 
-  // With `compile_ahead`, the driver is given every shader to compile once the first frame is shown,
-  // without holding up the frames: see ShaderWarmUp.
+  // With `compile_ahead`, every shader is compiled into the driver's cache from the moment that the window
+  // opens, in a process of its own: see ShaderWarmUp.
   explicit Window(Vec2 size, Display display = Display::kAny, bool compile_ahead = false);
   ~Window() override;
 
@@ -38,8 +38,7 @@ class Window : public Surface {
   void activate() override;
   void present() override;
   bool presents_nowhere() const override;
-  // Stops the warm-up and waits for its draw under way, before a teardown whose GL calls would otherwise wait
-  // on the driver's locks that a thread of the lowest priority holds.
+  // Ends the warm-up where it is at work, at once, so that nothing is left compiling once the app has quit.
   void end_warm_up();
 
  private:
@@ -49,6 +48,10 @@ class Window : public Surface {
   bool compile_ahead_;
   std::unique_ptr<Native> native_;
 };
+
+// Sets SDL's attributes of the GL context of the app's windows before one is made. The warm-up asks for the
+// same, since the driver compiles a program for the format of the framebuffer that it draws into.
+void ask_for_the_windows_context();
 
 // The largest size of the shape of `wanted` that lies within `room`, in whole pixels: `wanted` itself where
 // it fits.

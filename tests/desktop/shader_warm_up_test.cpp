@@ -8,6 +8,8 @@
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -24,12 +26,16 @@
 #include <thread>
 #include <vector>
 
+#include "app/app.h"
 #include "desktop/shader_cache.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/service.h"
 #include "engine/base/text.h"
+#include "engine/render/renderer.h"
 #include "support/folders.h"
 #include "support/launch.h"
+#include "support/log_capture.h"
 
 namespace rilobix {
 namespace {
@@ -152,23 +158,131 @@ TEST(TheCompiledBuild, NamesEveryLibraryLoaded) {
   dlclose(library);
 }
 
-// Pinned to the warm-up's own pace rather than to a time: the quit stops it at its next draw, long before
-// its end, however fast the driver compiles.
-TEST(ShaderWarmUp, AQuitInTheMiddleStopsItAtItsNextDraw) {
+// The process of the app's warm-up, once it has started, from the kernel's account of the app's children.
+pid_t warm_up_process_of(pid_t app) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  do {
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+      std::string stat;
+      std::getline(std::ifstream(entry.path() / "stat"), stat);
+      const auto name_end = stat.rfind(')');
+      if (name_end == std::string::npos || !text::contains(stat, fmt::format("({})", kWarmUpProgram)))
+        continue;
+      // After the name come the state and the parent.
+      std::istringstream fields(stat.substr(name_end + 2));
+      std::string state;
+      pid_t parent = 0;
+      if (fields >> state >> parent && parent == app)
+        return text::parse_int(entry.path().filename().string()).value_or(0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return 0;
+}
+
+// Whether it has not ended: a process that has ended and waits for its parent to read its status is a
+// zombie, which runs no more.
+bool runs(pid_t process) {
+  std::string stat;
+  std::getline(std::ifstream(fmt::format("/proc/{}/stat", process)), stat);
+  return !stat.empty() && stat.substr(stat.rfind(')') + 2, 1) != "Z";
+}
+
+// Whether it has ended, or has been sent SIGKILL and runs none of its own code any more, within that time.
+bool is_killed_within(pid_t process, std::chrono::milliseconds longest) {
+  const auto killed = [process] {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+      if (!line.starts_with("SigPnd:") && !line.starts_with("ShdPnd:")) continue;
+      if (std::stoull(text::trim(line.substr(7)), nullptr, 16) >> (SIGKILL - 1) & 1) return true;
+    }
+    return !runs(process);
+  };
+  const auto deadline = std::chrono::steady_clock::now() + longest;
+  while (!killed()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// Until the driver's cache holds that many entries, so that the warm-up is among its draws, one after
+// another.
+void wait_for_entries(const fs::path& cache, std::size_t entries) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kLongestWarmUp);
+  while (entries_in(cache) < entries) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the warm-up made no draw";
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+constexpr std::size_t kDrawsUnderWay = 8;
+
+// Pinned to the warm-up's own pace rather than to a time: the quit ends it long before its end, however fast
+// the driver compiles.
+TEST(ShaderWarmUp, AQuitInTheMiddleEndsItsProcessAtOnce) {
   const TempFolder home;
   Launch opening({"--home", home.path().string()}, {kNoLeakCheck});
   opening.wait_for(kWarmUpStarted);
+  const pid_t warm_up = warm_up_process_of(opening.process());
+  ASSERT_NE(warm_up, 0) << "no process of the warm-up";
+  wait_for_entries(home.path() / "cache", kDrawsUnderWay);
   ASSERT_TRUE(opening.quit());
+  EXPECT_TRUE(is_killed_within(warm_up, std::chrono::seconds(1)));
   if (text::contains(opening.log(), kWarmUpDone)) GTEST_SKIP() << "the driver was done before the quit came";
-  int made = 0, planned = 0, after_the_quit = 0;
+  int made = 0, planned = 0;
   const std::string line = opening.log().substr(opening.log().find(kWarmUpStopped));
-  ASSERT_EQ(std::sscanf(line.c_str() + std::strlen(kWarmUpStopped), " at draw %d of %d, %d after the quit",
-                        &made, &planned, &after_the_quit),
-            3)
+  ASSERT_EQ(std::sscanf(line.c_str() + std::strlen(kWarmUpStopped), " at draw %d of %d", &made, &planned), 2)
       << opening.log();
-  if (made - after_the_quit >= planned) GTEST_SKIP() << "the quit came during the last draw";
-  EXPECT_LE(after_the_quit, 1);
   EXPECT_LT(made, planned);
+  EXPECT_FALSE(fs::exists(home.path() / "cache" / ShaderCache::kCompiledAheadFile));
+}
+
+// Before the app's teardown, and not only once its process ends, which here is the test's: a benchmark, for
+// one, opens many apps in one process.
+TEST(ShaderWarmUp, EndsWithTheApp) {
+  const TempFolder home;
+  pid_t warm_up = 0;
+  {
+    const LogCapture logged;
+    App app({.home = home.path(), .virtual_start = DateTime::from_civil(2026, 3, 14), .compile_ahead = true});
+    service<Renderer>().set_drawing(true);
+    for (int frame = 0; frame < 2; ++frame) app.frame(1.0 / 60);
+    ASSERT_TRUE(logged.contains(kWarmUpStarted));
+    warm_up = warm_up_process_of(getpid());
+    ASSERT_NE(warm_up, 0) << "no process of the warm-up";
+  }
+  EXPECT_TRUE(is_killed_within(warm_up, std::chrono::seconds(1)));
+  waitpid(warm_up, nullptr, 0);
+}
+
+// An app that is killed cannot end it, so the kernel does.
+TEST(ShaderWarmUp, EndsWithTheAppThatIsKilled) {
+  const TempFolder home;
+  Launch opening({"--home", home.path().string()}, {kNoLeakCheck});
+  opening.wait_for(kWarmUpStarted);
+  const pid_t warm_up = warm_up_process_of(opening.process());
+  ASSERT_NE(warm_up, 0) << "no process of the warm-up";
+  kill(opening.process(), SIGKILL);
+  opening.wait_for_end();
+  EXPECT_TRUE(is_killed_within(warm_up, std::chrono::seconds(1)));
+}
+
+// As a driver that crashes or a display that goes away ends it: the app goes on without it.
+TEST(ShaderWarmUp, AProcessThatFailsLeavesTheAppGoingAndIsToldOnce) {
+  const TempFolder home;
+  Launch opening({"--home", home.path().string()}, {kNoLeakCheck});
+  opening.wait_for(kWarmUpStarted);
+  const pid_t warm_up = warm_up_process_of(opening.process());
+  ASSERT_NE(warm_up, 0) << "no process of the warm-up";
+  kill(warm_up, SIGKILL);
+  opening.wait_for(kWarmUpFailed);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(opening.quit());
+  const std::string& log = opening.log();
+  EXPECT_EQ(log.find(kWarmUpFailed), log.rfind(kWarmUpFailed)) << log;
+  EXPECT_THAT(opening.log(), testing::HasSubstr("signal 9"));
+  EXPECT_THAT(opening.log(), testing::Not(testing::HasSubstr(kWarmUpDone)));
+  EXPECT_FALSE(fs::exists(home.path() / "cache" / ShaderCache::kCompiledAheadFile));
 }
 
 // One core for the threads and the processes that this one starts from now on, for as long as it lives,
@@ -202,17 +316,6 @@ class OneCore {
   std::jthread spinners_[2];
 };
 
-// Until the driver's cache holds that many entries, so that the warm-up is among its draws, one after
-// another.
-void wait_for_entries(const fs::path& cache, std::size_t entries) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kLongestWarmUp);
-  while (entries_in(cache) < entries) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the warm-up made no draw";
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-}
-constexpr std::size_t kDrawsUnderWay = 8;
-
 // The app as a learner's account runs it, without the right to raise a thread's priority, which the tests
 // may have (RLIMIT_NICE is 0 by default): it is started from a thread that has given the right up, so that
 // the process it starts never has it, as root or not.
@@ -226,8 +329,8 @@ std::unique_ptr<Launch> launch_without_the_right_to_raise_priority(
   return launched;
 }
 
-// Such a core leaves a thread of the lowest priority next to no time, so that the draw under way at the quit
-// would take minutes if the warm-up stayed there; and without the right to raise its priority, a thread of
+// Such a core leaves a process of the lowest priority next to no time, so that the draw under way at the quit
+// would take minutes if the quit waited for it; and without the right to raise its priority, a process of
 // SCHED_IDLE cannot leave it. The core is filled once the warm-up has begun to draw.
 TEST(ShaderWarmUp, AQuitOnABusyCoreIsNotHeldByTheDrawUnderWay) {
   for (const bool may_raise_priority : {true, false}) {
@@ -238,35 +341,36 @@ TEST(ShaderWarmUp, AQuitOnABusyCoreIsNotHeldByTheDrawUnderWay) {
         may_raise_priority ? std::make_unique<Launch>(arguments, std::vector<std::string>{kNoLeakCheck})
                            : launch_without_the_right_to_raise_priority(arguments);
     opening->wait_for(kWarmUpStarted);
+    const pid_t warm_up = warm_up_process_of(opening->process());
     wait_for_entries(home.path() / "cache", kDrawsUnderWay);
     core.keep_busy();
     kill(opening->process(), SIGTERM);
     const Launch::Ending ending = opening->wait_for_end(60);
     EXPECT_EQ(ending.status, 0) << may_raise_priority;
+    EXPECT_TRUE(is_killed_within(warm_up, std::chrono::seconds(1))) << may_raise_priority;
     if (text::contains(ending.log, kWarmUpDone)) continue;  // the driver was done before the quit came
     EXPECT_THAT(ending.log, testing::HasSubstr(kWarmUpStopped)) << may_raise_priority;
   }
 }
 
-// The policy of the process's thread of that name, from the kernel's own account of it.
-std::optional<int> policy_of(pid_t process, std::string_view thread) {
+// The policy of each of the process's threads, from the kernel's own account of them.
+std::vector<int> policies_of(pid_t process) {
+  std::vector<int> policies;
   for (const auto& task : fs::directory_iterator(fmt::format("/proc/{}/task", process))) {
-    std::string name;
-    std::getline(std::ifstream(task.path() / "comm"), name);
-    if (name != thread) continue;
     std::string stat;
     std::getline(std::ifstream(task.path() / "stat"), stat);
     // After the name in brackets, which may hold spaces, the 39th field is the policy.
     std::istringstream fields(stat.substr(stat.rfind(')') + 2));
     std::string field;
     for (int index = 3; index <= 41 && fields >> field; ++index) continue;
-    return text::parse_int(field);
+    policies.push_back(text::parse_int(field).value_or(-1));
   }
-  return std::nullopt;
+  return policies;
 }
 
-// At the lowest priority that a quit can undo.
-TEST(ShaderWarmUp, RunsAtTheLowestPriority) {
+// Whoever runs it, with the right to raise a priority or without, so that the frames always come first; and
+// it holds none of the app's files, such as the lock of the home.
+TEST(ShaderWarmUp, RunsAtTheLowestPriorityWithNoneOfTheAppsFiles) {
   for (const bool may_raise_priority : {true, false}) {
     const TempFolder home;
     const std::vector<std::string> arguments{"--home", home.path().string()};
@@ -274,10 +378,21 @@ TEST(ShaderWarmUp, RunsAtTheLowestPriority) {
         may_raise_priority ? std::make_unique<Launch>(arguments, std::vector<std::string>{kNoLeakCheck})
                            : launch_without_the_right_to_raise_priority(arguments);
     opening->wait_for(kWarmUpStarted);
-    const std::optional<int> policy = policy_of(opening->process(), kWarmUpThread);
-    if (!policy) continue;  // the warm-up was over before it could be seen
-    const bool idle = may_raise_priority && idle_can_be_left();
-    EXPECT_EQ(*policy, idle ? SCHED_IDLE : SCHED_BATCH) << may_raise_priority;
+    const pid_t warm_up = warm_up_process_of(opening->process());
+    ASSERT_NE(warm_up, 0) << may_raise_priority;
+    // Its threads are started as the driver loads.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Where it may, the driver's thread that writes its cache asks for SCHED_BATCH, which only writes files.
+    const std::vector<int> policies = policies_of(warm_up);
+    EXPECT_GE(std::ranges::count(policies, SCHED_IDLE) + 1, std::ssize(policies)) << may_raise_priority;
+    EXPECT_THAT(policies, testing::Each(testing::AnyOf(SCHED_IDLE, SCHED_BATCH))) << may_raise_priority;
+    std::error_code gone;
+    const fs::path apps_log = fs::read_symlink(fmt::format("/proc/{}/fd/2", opening->process()), gone);
+    for (const auto& file : fs::directory_iterator(fmt::format("/proc/{}/fd", warm_up), gone)) {
+      const fs::path opened = fs::read_symlink(file.path(), gone);
+      EXPECT_NE(opened, home.path() / kHomeLock) << may_raise_priority;
+      EXPECT_NE(opened, apps_log) << may_raise_priority;
+    }
     EXPECT_TRUE(opening->quit());
   }
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -39,7 +40,12 @@ Launch::Launch(const std::vector<std::string>& arguments, const std::vector<std:
   const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("rilobix");
   std::vector<std::string> command{program.string()};
   command.insert(command.end(), arguments.begin(), arguments.end());
+  // The defaults, unless `variables` name them.
   std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+  std::erase_if(environment, [&](const std::string& fixed) {
+    return std::ranges::any_of(variables,
+                               [&](const std::string& given) { return name_of(given) == name_of(fixed); });
+  });
   environment.insert(environment.end(), variables.begin(), variables.end());
   environment = environment_with(std::move(environment));
 

@@ -8,7 +8,8 @@
 
 namespace rilobix {
 
-// The real program beside this one, without a display or a sound card, for as long as this object lives.
+// The real program beside this one, without a display or a sound card unless `variables` name
+// SDL_VIDEODRIVER or SDL_AUDIODRIVER, for as long as this object lives.
 class Launch {
  public:
   // `arguments` follow the program's name. Each of `variables` is "NAME=value", which replaces that variable
