@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "app/app.h"
 #include "core/save/profile_codec.h"
@@ -97,6 +98,55 @@ void OpeningFramesAgainstASlowServer(benchmark::State& state) {
   }
 }
 BENCHMARK(OpeningFramesAgainstASlowServer)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A month offline: the large learner's 100 unsent sessions of 10 records each, sent from the opening scene on
+// the real clock to a server that keeps its connections open, with frames paced as a device paces them. Each
+// frame is timed from its start to the start of the next, so that the sleep that a slow frame eats into
+// counts too. Under Xvfb the frames are drawn in a real window.
+void UploadABacklog(benchmark::State& state, double reply_seconds) {
+  using Clock = std::chrono::steady_clock;
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+  constexpr auto kFrame = std::chrono::microseconds(16'667);
+  constexpr auto kLongest = std::chrono::minutes(3);
+  const Quiet quiet;
+  CourseServer server;
+  for (auto _ : state) {
+    const TempFolder home;
+    const UserData learner = large_profile();
+    home.write(fmt::format("profiles/{}.rilobix", learner.playerName), encode_profile(learner));
+    App app({.home = home.path(), .compile_ahead = false});
+    server.connect();
+    server.keep_connections();
+    server.answer_after(reply_seconds);
+    std::size_t requests = 0;
+    int slow_frames = 0;
+    double longest = 0;
+    const auto begin = Clock::now();
+    auto previous = begin;
+    for (int frame = 0; previous - begin < kLongest; ++frame) {
+      const auto start = Clock::now();
+      const double length = Milliseconds(start - previous).count();
+      if (frame > 1) {
+        longest = std::max(longest, length);
+        slow_frames += length > 50;
+      }
+      if (requests > 0 && !dataUploader::isUploading()) break;
+      app.frame(std::chrono::duration<double>(start - std::exchange(previous, start)).count());
+      requests += server.take_accepted().size();
+      std::this_thread::sleep_until(start + kFrame);
+    }
+    if (dataUploader::isUploading()) state.SkipWithError("the backlog was not sent within 3 minutes");
+    state.SetIterationTime(std::chrono::duration<double>(previous - begin).count());
+    state.counters["requests"] = static_cast<double>(requests);
+    state.counters["frames_over_50ms"] = slow_frames;
+    state.counters["longest_frame_ms"] = longest;
+  }
+}
+BENCHMARK_CAPTURE(UploadABacklog, prompt, 0)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
+BENCHMARK_CAPTURE(UploadABacklog, 50ms_a_reply, 0.05)
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace rilobix

@@ -78,12 +78,14 @@ ShaderCache::ShaderCache(const fs::path& folder) {
     place = folder;
     set("MESA_SHADER_CACHE_DIR", folder.c_str());
   }
-  const std::optional<std::uint64_t> size =
-      place.empty() ? std::nullopt : shader_cache_size(free_room(place));
+  const std::uint64_t room = place.empty() ? 0 : free_room(place);
+  const std::optional<std::uint64_t> size = place.empty() ? std::nullopt : shader_cache_size(room);
   // Without a folder Mesa would keep its cache in the user's own cache folder.
   if (!size && !disable) {
     if (!place.empty()) {
-      log::warning("the shaders are compiled at every start: the disk of {} is nearly full", place.string());
+      log::warning(
+          "the shaders are compiled at every start: the disk of {} has {} MB free, and the cache needs {} MB",
+          place.string(), room / kMegabyte, kSmallest * kShare / kMegabyte);
     }
     set("MESA_SHADER_CACHE_DISABLE", "true");
     return;

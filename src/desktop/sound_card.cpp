@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <utility>
 
 #include "engine/audio/microphone.h"
@@ -29,11 +30,15 @@ void render_mixer(void* mixer, Uint8* bytes, int size) {
 // Keeps SDL's audio running while it lives, since a recording may outlast the SoundCard.
 class DeviceStream : public MicrophoneStream {
  public:
-  explicit DeviceStream(SDL_AudioDeviceID device) : device_(device) {
+  // `open` counts the streams of the device that are open, this one among them while it lives.
+  DeviceStream(SDL_AudioDeviceID device, std::shared_ptr<int> open)
+      : device_(device), open_(std::move(open)) {
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     SDL_PauseAudioDevice(device_, 0);
+    ++*open_;
   }
   ~DeviceStream() override {
+    --*open_;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -48,6 +53,7 @@ class DeviceStream : public MicrophoneStream {
 
  private:
   SDL_AudioDeviceID device_;
+  std::shared_ptr<int> open_;
 };
 
 class DeviceMicrophones : public Microphones {
@@ -65,17 +71,25 @@ class DeviceMicrophones : public Microphones {
     const std::string terminated(name);
     const char* chosen = name.empty() || name == kDefaultName ? nullptr : terminated.c_str();
     if (const SDL_AudioDeviceID device = SDL_OpenAudioDevice(chosen, kCapture, &format, nullptr, 0)) {
-      return std::make_unique<DeviceStream>(device);
+      return std::make_unique<DeviceStream>(device, open_);
     }
-    if (!std::exchange(warned_, true))
+    // A system that has only one microphone lends it to one stream at a time.
+    if (*open_ > 0) {
+      if (!std::exchange(warned_in_use_, true))
+        log::warning("The microphone is held by another recording, so this one is silent: {}",
+                     SDL_GetError());
+    } else if (!std::exchange(warned_, true)) {
       log::warning("No microphone, so recordings are silent: {}", SDL_GetError());
+    }
     return service<SimulatedMicrophones>().open(name, rate);
   }
 
  private:
   static constexpr const char* kDefaultName = "Default microphone";
 
+  std::shared_ptr<int> open_ = std::make_shared<int>(0);
   bool warned_ = false;
+  bool warned_in_use_ = false;
 };
 
 }  // namespace

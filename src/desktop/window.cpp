@@ -78,6 +78,13 @@ void feed_key(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
+std::optional<Placement> placed_with_its_frame(Vec2 size, Rect room, Frame frame) {
+  const Vec2 inside = room.size() - Vec2(frame.left + frame.right, frame.top + frame.bottom);
+  const Vec2 fitted = fitted_window_size(size, inside);
+  if (fitted == size) return std::nullopt;
+  return Placement{fitted, room.min + Vec2(frame.left, frame.top) + glm::floor((inside - fitted) / 2.0f)};
+}
+
 // The open window with its GL context.
 class Window::Native {
  public:
@@ -180,23 +187,22 @@ class Window::Native {
   // A window manager's frame comes on top of the size, once the window is open: false while it is not known.
   // A window that does not fit with it is made smaller and placed so that its frame lies in the room.
   bool fit_with_its_frame(Vec2& size) {
-    int top = 0, left = 0, bottom = 0, right = 0;
+    Frame frame;
     SDL_Rect usable{};
     // The frame first: SDL keeps it, where the usable room is asked of the display server, which a frame of
     // the first seconds without a window manager would otherwise do each time.
-    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0 ||
-        top + left + bottom + right == 0 ||
+    if (SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        frame.top + frame.left + frame.bottom + frame.right == 0 ||
         SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_.get()), &usable) != 0 || usable.w <= 0 ||
         usable.h <= 0) {
       return false;
     }
-    const Vec2 room = Vec2(usable.w - left - right, usable.h - top - bottom);
-    const Vec2 fitted = fitted_window_size(size, room);
-    if (fitted == size) return true;
-    SDL_SetWindowSize(window_.get(), fitted.x, fitted.y);
-    const Vec2 corner = glm::floor((room - fitted) / 2.0f);
-    SDL_SetWindowPosition(window_.get(), usable.x + left + corner.x, usable.y + top + corner.y);
-    size = fitted;
+    const Rect room{{usable.x, usable.y}, {usable.x + usable.w, usable.y + usable.h}};
+    if (const std::optional<Placement> placed = placed_with_its_frame(size, room, frame)) {
+      SDL_SetWindowSize(window_.get(), placed->size.x, placed->size.y);
+      SDL_SetWindowPosition(window_.get(), placed->corner.x, placed->corner.y);
+      size = placed->size;
+    }
     return true;
   }
 

@@ -7,6 +7,19 @@
 
 namespace rilobix {
 
+// What a window manager's frame adds on each side of a window, in pixels.
+struct Frame {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+// Where a window of `size` goes within `room`, the part of the screen that is left to windows, in screen
+// pixels from the top-left corner: the largest of its shape that fits there with its frame, with the frame
+// in the middle. None when it fits as it is.
+struct Placement {
+  Vec2 size;
+  Vec2 corner;  // the window's own top-left corner, inside its frame
+};
+std::optional<Placement> placed_with_its_frame(Vec2 size, Rect room, Frame frame);
+
 // The app's window, which is the renderer's surface for as long as it lives. It opens when the first picture
 // is drawn, so that a run that never draws needs no display and pays for no GL context.
 class Window : public Surface {

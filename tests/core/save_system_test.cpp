@@ -15,6 +15,7 @@
 #include "engine/base/settings.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/lifecycle.h"
+#include "support/ordinary_user.h"
 #include "support/scene_fixture.h"
 #include "support/scripted_device.h"
 
@@ -186,11 +187,8 @@ class SavesOnARefusingDisk : public Saves, public testing::WithParamInterface<Re
   bool start_with_zoe() {
     scripted_device();
     if (GetParam().on_its_own_file_system) {
-      if (disk.emplace(kRoom).path().empty()) return false;
-      fs::remove(data);
-      fs::create_directory_symlink(disk->path(), data);
+      if (!disk.emplace(kRoom).holds(data)) return false;
     }
-    if (GetParam().needs_a_plain_user && geteuid() == 0) return false;
     store_sample_as("Zoé");
     if (!player().LoadPlayerByName("Zoé")) return false;
     answer();
@@ -206,8 +204,9 @@ class SavesOnARefusingDisk : public Saves, public testing::WithParamInterface<Re
   int saved = 0;  // Zoé's right answers in her file at the start
 };
 
-#define START_WITH_ZOE() \
-  if (!start_with_zoe()) GTEST_SKIP() << (disk ? disk->why_not() : "as root the folder takes writes")
+#define START_WITH_ZOE()                                                  \
+  if (GetParam().needs_a_plain_user && ran_as_an_ordinary_user()) return; \
+  if (!start_with_zoe()) GTEST_SKIP() << (disk ? disk->why_not() : "Zoé cannot be saved")
 
 TEST_P(SavesOnARefusingDisk, TellTheLearnerOnceAndKeepTheAnswersForTheNextSaveAndTheQuit) {
   START_WITH_ZOE();
@@ -352,9 +351,7 @@ TEST_P(SavesOnARefusingDisk, ADeletionThatTheDiskRefusesLosesNothing) {
 
 TEST_F(Saves, ALearnerLeftWhileTheDiskIsFullKeepsTheAnswersForWhenThereIsRoom) {
   FullFileSystem disk(kRoom);
-  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
-  fs::remove(folders().data());
-  fs::create_directory_symlink(disk.path(), folders().data());
+  if (!disk.holds(folders().data())) GTEST_SKIP() << disk.why_not();
   store_sample_as("Zoé");
   store_sample_as("Léo");
   ASSERT_TRUE(player().LoadPlayerByName("Zoé"));
@@ -389,9 +386,7 @@ INSTANTIATE_TEST_SUITE_P(Disks, SavesOnARefusingDisk, testing::ValuesIn(kRefusin
 // holds back none of the others.
 TEST_F(Saves, ACopyThatCannotBeWrittenHoldsBackNoOther) {
   FullFileSystem disk(kRoom);
-  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
-  fs::remove(folders().data());
-  fs::create_directory_symlink(disk.path(), folders().data());
+  if (!disk.holds(folders().data())) GTEST_SKIP() << disk.why_not();
   disk.leave_room(0);
   for (const char* name : {"Ana", "Bix"}) {
     UserData learner;
@@ -406,10 +401,10 @@ TEST_F(Saves, ACopyThatCannotBeWrittenHoldsBackNoOther) {
   logged.take_errors();
 }
 
-TEST_F(Saves, NamesThatLeaveTheFolderOrDoNotFitAreRefused) {
+TEST_F(Saves, NamesThatLeaveTheFolderOrDoNotFitOrAreTheListingsAreRefused) {
   store_sample_as("Zoé");
-  for (const std::string& name :
-       std::vector<std::string>{"", ".", "..", "../x", "a\\b", {"a\0b", 3}, std::string(248, 'x')}) {
+  for (const std::string& name : std::vector<std::string>{
+           "", ".", "..", "../x", "a\\b", {"a\0b", 3}, std::string(248, 'x'), ".listing"}) {
     UserData record;
     record.playerName = player().playerName = name;
     EXPECT_FALSE(SaveUserData(record));

@@ -19,6 +19,7 @@
 #include "support/folders.h"
 #include "support/launch.h"
 #include "support/log_capture.h"
+#include "support/ordinary_user.h"
 
 namespace rilobix {
 namespace {
@@ -254,6 +255,9 @@ TEST_P(AHomeOnADisk, RunsIntoALessonWithACacheWhereItHasRoom) {
     const std::string logged = app.wait_for_first_frame();
     EXPECT_TRUE(app.quit());
     EXPECT_EQ(count(logged, kWarning), GetParam().keeps_a_cache ? 0 : 1) << logged;
+    if (!GetParam().keeps_a_cache) {
+      EXPECT_THAT(logged, testing::HasSubstr("has 0 MB free, and the cache needs 16 MB"));
+    }
   }
   const std::uintmax_t cached = bytes_in(home / "cache");
   if (GetParam().keeps_a_cache) {
@@ -322,7 +326,7 @@ void PrintTo(const BrokenCache& cache, std::ostream* out) { *out << cache.name; 
 class ABrokenShaderCache : public testing::TestWithParam<BrokenCache> {};
 
 TEST_P(ABrokenShaderCache, OnlyCostsTime) {
-  if (GetParam().needs_a_plain_user && geteuid() == 0) GTEST_SKIP() << "as root the cache is not broken";
+  if (GetParam().needs_a_plain_user && ran_as_an_ordinary_user()) return;
   const LogCapture logged;
   const TempFolder home;
   const Bitmap expected = first_picture(home.path());

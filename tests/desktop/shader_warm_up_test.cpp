@@ -33,6 +33,9 @@
 #include "engine/base/service.h"
 #include "engine/base/text.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/registry.h"
 #include "support/folders.h"
 #include "support/launch.h"
 #include "support/log_capture.h"
@@ -237,11 +240,21 @@ TEST(ShaderWarmUp, AQuitInTheMiddleEndsItsProcessAtOnce) {
   EXPECT_FALSE(fs::exists(home.path() / "cache" / ShaderCache::kCompiledAheadFile));
 }
 
+// Notes, as the world's teardown destroys it, whether the warm-up had been ended by then.
+class TeardownProbe : public Component {
+ public:
+  void on_destroy() override { *ended_before = is_killed_within(warm_up, std::chrono::seconds(1)); }
+  pid_t warm_up = 0;
+  std::optional<bool>* ended_before = nullptr;
+};
+
 // Before the app's teardown, and not only once its process ends, which here is the test's: a benchmark, for
-// one, opens many apps in one process.
-TEST(ShaderWarmUp, EndsWithTheApp) {
+// one, opens many apps in one process. The world's teardown comes after, so that nothing compiles while the
+// scenes are unloaded.
+TEST(ShaderWarmUp, EndsWithTheAppBeforeItsTeardown) {
   const TempFolder home;
   pid_t warm_up = 0;
+  std::optional<bool> ended_before_the_teardown;
   {
     const LogCapture logged;
     App app({.home = home.path(), .virtual_start = DateTime::from_civil(2026, 3, 14), .compile_ahead = true});
@@ -250,7 +263,12 @@ TEST(ShaderWarmUp, EndsWithTheApp) {
     ASSERT_TRUE(logged.contains(kWarmUpStarted));
     warm_up = warm_up_process_of(getpid());
     ASSERT_NE(warm_up, 0) << "no process of the warm-up";
+    registry().add<TeardownProbe>();
+    TeardownProbe& probe = Object::create("Teardown probe").add<TeardownProbe>();
+    probe.warm_up = warm_up;
+    probe.ended_before = &ended_before_the_teardown;
   }
+  EXPECT_EQ(ended_before_the_teardown, true);
   EXPECT_TRUE(is_killed_within(warm_up, std::chrono::seconds(1)));
   waitpid(warm_up, nullptr, 0);
 }

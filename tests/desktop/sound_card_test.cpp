@@ -35,6 +35,19 @@ TEST_F(SoundCardTest, TheDevicePlaysAndCapturesWithoutAnyFrame) {
   EXPECT_TRUE(soon([&] { return !recording.captured().samples.empty(); }));
 }
 
+// A system with one microphone lends it to one recording at a time; the next hears silence, and the log
+// says why rather than that there is no microphone.
+TEST_F(SoundCardTest, ASecondRecordingWhileTheFirstHoldsTheMicrophoneIsSilentAndSaysWhy) {
+  use_driver("dummy");
+  const SoundCard card;
+  for (int time = 0; time < 2; ++time) {
+    const MicrophoneRecording first("", 60, 16000);
+    const MicrophoneRecording second("", 60, 16000);
+  }
+  EXPECT_EQ(logged.count("The microphone is held by another recording, so this one is silent"), 1);
+  EXPECT_EQ(logged.count("No microphone"), 0);
+}
+
 TEST_F(SoundCardTest, WithoutADeviceSoundStillTakesItsTime) {
   use_driver("none-such");
   const SoundCard card;

@@ -108,6 +108,29 @@ TEST(AWindow, IsNeverLargerThanTheRoomOnTheScreenAndKeepsItsShape) {
         << wanted.x << "x" << wanted.y << " in " << room.x << "x" << room.y;
 }
 
+// The frame of a window manager, with its title bar, comes on top of the window, and the room may begin below
+// a panel: the whole of the frame lies in the room, and the window within it.
+TEST(AFramedWindow, IsMadeSmallerAndPlacedSoThatItsFrameLiesInTheRoom) {
+  constexpr Frame kFrame{.top = 22, .left = 1, .bottom = 4, .right = 3};
+  const struct {
+    Vec2 size;
+    Rect room;
+    std::optional<Placement> placed;
+  } cases[] = {
+      {{1152, 720}, {{0, 0}, {1280, 720}}, Placement{{1110, 694}, {84, 22}}},
+      {{1152, 720}, {{0, 30}, {1280, 750}}, Placement{{1110, 694}, {84, 52}}},  // below a panel
+      {{1280, 600}, {{100, 0}, {1380, 720}}, Placement{{1276, 598}, {101, 70}}},
+      {{1276, 694}, {{0, 0}, {1280, 720}}, std::nullopt},  // it fits just
+  };
+  for (const auto& [size, room, placed] : cases) {
+    const std::optional<Placement> found = placed_with_its_frame(size, room, kFrame);
+    ASSERT_EQ(found.has_value(), placed.has_value()) << size.x << "x" << size.y;
+    if (!placed) continue;
+    EXPECT_EQ(found->size, placed->size) << size.x << "x" << size.y;
+    EXPECT_EQ(found->corner, placed->corner) << size.x << "x" << size.y;
+  }
+}
+
 TEST(QuitSignals, EachSignalIsNotedOnce) {
   QuitSignals signals;
   for (const int signal : {SIGINT, SIGTERM}) {

@@ -59,9 +59,7 @@ TEST_F(LessonJourney, AFullDiskIsSaidOnceAndTheAnswersReachTheFileWhenThereIsRoo
       "Your answers cannot be saved just now. Keep playing, the app will try again.";
   constexpr std::uintmax_t kRoom = 256 * 1024;
   FullFileSystem disk(kRoom);
-  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
-  std::filesystem::remove(folders().data());
-  std::filesystem::create_directory_symlink(disk.path(), folders().data());
+  if (!disk.holds(folders().data())) GTEST_SKIP() << disk.why_not();
   open_lesson("M50_L1", "en-GB");
   tap(kStart);
   wait_for_step("P1");

@@ -139,8 +139,9 @@ TEST_F(Opening, RefusesNamesThatCannotBeANewProfiles) {
   const std::string kPath = R"(A name cannot contain "/" or "\", nor be "." or "..".)";
   const std::string kTaken = "This name is already taken.";
   const std::pair<std::string, std::string> kCases[] = {
-      {"", kEmpty},      {"  ", kEmpty},      {"..", kPath},   {".", kPath},
-      {"../Léo", kPath}, {"Léo\\Zoé", kPath}, {"Zoé", kTaken}, {"Temporarry101", kTaken},
+      {"", kEmpty},         {"  ", kEmpty},      {"..", kPath},   {".", kPath},
+      {"../Léo", kPath},    {"Léo\\Zoé", kPath}, {"Zoé", kTaken}, {"Temporarry101", kTaken},
+      {".listing", kTaken},
   };
   start();
   tap("Add");
@@ -236,9 +237,7 @@ TEST_F(Opening, ARefusedSaveIsToldToTheLearnerWhoseAnswersItHolds) {
   constexpr std::string_view kMessage =
       "Tus respuestas no se pueden guardar por ahora. Sigue jugando, la app lo volverá a intentar.";
   FullFileSystem disk(256 * 1024);
-  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
-  std::filesystem::remove(folders().data());
-  std::filesystem::create_directory_symlink(disk.path(), folders().data());
+  if (!disk.holds(folders().data())) GTEST_SKIP() << disk.why_not();
   store_learner("Léo", "Modules_Menu", "es-ES");
   store_learner("Zoé");
   disk.leave_room(0);
@@ -264,9 +263,7 @@ TEST_F(Opening, ARefusedSaveIsToldToTheLearnerWhoseAnswersItHolds) {
 // disk refused of a learner's own stays held.
 TEST_F(Opening, KeepsNoCopyOfAProfileWhoseTileColourTheDiskRefuses) {
   FullFileSystem disk(256 * 1024);
-  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
-  std::filesystem::remove(folders().data());
-  std::filesystem::create_directory_symlink(disk.path(), folders().data());
+  if (!disk.holds(folders().data())) GTEST_SKIP() << disk.why_not();
   store_learner("Léo");
   UserData zoe = store_learner("Zoé");
   disk.leave_room(0);

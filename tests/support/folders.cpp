@@ -76,6 +76,13 @@ void FullFileSystem::set_read_only(bool read_only) {
     throw Error("cannot remount {}: {}", path_.string(), std::strerror(errno));
 }
 
+bool FullFileSystem::holds(const std::filesystem::path& folder) const {
+  if (path_.empty()) return false;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directory_symlink(path_, folder);
+  return true;
+}
+
 FullFileSystem::~FullFileSystem() {
   if (!path_.empty()) umount2(path_.c_str(), MNT_DETACH);
 }

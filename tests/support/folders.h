@@ -43,6 +43,9 @@ class FullFileSystem {
   // Fills it again to the last byte but for `room` bytes, or frees that many.
   void leave_room(std::uintmax_t room);
   void set_read_only(bool read_only);
+  // Puts `folder` on this file system: it is removed, with what it holds, and a link to this file system
+  // takes its place. False, and nothing is changed, where no file system could be mounted.
+  bool holds(const std::filesystem::path& folder) const;
 
  private:
   std::string options_;

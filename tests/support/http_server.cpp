@@ -1,6 +1,7 @@
 #include "support/http_server.h"
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -62,18 +63,6 @@ std::optional<HttpServer::Request> parse_request(const std::string& bytes) {
   return request;
 }
 
-std::optional<HttpServer::Request> read_request(int connection) {
-  // A client that connects and says nothing must not hold the server for ever.
-  const timeval patience{.tv_sec = 5};
-  setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-  std::string bytes;
-  char chunk[4096];
-  for (long count; (count = recv(connection, chunk, sizeof chunk, 0)) > 0;) {
-    if (auto request = parse_request(bytes.append(chunk, count))) return request;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::string HttpServer::Request::field(std::string_view name) const {
@@ -86,6 +75,11 @@ std::string HttpServer::Request::field(std::string_view name) const {
 HttpServer::Reply HttpServer::Reply::text(std::string_view body, int status) {
   return {fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status,
                       body.size(), body)};
+}
+
+HttpServer::Reply HttpServer::Reply::kept_alive(std::string_view body, int status) {
+  return {.bytes = fmt::format("HTTP/1.1 {} -\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body),
+          .hang_up = false};
 }
 
 HttpServer::HttpServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
@@ -136,19 +130,53 @@ HttpServer::Reply HttpServer::reply_to(const Request& request) {
   return handler_(request);
 }
 
+int HttpServer::connections() const {
+  const std::lock_guard lock(mutex_);
+  return connections_;
+}
+
+// One request at a time, from whichever connection has sent one whole: a client may keep its connection open
+// for the next, or leave it silent, while others connect.
 void HttpServer::serve() {
-  std::vector<int> left_open;
-  for (int connection; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-    const auto request = read_request(connection);
-    const Reply reply = request ? reply_to(*request) : Reply::dropped_connection();
-    send(connection, reply.bytes.data(), reply.bytes.size(), MSG_NOSIGNAL);
-    if (reply.hang_up) {
-      close(connection);
-    } else {
-      left_open.push_back(connection);
+  struct Connection {
+    int socket;
+    std::string bytes;  // Of a request not yet whole.
+  };
+  std::vector<Connection> open;
+  while (true) {
+    std::vector<pollfd> watched{{.fd = listener_, .events = POLLIN}};
+    for (const Connection& connection : open) watched.push_back({.fd = connection.socket, .events = POLLIN});
+    if (poll(watched.data(), watched.size(), -1) < 0) continue;
+    std::vector<int> closed;
+    for (std::size_t i = 1; i < watched.size(); ++i) {
+      if (!watched[i].revents) continue;
+      Connection& connection = open[i - 1];
+      char chunk[4096];
+      const long count = recv(connection.socket, chunk, sizeof chunk, 0);
+      if (count <= 0) {
+        closed.push_back(connection.socket);
+        continue;
+      }
+      const auto request = parse_request(connection.bytes.append(chunk, count));
+      if (!request) continue;
+      connection.bytes.clear();
+      const Reply reply = reply_to(*request);
+      send(connection.socket, reply.bytes.data(), reply.bytes.size(), MSG_NOSIGNAL);
+      if (reply.hang_up) closed.push_back(connection.socket);
+    }
+    for (const int socket : closed) {
+      close(socket);
+      std::erase_if(open, [&](const Connection& connection) { return connection.socket == socket; });
+    }
+    if (watched[0].revents) {
+      const int accepted = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (accepted < 0) break;  // The listener was shut down.
+      open.push_back({accepted});
+      const std::lock_guard lock(mutex_);
+      ++connections_;
     }
   }
-  for (const int connection : left_open) close(connection);
+  for (const Connection& connection : open) close(connection.socket);
 }
 
 }  // namespace rilobix

@@ -27,7 +27,10 @@ class HttpServer {
   };
 
   struct Reply {
+    // The server hangs up after it, as the reply says.
     static Reply text(std::string_view body, int status = 200);
+    // The connection stays open for the client's next request.
+    static Reply kept_alive(std::string_view body, int status = 200);
     static Reply garbage() { return {"\x01\xFF this is not HTTP\r\n\r\n"}; }
     static Reply dropped_connection() { return {}; }
     static Reply silence() { return {.hang_up = false}; }
@@ -52,6 +55,8 @@ class HttpServer {
   std::vector<Request> requests() const;
   // Those since the last call.
   std::vector<Request> take_requests();
+  // How many connections the clients have opened.
+  int connections() const;
 
  private:
   void serve();
@@ -62,6 +67,7 @@ class HttpServer {
   mutable std::mutex mutex_;
   Handler handler_;
   std::vector<Request> requests_;
+  int connections_ = 0;
   std::thread thread_;
 };
 

@@ -23,7 +23,7 @@ using SoundFile = Owned<SNDFILE, sf_close>;
 
 // A sound that is read, with the file below it, which goes after it.
 struct OpenSound {
-  files::BoundedFile file;
+  files::OpenFile file;
   SoundFile sound;
 };
 
@@ -38,7 +38,7 @@ OpenSound open_to_read(const std::filesystem::path& file, SF_INFO& info) {
     const std::string reason = text::replace(failure.what(), "cannot read " + file.string() + ": ", "");
     throw Error("{}: cannot read the sound: {}", file.string(), reason);
   }
-  opened.sound.reset(sf_open_fd(opened.file.descriptor->get(), SFM_READ, &info, SF_FALSE));
+  opened.sound.reset(sf_open_fd(opened.file.descriptor.get(), SFM_READ, &info, SF_FALSE));
   if (!opened.sound) throw Error("{}: cannot read the sound: {}", file.string(), sf_strerror(nullptr));
   return opened;
 }

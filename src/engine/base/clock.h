@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 
 #include "engine/base/date_time.h"
 #include "engine/base/service.h"
@@ -48,15 +47,5 @@ class Clock {
 };
 
 inline Clock& app_clock() { return service<Clock>(); }
-
-// A virtual clock moves only between frames, so a stand-in server on a thread of its own cannot take virtual
-// time by sleeping. These let one be slow on the app's clock without holding the app's frames.
-
-// Blocks the calling thread, never the main one, until the virtual wall time has moved `seconds` on from
-// where it stands, or until `stop` is asked.
-void wait_for_virtual_wall_seconds(double seconds, const std::stop_token& stop);
-// Whether another thread waits in wait_for_virtual_wall_seconds: a request on the virtual clock then expects
-// its reply in a later frame, and does not wait for it in real time.
-bool virtual_wall_time_is_awaited();
 
 }  // namespace rilobix

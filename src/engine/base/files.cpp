@@ -5,12 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <limits>
 
 #include "engine/base/error.h"
 
@@ -19,6 +20,11 @@ namespace {
 
 constexpr std::string_view kTemporaryPrefix = ".writing-";
 constexpr std::string_view kTemporaryPattern = ".writing-XXXXXX";
+
+bool is_letter_or_digit(char character) {
+  return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||
+         (character >= '0' && character <= '9');
+}
 
 bool write_all(int file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -38,48 +44,40 @@ void sync_folder(const std::filesystem::path& folder) {
   ::close(handle);
 }
 
-std::uintmax_t size_of(const std::filesystem::path& file) {
-  std::error_code failure;
-  const auto size = std::filesystem::file_size(file, failure);
-  if (failure) throw Error("cannot read {}: {}", file.string(), failure.message());
-  return size;
-}
-
-// No more than `size` bytes, even when the file has grown since.
-std::string read_bytes(const std::filesystem::path& file, std::uintmax_t size) {
-  std::string bytes(size, '\0');
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) {
-    throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
-  }
-  return bytes;
-}
-
 Stamp stamp_of(const struct stat& status) {
   return {.size = static_cast<std::uint64_t>(status.st_size),
           .changed_ns = std::int64_t{status.st_ctim.tv_sec} * 1'000'000'000 + status.st_ctim.tv_nsec,
           .inode = status.st_ino};
 }
 
-// Reads what remains of an open file, and one byte more than `size` at the most, to see it grow.
-std::string read_open(int handle, const std::filesystem::path& file, std::uintmax_t size) {
-  std::string bytes(size + 1, '\0');
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    const ssize_t got = ::read(handle, bytes.data() + filled, bytes.size() - filled);
+// Reads what remains of an open file to its end, but no further than one byte beyond `most`, so that a caller
+// can see it grow past that. `expected` is the size that the file gives, a guess that /proc gives as 0.
+std::string read_open(int handle, const std::filesystem::path& file, std::uintmax_t most,
+                      std::uintmax_t expected) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(std::min(most, expected)) + 1);
+  for (char block[64 * 1024]; bytes.size() <= most;) {
+    const std::uintmax_t left = most - bytes.size();
+    const std::size_t wanted = left < sizeof block ? static_cast<std::size_t>(left) + 1 : sizeof block;
+    const ssize_t got = ::read(handle, block, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
     if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
+    bytes.append(block, static_cast<std::size_t>(got));
   }
-  if (filled > size) throw Error("cannot read {}: it grew while it was read", file.string());
-  bytes.resize(filled);
   return bytes;
 }
 
 }  // namespace
 
-std::string read(const std::filesystem::path& file) { return read_bytes(file, size_of(file)); }
+std::string read(const std::filesystem::path& file) {
+  const Descriptor handle(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat status {};
+  if (handle.get() < 0 || ::fstat(handle.get(), &status) != 0)
+    throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
+  return read_open(handle.get(), file, std::numeric_limits<std::uintmax_t>::max(),
+                   static_cast<std::uintmax_t>(status.st_size));
+}
 
 std::optional<Stamp> stamp_of(const std::filesystem::path& file) {
   struct stat status {};
@@ -91,28 +89,46 @@ Descriptor::~Descriptor() {
   if (handle_ >= 0) ::close(handle_);
 }
 
-BoundedFile open_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
-                         Links links) {
-  constexpr int kMegabyteShift = 20;
-  const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::follow ? 0 : O_NOFOLLOW);
-  auto handle = std::make_unique<Descriptor>(::open(file.c_str(), flags));
-  if (handle->get() < 0) throw Error("cannot read {}: {}", file.string(), std::strerror(errno));
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+  if (this != &other) {
+    if (handle_ >= 0) ::close(handle_);
+    handle_ = std::exchange(other.handle_, -1);
+  }
+  return *this;
+}
+
+OpenFile open_plain(const std::filesystem::path& file, std::string_view verb, int flags, unsigned mode) {
+  Descriptor handle(::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode));
+  if (handle.get() < 0) {
+    const bool link = errno == ELOOP && (flags & O_NOFOLLOW) != 0;
+    throw Error("cannot {} {}: {}", verb, file.string(), link ? "it is a link" : std::strerror(errno));
+  }
   struct stat status {};
-  if (::fstat(handle->get(), &status) != 0 || !S_ISREG(status.st_mode))
-    throw Error("cannot read {}: it is not a file", file.string());
-  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  if (::fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    throw Error("cannot {} {}: it is not a file", verb, file.string());
+  return {std::move(handle), stamp_of(status)};
+}
+
+OpenFile open_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
+                      Links links) {
+  constexpr int kMegabyteShift = 20;
+  OpenFile opened = open_plain(file, "read", O_RDONLY | (links == Links::follow ? 0 : O_NOFOLLOW));
+  const std::uintmax_t size = opened.stamp.size;
   if (size > largest) {
     throw TooLarge("{}: {} may take {} MB, and this one takes {} MB", file.string(), kind,
                    largest >> kMegabyteShift,
                    (size + (std::uintmax_t{1} << kMegabyteShift) - 1) >> kMegabyteShift);
   }
-  return {std::move(handle), stamp_of(status)};
+  return opened;
 }
 
 BoundedRead read_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
                          Links links) {
-  const BoundedFile opened = open_at_most(file, largest, kind, links);
-  return {read_open(opened.descriptor->get(), file, opened.stamp.size), opened.stamp};
+  const OpenFile opened = open_at_most(file, largest, kind, links);
+  std::string bytes = read_open(opened.descriptor.get(), file, opened.stamp.size, opened.stamp.size);
+  if (bytes.size() > opened.stamp.size)
+    throw Error("cannot read {}: it grew while it was read", file.string());
+  return {std::move(bytes), opened.stamp};
 }
 
 void write(const std::filesystem::path& file, std::string_view bytes) {
@@ -133,13 +149,8 @@ void write(const std::filesystem::path& file, std::string_view bytes) {
 
 void put(const std::filesystem::path& file, std::string_view bytes, Put how) {
   const int mode = how == Put::append ? O_APPEND : O_TRUNC;
-  const Descriptor handle(
-      ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | mode, 0644));
-  if (handle.get() < 0) throw Error("cannot write {}: {}", file.string(), std::strerror(errno));
-  struct stat status {};
-  if (::fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode))
-    throw Error("cannot write {}: it is not a file", file.string());
-  if (!write_all(handle.get(), bytes))
+  const OpenFile opened = open_plain(file, "write", O_WRONLY | O_CREAT | O_NOFOLLOW | mode);
+  if (!write_all(opened.descriptor.get(), bytes))
     throw Error("cannot write {}: {}", file.string(), std::strerror(errno));
 }
 
@@ -147,29 +158,25 @@ void remove_unfinished(const std::filesystem::path& folder) {
   std::error_code ignored;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
     const std::string name = entry.path().filename();
-    const bool is_temporary = name.starts_with(kTemporaryPrefix) && name.size() == kTemporaryPattern.size() &&
-                              !entry.path().has_extension();
+    // Only a name that the pattern makes: its six letters or digits, and no extension, as a photo may have.
+    const bool is_temporary =
+        name.starts_with(kTemporaryPrefix) && name.size() == kTemporaryPattern.size() &&
+        std::all_of(name.begin() + kTemporaryPrefix.size(), name.end(), is_letter_or_digit);
     if (is_temporary && entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
   }
 }
 
 Lock::Lock(const std::filesystem::path& file) {
   // Read-only is enough for flock, and opens a lock file that a read-only home already holds. A link is not
-  // followed, since it may lead out of the home, and a FIFO or a device opens at once and is then refused.
-  handle_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (handle_ < 0) {
-    failure_ = errno == ELOOP ? fmt::format("{} is a link", file.string())
-                              : fmt::format("cannot open {}: {}", file.string(), std::strerror(errno));
-    return;
-  }
-  struct stat status {};
-  if (::fstat(handle_, &status) != 0 || !S_ISREG(status.st_mode)) {
-    failure_ = fmt::format("{} is not a plain file", file.string());
-    ::close(std::exchange(handle_, -1));
+  // followed, since it may lead out of the home.
+  try {
+    handle_ = open_plain(file, "lock", O_RDONLY | O_CREAT | O_NOFOLLOW).descriptor;
+  } catch (const Error& failure) {
+    failure_ = failure.what();
     return;
   }
   int result = 0;
-  while ((result = ::flock(handle_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) continue;
+  while ((result = ::flock(handle_.get(), LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) continue;
   if (result == 0) {
     outcome_ = Outcome::held;
     return;
@@ -178,12 +185,10 @@ Lock::Lock(const std::filesystem::path& file) {
   outcome_ = taken ? Outcome::taken : Outcome::unusable;
   failure_ = taken ? fmt::format("{} is held by another process", file.string())
                    : fmt::format("cannot lock {}: {}", file.string(), std::strerror(errno));
-  ::close(std::exchange(handle_, -1));
+  handle_ = Descriptor();
 }
 
-Lock::~Lock() {
-  if (handle_ >= 0) ::close(handle_);
-}
+Lock::~Lock() = default;
 
 bool is_plain_name(std::string_view name) {
   constexpr std::string_view kForbidden("/\\\0", 3);

@@ -6,12 +6,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/error.h"
 
 // Whole files. Failures throw an Error that names the file and the reason.
 namespace rilobix::files {
 
+// To its end, rather than to the size that the file gave as it was opened: a file that grows while it is read
+// comes whole, and one of /proc, which gives none, too.
 std::string read(const std::filesystem::path& file);
 
 // What tells one version of a file from another. A write renames a new file into place, so that the inode
@@ -50,23 +53,29 @@ BoundedRead read_at_most(const std::filesystem::path& file, std::uintmax_t large
 // A file descriptor, closed when it goes.
 class Descriptor {
  public:
-  explicit Descriptor(int handle) : handle_(handle) {}
+  explicit Descriptor(int handle = -1) : handle_(handle) {}
   ~Descriptor();
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor(Descriptor&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept;
   int get() const { return handle_; }
 
  private:
   int handle_;
 };
 
-// The file that read_at_most() would read, open for a library that reads it itself, with the same checks.
-struct BoundedFile {
-  std::unique_ptr<Descriptor> descriptor;
+struct OpenFile {
+  Descriptor descriptor;
   Stamp stamp;
 };
-BoundedFile open_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
-                         Links links = Links::follow);
+// Opens `file` with `flags` and `mode`, and with O_NONBLOCK and O_CLOEXEC, so that a FIFO or a device in its
+// place opens at once, and refuses anything but a plain file. Throws "cannot VERB FILE: it is not a file", or
+// "it is a link" under O_NOFOLLOW, or the system's reason.
+OpenFile open_plain(const std::filesystem::path& file, std::string_view verb, int flags,
+                    unsigned mode = 0644);
+
+// The file that read_at_most() would read, open for a library that reads it itself, with the same checks.
+OpenFile open_at_most(const std::filesystem::path& file, std::uintmax_t largest, std::string_view kind,
+                      Links links = Links::follow);
 
 // Writes a temporary file beside `file`, syncs it and renames it, so that whatever happens the file is
 // either the old one or the new one. The folder must exist.
@@ -100,7 +109,7 @@ class Lock {
   const std::string& failure() const { return failure_; }
 
  private:
-  int handle_ = -1;
+  Descriptor handle_;
   Outcome outcome_ = Outcome::unusable;
   std::string failure_;
 };

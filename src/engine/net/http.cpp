@@ -2,9 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 #include "engine/base/clock.h"
+#include "engine/base/error.h"
 #include "engine/net/net_limits.h"
 #include "engine/net/transfer.h"
+#include "engine/net/transport.h"
 
 namespace rilobix::http {
 namespace {
@@ -23,10 +31,12 @@ Outcome outcome_of(CURLcode code, int status) {
   return unreadable ? Outcome::kDataProcessingError : Outcome::kConnectionError;
 }
 
-// A transfer set up for one request, and the reply as it comes in.
+// A transfer set up for one request, and the reply as it comes in. It is made on the caller's thread, which
+// reads the settings and the limits, and then goes on the request thread alone.
 class Call {
  public:
-  explicit Call(const Request& request) : transfer_(request.url, "http,https") {
+  explicit Call(const Request& request)
+      : transfer_(request.url, "http,https"), reply_bytes_(service<NetLimits>().reply_bytes) {
     transfer_.set(CURLOPT_FOLLOWLOCATION, 1L);
     transfer_.set(CURLOPT_MAXREDIRS, kMostRedirections);
     transfer_.set(CURLOPT_WRITEFUNCTION, &Call::receive);
@@ -58,57 +68,142 @@ class Call {
 
  private:
   static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* call) {
-    std::string& body = static_cast<Call*>(call)->body_;
-    if (body.size() + count > service<NetLimits>().reply_bytes) return 0;
-    body.append(bytes, count);
+    auto* self = static_cast<Call*>(call);
+    if (self->body_.size() + count > self->reply_bytes_) return 0;
+    self->body_.append(bytes, count);
     return count;
   }
 
   Transfer transfer_;
+  std::size_t reply_bytes_;
   std::string body_;
 };
 
-// A call that moves on when it is polled. Destroying it abandons it.
-class Exchange {
- public:
-  explicit Exchange(const Request& request) : call_(request) {
-    curl_multi_add_handle(runner_.get(), call_.handle());
-  }
-  ~Exchange() { curl_multi_remove_handle(runner_.get(), call_.handle()); }
+// A call on the request thread, and its response once it has come.
+struct Flight {
+  explicit Flight(const Request& request) : call(request) {}
 
-  std::optional<Response> poll() { return app_clock().is_virtual() ? step_in_virtual_time() : step(); }
+  Call call;
+  std::mutex mutex;
+  std::condition_variable landed;
+  std::optional<Response> response;
+};
+
+// What the callers and the request thread share. The flights are let go of on the request thread, so that no
+// transfer is cleaned up while the thread runs the others.
+struct Runway {
+  template <class Change>
+  void post(Change change) {
+    {
+      const std::scoped_lock lock(mutex);
+      change();
+    }
+    curl_multi_wakeup(multi.get());
+  }
+
+  Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+  std::mutex mutex;
+  std::vector<std::shared_ptr<Flight>> arriving;
+  std::vector<std::shared_ptr<Flight>> let_go;
+  bool stopping = false;
+};
+
+class NetworkExchange final : public Exchange {
+ public:
+  NetworkExchange(std::shared_ptr<Runway> runway, std::shared_ptr<Flight> flight)
+      : runway_(std::move(runway)), flight_(std::move(flight)) {}
+  ~NetworkExchange() override {
+    runway_->post([&] { runway_->let_go.push_back(std::move(flight_)); });
+  }
+  NetworkExchange(const NetworkExchange&) = delete;
+  NetworkExchange& operator=(const NetworkExchange&) = delete;
+
+  std::optional<Response> take(std::chrono::milliseconds patience) override {
+    std::unique_lock lock(flight_->mutex);
+    if (patience > std::chrono::milliseconds(0))
+      flight_->landed.wait_for(lock, patience, [&] { return flight_->response.has_value(); });
+    return std::exchange(flight_->response, std::nullopt);
+  }
 
  private:
-  // Does what can be done without waiting.
-  std::optional<Response> step() {
-    int count = 0;
-    curl_multi_perform(runner_.get(), &count);
-    const CURLMsg* ended = curl_multi_info_read(runner_.get(), &count);
-    return ended ? std::optional(call_.finish(ended->data.result)) : std::nullopt;
-  }
-
-  // A reply that a stand-in server holds back in virtual time comes in a later frame, so the wait for a
-  // prompt one gives way to it, and starts afresh once the hold is over.
-  std::optional<Response> step_in_virtual_time() {
-    constexpr int kNapMilliseconds = 10;
-    std::optional<Response> response = step();
-    while (!response && !virtual_wall_time_is_awaited()) {
-      if (!prompt_until_) prompt_until_ = std::chrono::steady_clock::now() + kPromptAnswer;
-      if (std::chrono::steady_clock::now() >= *prompt_until_) break;
-      curl_multi_poll(runner_.get(), nullptr, 0, kNapMilliseconds, nullptr);
-      response = step();
-    }
-    if (virtual_wall_time_is_awaited()) prompt_until_.reset();
-    const std::chrono::duration<double> waited(app_clock().wall_time() - start_time_);
-    if (!response && waited >= service<NetLimits>().total) return call_.finish(CURLE_OPERATION_TIMEDOUT);
-    return response;
-  }
-
-  Call call_;
-  Owned<CURLM, curl_multi_cleanup> runner_{curl_multi_init()};
-  double start_time_ = app_clock().wall_time();  // Requests go on in the background.
-  std::optional<std::chrono::steady_clock::time_point> prompt_until_;
+  std::shared_ptr<Runway> runway_;
+  std::shared_ptr<Flight> flight_;
 };
+
+// One thread carries every request, so that the main thread does no work of the network, and its transfers
+// share the connections that servers leave open: a backlog of requests to one server connects once.
+class Network final : public Transport {
+ public:
+  Network() {
+    if (!runway_->multi) throw Error("the network library does not start");
+    thread_ = std::thread(&Network::carry, runway_);
+  }
+  ~Network() override {
+    runway_->post([&] { runway_->stopping = true; });
+    thread_.join();
+  }
+  Network(const Network&) = delete;
+  Network& operator=(const Network&) = delete;
+
+  std::unique_ptr<Exchange> start(const Request& request) override {
+    auto flight = std::make_shared<Flight>(request);
+    runway_->post([&] { runway_->arriving.push_back(flight); });
+    return std::make_unique<NetworkExchange>(runway_, std::move(flight));
+  }
+
+ private:
+  // The request thread.
+  static void carry(const std::shared_ptr<Runway>& runway) {
+    constexpr int kIdleMilliseconds = 1000;
+    CURLM* const multi = runway->multi.get();
+    std::map<CURL*, std::shared_ptr<Flight>> flying;
+    while (true) {
+      std::vector<std::shared_ptr<Flight>> arriving;
+      std::vector<std::shared_ptr<Flight>> let_go;
+      {
+        const std::scoped_lock lock(runway->mutex);
+        if (runway->stopping) break;
+        arriving.swap(runway->arriving);
+        let_go.swap(runway->let_go);
+      }
+      for (std::shared_ptr<Flight>& flight : arriving) {
+        curl_multi_add_handle(multi, flight->call.handle());
+        flying.emplace(flight->call.handle(), std::move(flight));
+      }
+      for (const std::shared_ptr<Flight>& flight : let_go) {
+        if (flying.erase(flight->call.handle())) curl_multi_remove_handle(multi, flight->call.handle());
+      }
+      int count = 0;
+      curl_multi_perform(multi, &count);
+      while (const CURLMsg* ended = curl_multi_info_read(multi, &count)) {
+        const auto flight = flying.extract(ended->easy_handle);
+        if (ended->msg != CURLMSG_DONE || flight.empty()) continue;
+        const CURLcode code = ended->data.result;
+        curl_multi_remove_handle(multi, flight.key());
+        Flight& landing = *flight.mapped();
+        {
+          const std::scoped_lock lock(landing.mutex);
+          landing.response = landing.call.finish(code);
+        }
+        landing.landed.notify_all();
+      }
+      curl_multi_poll(multi, nullptr, 0, kIdleMilliseconds, nullptr);
+    }
+    for (const auto& [handle, flight] : flying) curl_multi_remove_handle(multi, handle);
+  }
+
+  std::shared_ptr<Runway> runway_ = std::make_shared<Runway>();
+  std::thread thread_;
+};
+
+struct Transports {
+  std::unique_ptr<Network> network;
+  std::shared_ptr<Transport> stand_in;
+};
+
+Response timed_out() {
+  return {.outcome = Outcome::kConnectionError, .error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)};
+}
 
 }  // namespace
 
@@ -132,16 +227,38 @@ std::string_view name_of(Outcome outcome) {
   return kNames[static_cast<int>(outcome)];
 }
 
+Transport& network() {
+  Transports& transports = service<Transports>();
+  if (!transports.network) transports.network = std::make_unique<Network>();
+  return *transports.network;
+}
+
+Transport& transport() {
+  Transports& transports = service<Transports>();
+  return transports.stand_in ? *transports.stand_in : network();
+}
+
+void use_transport(std::shared_ptr<Transport> stand_in) {
+  service<Transports>().stand_in = std::move(stand_in);
+}
+
 Response send(const Request& request) {
-  Call call(request);
-  return call.finish(curl_easy_perform(call.handle()));
+  // The network ends every transfer within the limits; a stand-in that answers on the app's clock cannot
+  // answer a request that holds the clock still.
+  return transport().start(request)->take(std::chrono::hours(1)).value_or(timed_out());
 }
 
 TaskOf<Response> send_async(Request request) {
-  Exchange exchange(request);
+  const std::unique_ptr<Exchange> exchange = transport().start(request);
+  const double started = app_clock().wall_time();  // Requests go on in the background.
+  // A virtual clock stands still between frames, so a prompt reply takes none of its time.
+  auto patience = app_clock().is_virtual() ? kPromptAnswer : 0ms;
   while (true) {
     co_await next_frame();
-    if (std::optional<Response> response = exchange.poll()) co_return std::move(*response);
+    if (std::optional<Response> response = exchange->take(std::exchange(patience, 0ms)))
+      co_return std::move(*response);
+    const std::chrono::duration<double> waited(app_clock().wall_time() - started);
+    if (waited >= service<NetLimits>().total) co_return timed_out();
   }
 }
 

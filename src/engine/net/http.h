@@ -8,8 +8,9 @@
 
 #include "engine/scene/routine.h"
 
-// Requests over http and https, within the NetLimits. Nothing is kept from one to the next, and a failure is
-// an outcome, never an exception.
+// Requests over http and https, within the NetLimits, carried by the transport (transport.h). Only the
+// connections that a server leaves open are kept from one to the next, and a failure is an outcome, never an
+// exception.
 namespace rilobix::http {
 
 // Names and values, in the order that they are sent.
@@ -55,8 +56,8 @@ struct Response {
 Response send(const Request& request);
 
 // Waits for the reply while frames go on, always for at least one; the main thread never waits for the
-// network. On a virtual clock a server that answers promptly has done so by the next frame, one that holds
-// its reply back in virtual time (wait_for_virtual_wall_seconds) answers in a later frame, and a silent one
+// network. A request gives up once the NetLimits' total of the app's wall time has passed. On a virtual
+// clock a server that answers within a moment of real time has done so by the next frame, and a silent one
 // times out in virtual time. Name the request before the co_await.
 TaskOf<Response> send_async(Request request);
 

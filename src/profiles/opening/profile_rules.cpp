@@ -46,9 +46,10 @@ std::optional<warning_reason> name_fault(std::string_view name) {
       name.find_first_of("/\\") != std::string_view::npos || name == "." || name == "..";
   if (text::trim(name).empty()) return warning_reason::Please_add_a_username;
   if (leaves_its_folder) return warning_reason::name_has_a_slash_or_dots;
-  // The temporary photo's name is the sign-up's own.
-  if (SaveSystem::is_taken(name) || (SaveSystem::is_valid_name(name) && !is_usable_profile_name(name)))
-    return warning_reason::user_already_added_to_the_game;
+  // The temporary photo's name is the sign-up's own, and the listing's that of the profiles.
+  const bool kept_for_the_app = name == SaveSystem::listing_file().filename().string() ||
+                                (SaveSystem::is_valid_name(name) && !is_usable_profile_name(name));
+  if (SaveSystem::is_taken(name) || kept_for_the_app) return warning_reason::user_already_added_to_the_game;
   if (!is_usable_profile_name(name)) return warning_reason::Please_add_a_username;
   return std::nullopt;
 }

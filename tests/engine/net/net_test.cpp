@@ -120,6 +120,21 @@ TEST_F(Net, AnAwaitedRequestEndsWhileFramesGoOn) {
   EXPECT_EQ(fetched.body, "pong");
 }
 
+// A backlog of requests, awaited or not, goes over the one connection that the server leaves open, and a
+// server that hangs up gets a new one for each.
+TEST_F(Net, RequestsShareTheConnectionThatTheServerKeepsOpen) {
+  server.answer(Reply::kept_alive("pong"));
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(http::send({server.url()}).body, "pong");
+    frames_to_fetch(0.001);
+    EXPECT_EQ(fetched.body, "pong");
+  }
+  EXPECT_EQ(server.connections(), 1);
+  server.answer(Reply::text("bye"));
+  for (int round = 0; round < 2; ++round) EXPECT_EQ(http::send({server.url()}).body, "bye");
+  EXPECT_EQ(server.connections(), 2);
+}
+
 TEST_F(Net, OnAVirtualClockAnAnswerTakesOneFrameAndSilenceFiveSeconds) {
   app_clock().make_virtual(app_clock().now());
   EXPECT_EQ(frames_to_fetch(0.5), 1);
