@@ -68,6 +68,7 @@ RILOBIX_FORWARD(CURLMcode, curl_multi_add_handle, (CURLM * multi, CURL* handle),
 RILOBIX_FORWARD(CURLMcode, curl_multi_remove_handle, (CURLM * multi, CURL* handle), (multi, handle))
 RILOBIX_FORWARD(CURLMcode, curl_multi_perform, (CURLM * multi, int* running), (multi, running))
 RILOBIX_FORWARD(CURLMsg*, curl_multi_info_read, (CURLM * multi, int* left), (multi, left))
+RILOBIX_FORWARD(CURLMcode, curl_multi_wakeup, (CURLM * multi), (multi))
 RILOBIX_FORWARD(CURLMcode, curl_multi_poll,
                 (CURLM * multi, curl_waitfd* extra, unsigned int count, int milliseconds, int* woken),
                 (multi, extra, count, milliseconds, woken))
