@@ -63,9 +63,8 @@ struct Deletions {
 struct Written {
   std::string name;
   std::uint64_t ask = 0;
-  std::string bytes;     // what the disk refused, when it was encoded
-  std::string failure;   // empty once it is on disk
-  bool dropped = false;  // with its profile, unwritten
+  std::string bytes;    // what the disk refused, when it was encoded
+  std::string failure;  // empty once it is on disk
 };
 
 // The writes of the profiles, on a thread of their own and in the order they were asked, so that neither the
@@ -106,17 +105,6 @@ class Writes {
     const auto found = last_asked_.find(name);
     return found == last_asked_.end() ? 0 : found->second;
   }
-  // A copy that waits goes unwritten, and one on its way is on disk when this returns.
-  void drop(std::string_view name) {
-    {
-      const std::scoped_lock lock(mutex_);
-      if (const auto found = asked_.find(name); found != asked_.end()) {
-        dropped_.push_back({std::string(name), found->second.ask, "", "deleted", true});
-        asked_.erase(found);
-      }
-    }
-    wait();
-  }
   // Until every write asked so far is done.
   void wait() {
     if (::getpid() == owner_) thread_.submit([] {}).wait();
@@ -130,8 +118,6 @@ class Writes {
       if (const auto found = asked_.find(write.name); found != asked_.end() && found->second.ask == write.ask)
         asked_.erase(found);
     }
-    done.insert(done.begin(), dropped_.begin(), dropped_.end());
-    dropped_.clear();
     return done;
   }
 
@@ -150,7 +136,7 @@ class Writes {
     {
       const std::scoped_lock lock(mutex_);
       const auto found = asked_.find(name);
-      if (found == asked_.end()) return;  // dropped
+      if (found == asked_.end()) return;
       found->second.started = true;
       data = found->second.data;
       file = found->second.file;
@@ -181,7 +167,6 @@ class Writes {
   std::map<std::string, Asked, std::less<>> asked_;
   std::map<std::string, std::uint64_t, std::less<>> last_asked_;
   std::vector<Written> written_;
-  std::vector<Written> dropped_;
   std::uint64_t asks_ = 0;
   Worker thread_;
 };
@@ -202,7 +187,7 @@ std::map<std::string, Outcome, std::less<>>& outcomes() { return service<Outcome
 void settle() {
   for (Written& done : writes().take_written()) {
     const bool newest = writes().last_asked(done.name) == done.ask;
-    if (!done.failure.empty() && !done.dropped) log::error("{}", done.failure);
+    if (!done.failure.empty()) log::error("{}", done.failure);
     if (newest && done.failure.empty()) unwritten().erase(done.name);
     if (newest && !done.bytes.empty()) unwritten().insert_or_assign(done.name, std::move(done.bytes));
     outcomes()[done.name] = {done.ask, done.failure.empty()};
@@ -252,8 +237,8 @@ Error bad_name(std::string_view name) {
 // By value: both may be members of the learner that is reset here.
 void delete_profile(std::string name, std::string photo) {
   if (!is_valid_name(name)) return log::error("{}", bad_name(name).what());
-  // A write on its way would put the file back.
-  writes().drop(name);
+  // A write on its way would put the file back; one that the disk refused is held like any other.
+  writes().wait();
   settle();
   // Only a file that is there, so that a profile that the disk refused goes also from a read-only disk. One
   // that the device keeps (a read-only disk, an immutable file) keeps the profile whole: nothing is deleted.
