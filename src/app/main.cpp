@@ -9,6 +9,13 @@
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 
+#if defined(__SANITIZE_THREAD__)
+// The software GL driver's own threads hand its fences and their mutexes over with atomics that
+// ThreadSanitizer cannot see, being built without it, so that a fence that the window's drawing lets go of
+// reads as a race with the thread that rasterised it. Nothing of ours is in those reports.
+extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\n"; }
+#endif
+
 namespace rilobix {
 namespace {
 
