@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/app_state.h"
 #include "app/components.h"
 #include "app/content_folders.h"
 #include "core/languages/label_translator.h"
@@ -140,7 +141,7 @@ std::unique_ptr<Window> make_window(const AppOptions& options) {
 HomeRefused::HomeRefused(std::string for_the_terminal, Message for_a_parent)
     : Error("{}", for_the_terminal), for_a_parent_(std::move(for_a_parent)) {}
 
-App::App(const AppOptions& options) {
+App::App(const AppOptions& options) : state_(std::make_unique<AppState>()) {
   if (options.virtual_start) app_clock().make_virtual(*options.virtual_start);
   if (options.seed) chance::seed(*options.seed);
   home_lock_ = claim_home(options);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/core_state.h"
 #include "core/languages/language_registry.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -25,11 +26,9 @@ bool same_language(const Language& a, const Language& b) {
 
 // The record that the entry's key names, or all the dialects of that language.
 std::vector<Language> languages_named(const Node& entry) {
-  // A dictionary asks hundreds of times, and listing a folder is slow.
-  struct Listing {
-    std::vector<Language> all = assets().load_all<LanguageAsset>("languages");
-  };
-  std::vector<Language> found = service<Listing>().all;
+  std::optional<std::vector<Language>>& records = core_state().language_records;
+  if (!records) records = assets().load_all<LanguageAsset>("languages");
+  std::vector<Language> found = *records;
   std::erase_if(found, [&](const Language& each) { return !is_entry_in(entry.key(), each->name); });
   if (found.empty()) entry.fail(fmt::format("there is no language \"{}\"", entry.key()));
   return found;

@@ -3,18 +3,14 @@
 #include <future>
 #include <optional>
 
-#include "engine/base/service.h"
 #include "engine/base/worker.h"
 #include "engine/scene/type.h"
+#include "lesson_scene/lesson_scene_state.h"
 
 namespace rilobix::Pictionary {
 namespace {
 
 constexpr std::string_view kLanguage = "language";
-
-struct ReadingThread {
-  Worker worker;
-};
 
 // All but the language.
 struct Read {
@@ -41,7 +37,11 @@ Read read_apart(const AssetFile& file) {
 
 }  // namespace
 
-Worker& reading_thread() { return service<ReadingThread>().worker; }
+Worker& reading_thread() {
+  std::optional<Worker>& reader = lesson_scene_state().dictionary_reader;
+  if (!reader) reader.emplace();
+  return *reader;
+}
 
 std::function<std::shared_ptr<LangDic>()> read_ahead(const AssetFile& file, Indexed indexed) {
   // Described here, so that the other thread only reads the descriptions.
