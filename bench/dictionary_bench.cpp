@@ -118,7 +118,8 @@ Seconds seconds_of_a_load(const char* lesson, const char* language, const TempFo
 // words, one after the other in each repetition; the time is the second's, and the growth is from the first
 // to the second. Both take their records from a content folder of their own, so that only the records differ,
 // and they take turns at coming first. After the larger load come the frames while its record is read, the
-// longest of which is given, and the first search, which finds it read; a third load searches at once.
+// longest of which is given, and the first search, which finds it read; a third load searches at once, with
+// the ready forms that the first readings kept, and a fourth at once on a new home, which has none yet.
 void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson, const char* language) {
   const LogCapture quiet;
   const TempFolder home, course, large;
@@ -131,6 +132,7 @@ void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson,
   double reading_seconds = 0;
   double longest_frame = 0;
   double at_once_seconds = 0;
+  double new_home_seconds = 0;
   for (bool large_first = false; auto _ : state) {
     if (!large_first) course_seconds += seconds_of_a_load(lesson, language, home, course).load;
     const Seconds seconds = seconds_of_a_load(lesson, language, home, large);
@@ -140,6 +142,7 @@ void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson,
     reading_seconds += seconds.reading;
     longest_frame = std::max(longest_frame, seconds.longest_frame);
     at_once_seconds += seconds_of_a_load(lesson, language, home, large, true).first_search;
+    new_home_seconds += seconds_of_a_load(lesson, language, TempFolder(), large, true).first_search;
     state.SetIterationTime(seconds.load);
     large_first = !large_first;
   }
@@ -150,6 +153,7 @@ void LoadALessonOfLargeDictionaries(benchmark::State& state, const char* lesson,
   state.counters["reading_ms"] = {reading_seconds * 1000, benchmark::Counter::kAvgIterations};
   state.counters["longest_frame_ms"] = longest_frame * 1000;
   state.counters["first_search_at_once_ms"] = {at_once_seconds * 1000, benchmark::Counter::kAvgIterations};
+  state.counters["first_search_new_home_ms"] = {new_home_seconds * 1000, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK_CAPTURE(LoadALessonOfLargeDictionaries, M1_L1, "M1_L1", nullptr)
     ->Unit(benchmark::kMillisecond)

@@ -75,9 +75,49 @@ const bool kRegistered = [] {
   return true;
 }();
 
+// The peak resident memory of M1_L1 in a real window, as a learner has it: a launch into the lesson, whose
+// memory is read once it has played for a few seconds, on a new home or on one that an earlier start left
+// its cache. It needs a display, which `tools/bench` gives.
+enum class Home { kNew, kKept };
+
+void LessonMemoryInAWindow(benchmark::State& state, Home kind) {
+  if (!has_a_display()) {
+    state.SkipWithError("no display: run it through tools/bench");
+    return;
+  }
+  const std::vector<std::string> window = launch_variables();
+  std::optional<TempFolder> home;
+  const auto arguments = [&] { return std::vector<std::string>{"--home", home->path(), "--scene", "M1_L1"}; };
+  if (kind == Home::kKept) {
+    home.emplace();
+    Launch earlier(arguments(), window);
+    earlier.wait_for_first_frame();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    if (!earlier.quit()) throw Error("the app failed to quit");
+  }
+  double peak = 0;
+  for (auto _ : state) {
+    if (kind == Home::kNew) home.emplace();
+    Launch app(arguments(), window);
+    app.wait_for_first_frame();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    peak = std::max(peak, app.peak_resident_megabytes());
+    if (!app.quit()) state.SkipWithError("the app failed to quit");
+  }
+  state.counters["resident_MB"] = peak;
+}
+const bool kInAWindow = [] {
+  for (const auto& [kind, name] : {std::pair(Home::kNew, "new-home"), std::pair(Home::kKept, "kept-cache")}) {
+    benchmark::RegisterBenchmark(fmt::format("LessonMemoryInAWindow/{}", name).c_str(), LessonMemoryInAWindow,
+                                 kind)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+  }
+  return true;
+}();
+
 // The opening scene as a learner sees it while the programs are compiled ahead on a new home, or once an
 // earlier start has compiled them all: the longest frame after the first, and the frames drawn each second.
-enum class Home { kNew, kKept };
 
 // Keeps this thread, and the threads that it starts, on two cores, as a small device has.
 class OnTwoCores {

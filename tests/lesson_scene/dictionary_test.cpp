@@ -1,12 +1,14 @@
 #include <future>
 
 #include "core/learner/player.h"
+#include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "engine/base/worker.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
 #include "lesson_scene/dictionary/dictionary_screen.h"
 #include "lesson_scene/dictionary/marks.h"
+#include "lesson_scene/dictionary/ready_form.h"
 #include "lesson_scene/dictionary/record_reading.h"
 #include "lesson_scene/dictionary/table_import.h"
 #include "support/lesson_journey.h"
@@ -222,9 +224,9 @@ TEST_F(SceneTest, TheDictionaryKeepsToTheLearnerAndTheLessonWhileItReads) {
   }
 }
 
-// When no file is named after the learner's language, the lesson's load reads none of them, and they are all
-// read on the thread of the records: here, what the files hold once the thread may read, and not what they
-// hold by the first line.
+// When no file is named after the learner's language, the lesson's load reads none of them: their languages
+// are read on the thread of the records, and then the record of the learner's, chosen in the next frame,
+// there too: here, what the files hold once the thread may read, and not what they hold by the first line.
 TEST_F(SceneTest, TheDictionaryReadsRecordsNamedOtherwiseOnItsThread) {
   const std::string lesson = R"(objects:
   - {prefab: prefabs/Bootstrap}
@@ -244,6 +246,8 @@ TEST_F(SceneTest, TheDictionaryReadsRecordsNamedOtherwiseOnItsThread) {
     content.write("dictionary/spanish.yaml", record("es-ES", "gatito"));
     gate.open();
     wait_for_the_readings();
+    frames();
+    wait_for_the_readings();
     content.write("dictionary/english.yaml", record("en-GB", "minou"));
     content.write("dictionary/spanish.yaml", record("es-ES", "michito"));
     EXPECT_EQ(translation_of_chat(), translation) << language;
@@ -251,6 +255,148 @@ TEST_F(SceneTest, TheDictionaryReadsRecordsNamedOtherwiseOnItsThread) {
     content.write("dictionary/english.yaml", record("en-GB", "cat"));
     content.write("dictionary/spanish.yaml", record("es-ES", "gato"));
   }
+}
+
+// A record with a field of each kind, and its index.
+ready_form::Ready a_ready_record() {
+  ready_form::Ready ready{.language = "languages/en-GB"};
+  ready.record.csvFile = "dictionary/en";
+  wordVariant cat{.textFr = "cha[t]",
+                  .alternativeTexts = {"chats"},
+                  .id = "cha[t]",
+                  .textEn = "cat",
+                  .articleFr = "le",
+                  .articleEN = "the",
+                  .gender = Gender::Male,
+                  .imagePath = "pictures/chat",
+                  .image = "pictures/chat",
+                  .audioClip = "voices/chat",
+                  .examples = {"le chat dort"},
+                  .type = "n"};
+  wordVariant cats = cat;
+  cats.textFr = "cha[ts]";
+  cats.gender = Gender::Plural;
+  ready.record.themes = {
+      {.themeEn = "animals", .themeFr = "bêtes", .words = {{"cha[t]", {cat, cats}}}},
+      {.themeEn = "actions", .words = {{"mange[r]", {{.textFr = "mange[r]", .id = "mange[r]"}}}}}};
+  ready.index = WordIndex(std::make_shared<const LangDic>(ready.record)).made();
+  return ready;
+}
+
+// A ready form is taken only when it is whole, of this version, and made from the file as it is now.
+TEST(ReadyRecord, IsTakenOnlyWhenWholeAndMadeFromTheFileAsItIs) {
+  const std::filesystem::path source = "/course/dictionary/en-GB.yaml";
+  const files::Stamp stamp{.size = 31042, .changed_ns = 1'700'000'000'000'000'000, .inode = 77};
+  const std::string bytes = ready_form::encode(a_ready_record(), source, stamp);
+
+  const auto ready = ready_form::decode(bytes, source, stamp);
+  ASSERT_TRUE(ready);
+  EXPECT_EQ(ready_form::encode(*ready, source, stamp), bytes);
+  EXPECT_EQ(ready_form::language_in(bytes, source, stamp), "languages/en-GB");
+  const auto record = std::make_shared<const LangDic>(ready->record);
+  EXPECT_EQ(texts(WordIndex(record, ready->index).occurring_in("les chats dorment")), "cha[t]|cha[ts]");
+
+  const auto changed = [&](std::size_t at) {
+    std::string damaged = bytes;
+    damaged[at] ^= 1;
+    return damaged;
+  };
+  const struct {
+    const char* change;
+    std::string bytes;
+    std::filesystem::path source;
+    files::Stamp stamp;
+    bool language_stands;  // only the words are damaged
+  } cases[] = {
+      {"a word", changed(bytes.size() - 1), source, stamp, true},
+      {"one more byte", bytes + ' ', source, stamp, true},
+      {"the head", changed(bytes.find("languages/en-GB")), source, stamp, false},
+      {"the version", changed(0), source, stamp, false},
+      {"cut short", bytes.substr(0, bytes.size() / 2), source, stamp, true},
+      {"cut in its head", bytes.substr(0, 100), source, stamp, false},
+      {"nothing", "", source, stamp, false},
+      {"another file", bytes, "/course/dictionary/es-ES.yaml", stamp, false},
+      {"another size", bytes, source, {stamp.size + 1, stamp.changed_ns, stamp.inode}, false},
+      {"another time", bytes, source, {stamp.size, stamp.changed_ns + 1, stamp.inode}, false},
+      {"another inode", bytes, source, {stamp.size, stamp.changed_ns, stamp.inode + 1}, false},
+  };
+  for (const auto& [change, damaged, source, stamp, language_stands] : cases) {
+    EXPECT_FALSE(ready_form::decode(damaged, source, stamp)) << change;
+    EXPECT_EQ(ready_form::language_in(damaged, source, stamp).has_value(), language_stands) << change;
+  }
+  auto index = ready->index;
+  index.by_id = {0, 0, 1};
+  EXPECT_THROW(WordIndex(record, index), Error);
+  index.by_id = {0, 1};
+  EXPECT_THROW(WordIndex(record, index), Error);
+}
+
+// Where the home keeps the ready form of a record of the content.
+std::filesystem::path ready_form_of(const TempFolder& home, const std::filesystem::path& file) {
+  return ready_form::path_in(home.path() / "cache", file);
+}
+
+// The first reading keeps the record's ready form, which later ones take, and which a change of the file or
+// damage makes again.
+TEST_F(LessonJourney, ALessonTakesTheReadyFormOfItsRecordWhileItStandsForTheFile) {
+  const std::filesystem::path file = content.write("dictionary/es-ES.yaml", record("es-ES", "gato"));
+  const std::filesystem::path ready = ready_form_of(home, file);
+  const auto translation_in_a_lesson = [&] {
+    open_lesson("M1_L1", "es-ES");
+    return translation_of_chat();
+  };
+  EXPECT_EQ(translation_in_a_lesson(), "gato");
+  ASSERT_TRUE(std::filesystem::exists(ready));
+
+  // One that says otherwise than the file, as if the file had been read so, is what a lesson takes.
+  ready_form::Ready other = *ready_form::decode(files::read(ready), file, *files::stamp_of(file));
+  other.record.themes[0].words[0].variants[0].textEn = "gatito";
+  files::write(ready, ready_form::encode(other, file, *files::stamp_of(file)));
+  EXPECT_EQ(translation_in_a_lesson(), "gatito");
+
+  content.write("dictionary/es-ES.yaml", record("es-ES", "michito"));
+  EXPECT_EQ(translation_in_a_lesson(), "michito");
+  files::write(ready, "rilobix ready record 1\ndamaged");
+  EXPECT_EQ(translation_in_a_lesson(), "michito");
+  EXPECT_TRUE(ready_form::decode(files::read(ready), file, *files::stamp_of(file)));
+
+  // Where none can be kept, the file is read each time.
+  std::filesystem::remove_all(ready.parent_path());
+  files::write(ready.parent_path(), "a file where the folder goes");
+  EXPECT_EQ(translation_in_a_lesson(), "michito");
+  EXPECT_EQ(logged.take_errors(), "");
+}
+
+// A learner without a record of their own has the languages of all read, and then only the record chosen:
+// the words of the others are not read, so that their damage is not even seen.
+TEST_F(SceneTest, ALearnerWithoutARecordNamedForTheirLanguageHasOnlyTheChosenOneRead) {
+  const std::string lesson = R"(objects:
+  - {prefab: prefabs/Bootstrap}
+  - {name: D, DicoMenuScript: {dictionaryTextFiles: [dictionary/english, dictionary/spanish]}})";
+  const std::filesystem::path english =
+      ready_form_of(home, content.write("dictionary/english.yaml", record("en-GB", "cat")));
+  const std::filesystem::path spanish =
+      ready_form_of(home, content.write("dictionary/spanish.yaml", record("es-ES", "gato")));
+  load(lesson);
+  Player::self()->languageApp = "es-ES";
+  load(lesson);
+  EXPECT_EQ(translation_of_chat(), "gato");
+
+  std::map<std::filesystem::path, std::string> damaged;
+  for (const std::filesystem::path& ready : {english, spanish}) {
+    std::string bytes = files::read(ready);
+    bytes.back() ^= 1;
+    files::write(ready, bytes);
+    damaged[ready] = bytes;
+  }
+  load(lesson);
+  wait_for_the_readings();
+  frames();
+  wait_for_the_readings();
+  EXPECT_TRUE(files::read(english) == damaged[english]) << "the words of the other record were read";
+  EXPECT_FALSE(files::read(spanish) == damaged[spanish]) << "the damaged record was taken";
+  EXPECT_EQ(translation_of_chat(), "gato");
+  EXPECT_EQ(logged.take_errors(), "");
 }
 
 TEST(Marks, AreHiddenOrShownAsRichText) {

@@ -20,6 +20,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr long kMostRedirections = 5;
+// Fewer than the idle time after which a common server closes a kept connection (5 s).
+constexpr long kLongestIdleSeconds = 2;
 // How long a virtual clock stands still for a reply.
 constexpr auto kPromptAnswer = 2s;
 
@@ -41,6 +43,9 @@ class Call {
     transfer_.set(CURLOPT_MAXREDIRS, kMostRedirections);
     transfer_.set(CURLOPT_WRITEFUNCTION, &Call::receive);
     transfer_.set(CURLOPT_WRITEDATA, this);
+    // A connection left idle for longer is not used again: a server that closes its idle connections does so
+    // after a few seconds, and a request sent into one that it is closing would be sent again on a new one.
+    transfer_.set(CURLOPT_MAXAGE_CONN, kLongestIdleSeconds);
     if (!request.content_type.empty())
       transfer_.set_list(CURLOPT_HTTPHEADER, {"Content-Type: " + request.content_type});
     if (request.form) transfer_.set(CURLOPT_COPYPOSTFIELDS, encode_fields(*request.form).c_str());

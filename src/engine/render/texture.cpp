@@ -17,15 +17,25 @@
 namespace rilobix {
 namespace {
 
+// The width of a canvas, in its units.
+constexpr float kCanvasWidth = 1280;
+
+struct SvgPixels {
+  float per_unit = 1;
+  // A picture as wide as a canvas is a background, which fills the window and is never shown smaller: its
+  // smaller levels would only hold a third more memory.
+  bool background = false;
+};
+
 // Twice the natural size, but no more than fills the window. Small pictures without a border get more:
 // they are often shown enlarged.
-float svg_pixels_per_unit(const SvgHeader& header) {
+SvgPixels svg_pixels(const SvgHeader& header) {
   const Vec2 window = service<Renderer>().screen_size();
-  const float most_pixels = std::clamp(std::max(window.x, window.y * 16 / 9), 1280.0f, 2560.0f);
+  const float most_pixels = std::clamp(std::max(window.x, window.y * 16 / 9), kCanvasWidth, 2 * kCanvasWidth);
   constexpr float kFewestPixels = 256;
   const float side = std::max(header.size.x, header.size.y);
   const float wanted = header.border == Border{} ? std::max(2.0f, std::ceil(kFewestPixels / side)) : 2;
-  return std::min(wanted, most_pixels / side);
+  return {std::min(wanted, most_pixels / side), header.size.x >= kCanvasWidth};
 }
 
 bool all_opaque(const Bitmap& bitmap) {
@@ -112,18 +122,19 @@ std::shared_ptr<Texture> Texture::decode(std::string bytes) {
   std::shared_ptr<Texture> texture;
   if (is_svg(bytes)) {
     const SvgHeader header = read_svg_header(bytes);
-    const float pixels_per_unit = svg_pixels_per_unit(header);
-    const glm::ivec2 pixels = glm::max(glm::round(header.size * pixels_per_unit), Vec2(1));
+    const SvgPixels svg = svg_pixels(header);
+    const glm::ivec2 pixels = glm::max(glm::round(header.size * svg.per_unit), Vec2(1));
     texture.reset(new Texture(pixels.x, pixels.y));
     texture->vector_ = true;
-    texture->pixels_per_unit_ = pixels_per_unit;
+    texture->pixels_per_unit_ = svg.per_unit;
     texture->border_ = header.border;
+    texture->mipmaps_ = svg.background ? Mipmaps::kNo : Mipmaps::kYes;
   } else {
     const BitmapSize size = read_bitmap_size(bytes);
     texture.reset(new Texture(size.width, size.height));
+    texture->mipmaps_ = Mipmaps::kYes;
   }
   texture->file_ = std::move(bytes);
-  texture->mipmaps_ = Mipmaps::kYes;
   return texture;
 }
 

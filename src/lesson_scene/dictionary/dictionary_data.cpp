@@ -25,16 +25,27 @@ std::string learner_language() {
 
 }  // namespace
 
-// A record whose file is named after the language is taken without reading it; otherwise they are read in
-// turn.
+// A record whose file is named after the language is taken without reading it; otherwise their languages
+// are read in turn.
 int DicoMenuScript::index_for(std::string_view language_name) const {
   if (language_name.empty()) return kNoRecord;
   if (const int named = named_for(language_name); named != kNoRecord) return named;
   for (int index = 0; index < std::ssize(dictionaryTextFiles); ++index) {
-    const auto& record = dictionaryTextFiles[index].get();
-    if (record && record->is_for(language_name)) return index;
+    if (is_language(language_at(index), language_name)) return index;
   }
   return kNoRecord;
+}
+
+Language DicoMenuScript::language_at(int index) const {
+  if (const auto known = languages_.find(index); known != languages_.end()) return known->second;
+  const auto reading = language_readings_.find(index);
+  if (reading == language_readings_.end() || !dictionaryTextFiles[index].is_unread()) {
+    const auto& record = dictionaryTextFiles[index].get();
+    return record ? record->language : nullptr;
+  }
+  const Language language = reading->second.language();
+  language_readings_.erase(reading);
+  return languages_[index] = language;
 }
 
 int DicoMenuScript::named_for(std::string_view language_name) const {
@@ -79,13 +90,34 @@ void DicoMenuScript::FillData() {
   }
   // Reading them in turn here would stand the lesson's load still for as long as they all take.
   unchosen_language_ = language;
-  for (int index = 0; index < std::ssize(dictionaryTextFiles); ++index) begin_reading(index);
+  for (int index = 0; index < std::ssize(dictionaryTextFiles); ++index) {
+    if (!dictionaryTextFiles[index].is_unread() || language_readings_.contains(index) ||
+        languages_.contains(index))
+      continue;
+    if (const auto found = assets().locate(dictionaryTextFiles[index].id(), Assets::extensions<LangDic>()))
+      language_readings_.emplace(index, *found);
+  }
+  choose_when_read();
 }
 
+void DicoMenuScript::choose_when_read() {
+  call_after(0, [this] {
+    if (unchosen_language_.empty()) return;
+    if (std::ranges::all_of(language_readings_, [](const auto& reading) { return reading.second.done(); })) {
+      current();
+    } else {
+      choose_when_read();
+    }
+  });
+}
+
+// The chosen record's own reading then begins here, on the thread of the records, where its ready form
+// is read.
 int DicoMenuScript::current() const {
   if (!unchosen_language_.empty()) {
     if (const int own = index_for(std::exchange(unchosen_language_, {})); own != kNoRecord)
       currentLangIndex = own;
+    const_cast<DicoMenuScript*>(this)->begin_reading(currentLangIndex);
   }
   return currentLangIndex;
 }

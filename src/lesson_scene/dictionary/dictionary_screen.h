@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "core/helpers/children.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
+#include "lesson_scene/dictionary/record_reading.h"
 #include "lesson_scene/dictionary/records.h"
 #include "lesson_scene/dictionary/word_index.h"
 
@@ -34,8 +36,8 @@ class DicoMenuScript : public Component {
   void ReadDataFromCsv();
   // Takes up the record of the learner's language, when there is one, and begins to read it on another
   // thread. The first search takes it from there, or waits for what remains of the reading. When no record
-  // is named after the language, all are read there, and the one of the language is chosen when first
-  // needed.
+  // is named after the language, the languages of all are read there first, and then only the record of
+  // the language, chosen in the first frame after they are read or by the first search if it comes sooner.
   void FillData();
   // An empty one when currentLangIndex names none.
   const Pictionary::LangDic& record() const { return *record_at(current()); }
@@ -108,6 +110,10 @@ class DicoMenuScript : public Component {
   // currentLangIndex, once the records that FillData left to choose from are read.
   int current() const;
   void begin_reading(int index);
+  // The language of a record, from the reading of its language alone when one was begun.
+  Language language_at(int index) const;
+  // Chooses the record, and begins to read it, once the readings of their languages are done.
+  void choose_when_read();
   std::shared_ptr<const Pictionary::LangDic> record_at(int index) const;
   const Pictionary::WordIndex& index_at(int index);
 
@@ -123,6 +129,10 @@ class DicoMenuScript : public Component {
 
   // The learner's language, while its record is to be chosen by reading them all; empty otherwise.
   mutable std::string unchosen_language_;
+  // By position in dictionaryTextFiles: the languages of the records to choose from, as they are read on
+  // the thread of the records, and then as they were read.
+  mutable std::map<int, Pictionary::LanguageReading> language_readings_;
+  mutable std::map<int, Language> languages_;
   // By position in dictionaryTextFiles: made with the record read ahead, or else when first needed.
   std::map<int, std::shared_ptr<const Pictionary::WordIndex>> indexes_;
   // The tiles of a theme and of a search, made as they scroll into view.

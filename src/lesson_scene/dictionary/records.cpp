@@ -67,7 +67,9 @@ const Word* LangDic::FindWord(std::string_view text) const {
   return nullptr;
 }
 
-bool LangDic::is_for(std::string_view language_name) const {
+bool LangDic::is_for(std::string_view language_name) const { return is_language(language, language_name); }
+
+bool is_language(const Language& language, std::string_view language_name) {
   return language && (language->identifier == language_name || language->name == language_name);
 }
 

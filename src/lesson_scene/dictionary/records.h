@@ -85,6 +85,9 @@ struct DicoMedia : Asset {
 
 using Variants = std::vector<const wordVariant*>;
 
+// By the language's identifier or its name.
+bool is_language(const Language& language, std::string_view language_name);
+
 // Trimmed and in lower case, as names and ids are compared.
 std::string key_of(std::string_view text);
 

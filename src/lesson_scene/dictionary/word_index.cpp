@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/error.h"
 #include "engine/base/text.h"
 #include "lesson_scene/dictionary/marks.h"
 
@@ -27,25 +28,51 @@ bool has_word(std::string_view text, std::string_view word) {
   return false;
 }
 
+template <class Each>
+void for_each_variant(const LangDic& dictionary, const Each& each) {
+  for (const Theme& theme : dictionary.themes) {
+    for (const Word& word : theme.words) {
+      for (const wordVariant& variant : word.variants) each(variant);
+    }
+  }
+}
+
 }  // namespace
 
 WordIndex::WordIndex(std::shared_ptr<const LangDic> dictionary) : dictionary_(std::move(dictionary)) {
-  for (const Theme& theme : dictionary_->themes) {
-    for (const Word& word : theme.words) {
-      for (const wordVariant& variant : word.variants) {
-        Entry entry{&variant,
-                    squeezed(RemoveFontStyleChars(variant.textFr)),
-                    squeezed(RemoveFontStyleChars(variant.textEn)),
-                    {form_of(variant.textFr)}};
-        for (const std::string& form : variant.alternativeTexts) entry.forms.push_back(form_of(form));
-        by_id_.push_back(entries_.size());
-        entries_.push_back(std::move(entry));
-      }
-    }
-  }
+  for_each_variant(*dictionary_, [this](const wordVariant& variant) {
+    Entry entry{&variant,
+                {squeezed(RemoveFontStyleChars(variant.textFr)),
+                 squeezed(RemoveFontStyleChars(variant.textEn)),
+                 {form_of(variant.textFr)}}};
+    for (const std::string& form : variant.alternativeTexts) entry.keys.forms.push_back(form_of(form));
+    by_id_.push_back(entries_.size());
+    entries_.push_back(std::move(entry));
+  });
   std::ranges::stable_sort(by_id_, [this](std::size_t a, std::size_t b) {
     return text::collate(entries_[a].variant->id, entries_[b].variant->id) < 0;
   });
+}
+
+WordIndex::WordIndex(std::shared_ptr<const LangDic> dictionary, Made made)
+    : dictionary_(std::move(dictionary)), by_id_(std::move(made.by_id)) {
+  for_each_variant(*dictionary_, [&](const wordVariant& variant) {
+    if (entries_.size() == made.keys.size()) throw Error("the index has fewer variants than its dictionary");
+    entries_.push_back({&variant, std::move(made.keys[entries_.size()])});
+  });
+  std::vector<bool> placed(entries_.size());
+  if (entries_.size() != made.keys.size() || by_id_.size() != entries_.size())
+    throw Error("the index has more variants than its dictionary");
+  for (const std::uint32_t index : by_id_) {
+    if (index >= placed.size() || placed[index]) throw Error("the index's order is not one of its variants");
+    placed[index] = true;
+  }
+}
+
+WordIndex::Made WordIndex::made() const {
+  Made made{.by_id = by_id_};
+  for (const Entry& entry : entries_) made.keys.push_back(entry.keys);
+  return made;
 }
 
 Variants WordIndex::variants() const {
@@ -58,7 +85,7 @@ Variants WordIndex::matching(std::string_view query) const {
   const std::string key = squeezed(query);
   Variants found;
   for (const Entry& entry : entries_) {
-    if (text::contains(entry.french, key) || text::contains(entry.translation, key))
+    if (text::contains(entry.keys.french, key) || text::contains(entry.keys.translation, key))
       found.push_back(entry.variant);
   }
   return found;
@@ -69,7 +96,7 @@ Variants WordIndex::occurring_in(std::string_view text) const {
   Variants found;
   for (const std::size_t index : by_id_) {
     const Entry& entry = entries_[index];
-    if (std::ranges::any_of(entry.forms, [&](const std::string& form) { return has_word(words, form); }))
+    if (std::ranges::any_of(entry.keys.forms, [&](const std::string& form) { return has_word(words, form); }))
       found.push_back(entry.variant);
   }
   return found;

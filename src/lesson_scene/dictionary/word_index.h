@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,7 +13,24 @@ namespace rilobix::Pictionary {
 // The variants of a dictionary, normalised once for the searches. Results point into that dictionary.
 class WordIndex {
  public:
+  // What the index keeps of each variant, normalised.
+  struct Keys {
+    std::string french;
+    std::string translation;
+    std::vector<std::string> forms;
+  };
+  // The keys of the variants in table order, and the variants' positions in that order sorted by id: what a
+  // ready record keeps, so that its index is not made again.
+  struct Made {
+    std::vector<Keys> keys;
+    std::vector<std::uint32_t> by_id;
+  };
+
   explicit WordIndex(std::shared_ptr<const LangDic> dictionary);
+  // Throws when `made` is not the index of that dictionary's variants: another count, or not an order.
+  WordIndex(std::shared_ptr<const LangDic> dictionary, Made made);
+
+  Made made() const;
 
   // Sorted by id.
   Variants variants() const;
@@ -24,14 +42,12 @@ class WordIndex {
  private:
   struct Entry {
     const wordVariant* variant;
-    std::string french;
-    std::string translation;
-    std::vector<std::string> forms;
+    Keys keys;
   };
 
   std::shared_ptr<const LangDic> dictionary_;
   std::vector<Entry> entries_;
-  std::vector<std::size_t> by_id_;
+  std::vector<std::uint32_t> by_id_;
 };
 
 // The variants that contain the query as it is written, in the first theme whose name contains `theme_name`.

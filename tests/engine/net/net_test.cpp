@@ -1,4 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
 
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
@@ -6,7 +10,9 @@
 #include "engine/net/net_limits.h"
 #include "engine/net/smtp.h"
 #include "engine/scene/world.h"
+#include "support/folders.h"
 #include "support/http_server.h"
+#include "support/launch.h"
 #include "support/smtp_server.h"
 
 namespace rilobix {
@@ -40,6 +46,21 @@ class Net : public testing::Test {
   HttpServer server;
   http::Response fetched;
 };
+
+// The HTTP library and the TLS libraries that it brings wait for the first request: a run that sends nothing
+// never maps them. The tests here make requests through it.
+TEST(NetLibrary, IsNotLoadedBeforeTheFirstRequest) {
+  const TempFolder home;
+  // SDL unloads the GL driver at the end, whose memory then looks leaked.
+  Launch app({"--home", home.path()}, {"RILOBIX_SERVER_URL", "ASAN_OPTIONS=detect_leaks=0"});
+  app.wait_for_first_frame();
+  std::ifstream file(fmt::format("/proc/{}/maps", app.process()));
+  const std::string maps(std::istreambuf_iterator<char>(file), {});
+  EXPECT_THAT(maps, HasSubstr("libc.so"));
+  EXPECT_THAT(maps,
+              AllOf(Not(HasSubstr("libcurl")), Not(HasSubstr("libnghttp2")), Not(HasSubstr("libssh2"))));
+  EXPECT_TRUE(app.quit()) << app.log();
+}
 
 TEST_F(Net, ValuesCannotChangeTheShapeOfAQueryOrAForm) {
   const http::Fields fields = {{"name", "Zoé &x=1#/+"}, {"empty", ""}};

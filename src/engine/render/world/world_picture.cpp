@@ -136,7 +136,7 @@ void WorldPicture::allocate(Vec2 size) {
   samples_ = gl::Handle(gl::Handle::Kind::kFramebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, samples_.id());
   sample_colors_ = attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
-  sample_depths_ = attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples, size);
+  sample_depths_ = attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, kSamples, size);
   picture_ = gl::Handle(gl::Handle::Kind::kFramebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, picture_.id());
   picture_colors_ = attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
