@@ -27,6 +27,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Separate code keeps each segment, the read-only one after relocation among them, on pages of its own:
+  # without it this linker may start that one a few bytes before the page it lies on, which the loader
+  # cannot protect, so that a program fails to start.
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-code)
 endif()
 add_link_options(-Wl,--as-needed)

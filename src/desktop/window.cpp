@@ -10,6 +10,7 @@
 
 #include "desktop/shader_cache.h"
 #include "desktop/shader_warm_up.h"
+#include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/owned.h"
@@ -98,7 +99,7 @@ class Window::Native {
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw Error("no window with OpenGL ES 3 can be opened: {}", SDL_GetError());
     wanted_ = wanted;
-    if (!offscreen_) framed_ = fit_with_its_frame(size);
+    fit_once_framed(size);
     tell_the_size(size);
     video_.shader_cache.hold_room();
     if (compile_ahead) prepare_warm_up();
@@ -113,15 +114,12 @@ class Window::Native {
 
   void present() { SDL_GL_SwapWindow(window_.get()); }
 
-  // A window manager may tell the size of its frame only in an event once the window shows, so the window is
-  // fitted again once it is told, within the first seconds, before anyone could have resized it.
+  // Once a window manager tells the size of its frame: see FramingWait.
   void fit_once_framed() {
-    constexpr Uint64 kFramingMilliseconds = 3000;
-    if (framed_ || offscreen_ || SDL_GetTicks64() - opened_at_ > kFramingMilliseconds) return;
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
     Vec2 size(width, height);
-    if ((framed_ = fit_with_its_frame(size)) && size != Vec2(width, height)) tell_the_size(size);
+    if (fit_once_framed(size) && size != Vec2(width, height)) tell_the_size(size);
   }
 
   void end_warm_up_once_finished() {
@@ -184,6 +182,14 @@ class Window::Native {
     return {usable.w, usable.h};
   }
 
+  // Whether the window was fitted with its frame just now, to `size`.
+  bool fit_once_framed(Vec2& size) {
+    bool fitted = false;
+    if (!offscreen_)
+      framing_.poll(app_clock().wall_time(), [&] { return fitted = fit_with_its_frame(size); });
+    return fitted;
+  }
+
   // A window manager's frame comes on top of the size, once the window is open: false while it is not known.
   // A window that does not fit with it is made smaller and placed so that its frame lies in the room.
   bool fit_with_its_frame(Vec2& size) {
@@ -239,8 +245,7 @@ class Window::Native {
   const bool offscreen_ = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
   std::unique_ptr<ShaderWarmUp> warm_up_;
   Vec2 wanted_;
-  bool framed_ = false;  // whether the window was fitted with its frame
-  const Uint64 opened_at_ = SDL_GetTicks64();
+  FramingWait framing_{app_clock().wall_time()};
 };
 
 Window::Window(Vec2 size, Display display, bool compile_ahead)

@@ -20,6 +20,27 @@ struct Placement {
 };
 std::optional<Placement> placed_with_its_frame(Vec2 size, Rect room, Frame frame);
 
+// A window manager may tell the size of its frame only in an event once the window shows, so a window is
+// fitted again once it is told, within its first seconds, before anyone could have resized it.
+class FramingWait {
+ public:
+  static constexpr double kLongestSeconds = 3;
+
+  // From `opened_at`, a wall time of the app's clock.
+  explicit FramingWait(double opened_at) : until_(opened_at + kLongestSeconds) {}
+
+  // Calls `fit` at `now`, until it has returned true, once the frame was known and the window fitted with
+  // it, or the wait is over.
+  template <typename Fit>
+  void poll(double now, Fit&& fit) {
+    if (!framed_ && now <= until_) framed_ = fit();
+  }
+
+ private:
+  double until_;
+  bool framed_ = false;
+};
+
 // The app's window, which is the renderer's surface for as long as it lives. It opens when the first picture
 // is drawn, so that a run that never draws needs no display and pays for no GL context.
 class Window : public Surface {

@@ -3,8 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "core/learner/player.h"
 #include "core/save/photo_loading.h"
@@ -53,6 +58,8 @@ class Saves : public SceneTest {
 
   const files::SystemCalls real_calls = files::system_calls();
 };
+
+Task take_outcome(TaskOf<bool> saving, bool* saved) { *saved = co_await std::move(saving); }
 
 TEST_F(Saves, ALearnerComesBackWithTheSameTreeAndAFreshInterval) {
   EXPECT_TRUE(logged.contains("there is no saved files"));
@@ -259,6 +266,28 @@ TEST_P(SavesOnARefusingDisk, TheQuitWritesWhatTheDiskRefusedOfALearnerWhoLeft) {
   logged.take_errors();
 }
 
+// An upload's write of a profile, off the main thread, that the disk refuses: held like a learner's, told to
+// nobody, read in the place of the file and written at the quit.
+TEST_P(SavesOnARefusingDisk, AWriteWhileFramesGoOnThatTheDiskRefusesIsKeptForTheQuit) {
+  START_WITH_ZOE();
+  player().reset();
+  UserData marked = *LoadDataByName("Zoé");
+  marked.currentTimeline = 7;
+  refuse();
+  bool saved = true;
+  detach(take_outcome(save_in_background(marked), &saved));
+  frames(2);
+  EXPECT_FALSE(saved);
+  EXPECT_TRUE(holds_unwritten("Zoé"));
+  EXPECT_FALSE(is_written("Zoé"));
+  EXPECT_EQ(LoadDataByName("Zoé")->currentTimeline, 7);
+  EXPECT_TRUE(scripted_device().toasts.empty());
+  mend();
+  quit();
+  EXPECT_EQ(decode_profile(files::read(save_file("Zoé"))).currentTimeline, 7);
+  logged.take_errors();
+}
+
 // A photo that only the refused copy of another's profile names is not the learner's own to remove.
 TEST_P(SavesOnARefusingDisk, APhotoThatARefusedCopyNamesIsAnothers) {
   START_WITH_ZOE();
@@ -399,6 +428,104 @@ TEST_F(Saves, ACopyThatCannotBeWrittenHoldsBackNoOther) {
   EXPECT_TRUE(fs::is_regular_file(save_file("Bix")));
   EXPECT_TRUE(holds_unwritten("Ana")) << "kept for a later try";
   logged.take_errors();
+}
+
+// Holds the writes at their first sync until it is let go, and notes each file that a write puts in place,
+// with the timeline that it holds.
+struct HeldWrites {
+  static inline files::SystemCalls real;
+  static inline std::atomic<bool> held = false;
+  static inline std::atomic<bool> at_the_gate = false;
+  static inline std::mutex mutex;
+  static inline std::vector<std::pair<std::string, int>> renamed;
+
+  static void arm(const files::SystemCalls& real_calls) {
+    real = real_calls;
+    held = true;
+    at_the_gate = false;
+    renamed.clear();
+    files::system_calls().sync = [](int file) {
+      at_the_gate = true;
+      while (held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return real.sync(file);
+    };
+    files::system_calls().rename = [](const char* from, const char* to) {
+      const int timeline = decode_profile(files::read(from)).currentTimeline;
+      const std::scoped_lock lock(mutex);
+      renamed.emplace_back(fs::path(to).stem(), timeline);
+      return real.rename(from, to);
+    };
+  }
+};
+
+struct AskedSave {
+  std::string name;
+  int timeline;
+  bool waits = false;  // as the learner's saves do
+};
+struct WritesCase {
+  const char* what;
+  std::vector<AskedSave> asked;  // while the first write is held
+  std::vector<std::pair<std::string, int>> written;
+};
+
+// Each save is written in the order asked; one asked while an older copy of the same profile waits takes its
+// place, and meanwhile every reader sees the newest copy asked.
+TEST_F(Saves, WritesGoInTheOrderAskedAndTheNewestCopyOfAProfileWins) {
+  const WritesCase cases[] = {
+      {"each profile in turn", {{"Ana", 1}, {"Bix", 1}, {"Ana", 2}}, {{"Ana", 1}, {"Bix", 1}, {"Ana", 2}}},
+      {"a newer copy takes the place of one that waits",
+       {{"Ana", 1}, {"Ana", 2}, {"Bix", 1}, {"Ana", 3}},
+       {{"Ana", 1}, {"Ana", 3}, {"Bix", 1}}},
+      {"a learner's save after an upload's is the one kept",
+       {{"Ana", 1}, {"Ana", 2}, {"Ana", 3, true}},
+       {{"Ana", 1}, {"Ana", 3}}},
+      {"an upload's after a learner's wins as well",
+       {{"Ana", 1, true}, {"Ana", 2}},
+       {{"Ana", 1}, {"Ana", 2}}},
+  };
+  for (const WritesCase& each : cases) {
+    SCOPED_TRACE(each.what);
+    for (const char* name : {"Ana", "Bix"}) {
+      UserData learner;
+      learner.playerName = name;
+      ASSERT_TRUE(SaveUserData(learner));
+    }
+    HeldWrites::arm(real_calls);
+    std::vector<TaskOf<bool>> saving;
+    for (const AskedSave& asked : each.asked) {
+      UserData copy = *LoadDataByName(asked.name);
+      copy.currentTimeline = asked.timeline;
+      if (asked.waits) {
+        // The held write lets go a moment after: a waiting save comes after it.
+        const std::jthread later([] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          HeldWrites::held = false;
+        });
+        EXPECT_TRUE(SaveUserData(copy));
+      } else {
+        saving.push_back(save_in_background(copy));
+        // The first is under way before the others are asked.
+        while (!HeldWrites::at_the_gate) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      EXPECT_EQ(LoadDataByName(asked.name)->currentTimeline, asked.timeline) << "the newest asked is read";
+      EXPECT_FALSE(is_written(asked.name) && HeldWrites::held);
+    }
+    HeldWrites::held = false;
+    std::deque<bool> saved(saving.size(), false);
+    for (std::size_t at = 0; at < saving.size(); ++at)
+      detach(take_outcome(std::move(saving[at]), &saved[at]));
+    frames(2);
+    EXPECT_THAT(saved, testing::Each(true));
+    EXPECT_EQ(HeldWrites::renamed, each.written);
+    std::map<std::string, int> last;
+    for (const auto& [name, timeline] : each.written) last[name] = timeline;
+    for (const auto& [name, timeline] : last) {
+      EXPECT_EQ(decode_profile(files::read(save_file(name))).currentTimeline, timeline);
+      EXPECT_TRUE(is_written(name));
+    }
+    files::system_calls() = real_calls;
+  }
 }
 
 TEST_F(Saves, NamesThatLeaveTheFolderOrDoNotFitOrAreTheListingsAreRefused) {

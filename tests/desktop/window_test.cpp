@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "desktop/quit_signals.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -128,6 +130,32 @@ TEST(AFramedWindow, IsMadeSmallerAndPlacedSoThatItsFrameLiesInTheRoom) {
     if (!placed) continue;
     EXPECT_EQ(found->size, placed->size) << size.x << "x" << size.y;
     EXPECT_EQ(found->corner, placed->corner) << size.x << "x" << size.y;
+  }
+}
+
+// A window manager tells the frame in an event, which may never come: the window asks for it from its
+// opening to 3 s after, and then never again, nor once it has been fitted with it.
+TEST(AFramedWindow, AsksForItsFrameForThreeSecondsAfterItOpened) {
+  constexpr double kOpened = 100;
+  const struct {
+    const char* manager;
+    double framed_at;  // when the frame is told
+    std::vector<double> asked;
+  } cases[] = {
+      {"never tells", 1e9, {100, 101.5, 102.999, 103}},
+      {"tells at once", 100, {100}},
+      {"tells later", 101.5, {100, 101.5}},
+  };
+  for (const auto& [manager, framed_at, asked] : cases) {
+    FramingWait wait(kOpened);
+    std::vector<double> found;
+    for (const double now : {100.0, 101.5, 102.999, 103.0, 103.001, 104.0, 1000.0}) {
+      wait.poll(now, [&] {
+        found.push_back(now);
+        return now >= framed_at;
+      });
+    }
+    EXPECT_EQ(found, asked) << manager;
   }
 }
 

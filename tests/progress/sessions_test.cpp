@@ -403,6 +403,28 @@ TEST_F(Sessions, AnUploadWritesTheProfileOnceASession) {
   EXPECT_EQ(profile_writes, 2);
 }
 
+// Another save of a stored profile while its upload waits for a reply: the run takes the profile again, so
+// that its own write, once a session, keeps that save beside every mark.
+TEST_F(Sessions, ASaveOfTheProfileWhileItsUploadWaitsIsKeptBesideItsMarks) {
+  SaveSystem::SaveUserData(two_unsent_sessions());
+  server.connect();
+  server.answer_after(1);
+  dataUploader::tryUpload(StoredProfiles::FindUsers());
+  std::size_t accepted = 0;
+  while (accepted < 2) {
+    frames();
+    accepted += server.take_accepted().size();
+  }
+  UserData changed = *stored();
+  changed.currentTimeline = 42;
+  ASSERT_TRUE(SaveSystem::SaveUserData(changed));
+  until_uploads_end();
+  EXPECT_EQ(accepted + server.take_accepted().size(), kRecordsOfTwoSessions);
+  const UserData written = decode_profile(files::read(SaveSystem::save_file("Zoé & co")));
+  EXPECT_EQ(written.currentTimeline, 42);
+  EXPECT_THAT(written.sessions, IsEmpty());
+}
+
 // A home that cannot take the marks of what the server accepts: a full disk, then a read-only one. No run
 // sends anything there, however often it starts, and the log says so once; once there is room, each record
 // goes once.

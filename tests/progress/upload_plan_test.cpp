@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/upload_journal.h"
+#include "progress/upload/score_changes.h"
 #include "progress/upload/session_log.h"
 
 namespace rilobix {
@@ -73,6 +74,116 @@ TEST(UploadPlan, TheNextStepIsTheFirstRecordThatIsOwedAndNotHeldBack) {
   sent(done[0]);
   sent(done[0].modulesPlayed[0]);
   EXPECT_EQ(next_session_step(done, {}), std::nullopt);
+}
+
+// M1 {L1 {P1, P2}, L2 {P1}}, M2 {L1 {P1}}, each node with figures of its own.
+std::vector<moduleElement> score_tree() {
+  std::vector<moduleElement> tree;
+  for (const auto& [module, lessons] : {std::pair("M1", 2), std::pair("M2", 1)}) {
+    moduleElement& node = tree.emplace_back(module, 50);
+    for (int l = 1; l <= lessons; ++l) {
+      lessonElement& lesson = node.lessonsElements.emplace_back("L" + std::to_string(l), 40.0f + l, l, 0);
+      lesson.lessonDuration = 10.0f * l;
+      for (int a = 1; a <= 3 - l; ++a)
+        lesson.questionsElements.emplace_back("P" + std::to_string(a), "Qcm", 100, 1, 0);
+    }
+  }
+  return tree;
+}
+
+// The tree as the server holds it: its modules alone, or one node changed.
+std::vector<moduleElement> modules_of(std::vector<moduleElement> tree) {
+  for (moduleElement& node : tree) node.lessonsElements = {};
+  return tree;
+}
+template <class Change>
+std::vector<moduleElement> changed(Change change) {
+  std::vector<moduleElement> tree = score_tree();
+  change(tree);
+  return tree;
+}
+
+Mark lesson_accepted(const lessonElement& lesson, std::string user_id = "7") {
+  return Mark({std::string(UploadJournal::kScoreLessonOwing), "M1", lesson.name,
+               UploadJournal::figures(lesson), std::move(user_id)});
+}
+Mark activity_accepted(const questionElement& activity) {
+  return Mark({std::string(UploadJournal::kScoreActivity), "M1", "L1", activity.name,
+               UploadJournal::figures(activity), activity.questionType});
+}
+
+// What the score tree still owes the server, from the last sent tree, the marks that the journal still owes,
+// and the refusals of the run so far.
+TEST(UploadPlan, TheNextScoreIsTheFirstNodeThatDiffersFromWhatTheServerHolds) {
+  using Step = ScoreStep;
+  using K = ScoreStep::Kind;
+  const std::vector<moduleElement> tree = score_tree();
+  const lessonElement& l1 = tree[0].lessonsElements[0];
+  const questionElement& p1 = l1.questionsElements[0];
+  const questionElement& p2 = l1.questionsElements[1];
+  lessonElement l1_before = l1;
+  l1_before.score = 1;
+  questionElement p1_before = p1;
+  p1_before.nbreWrongAnswers = 2;
+  const auto l1_changed = changed([](auto& t) { t[0].lessonsElements[0].lessonDuration = 1; });
+
+  const struct {
+    const char* what;
+    std::vector<moduleElement> sent;
+    std::vector<Mark> owing;
+    std::optional<Step> next;
+  } cases[] = {
+      {"nothing sent: the first module", {}, {}, Step{K::module, 0}},
+      {"a module as sent: its first lesson", modules_of(tree), {}, Step{K::lesson, 0, 0}},
+      {"a lesson accepted: its activities, with the user id of its reply",
+       modules_of(tree),
+       {lesson_accepted(l1)},
+       Step{K::activity, 0, 0, 0, "7"}},
+      {"an activity accepted: the next",
+       modules_of(tree),
+       {lesson_accepted(l1), activity_accepted(p1)},
+       Step{K::activity, 0, 0, 1, "7"}},
+      {"all its activities accepted: the lesson joins the last sent tree",
+       modules_of(tree),
+       {lesson_accepted(l1), activity_accepted(p1), activity_accepted(p2)},
+       Step{K::lesson_sent, 0, 0}},
+      {"a lesson that changed since it was accepted goes again",
+       modules_of(tree),
+       {lesson_accepted(l1_before)},
+       Step{K::lesson, 0, 0}},
+      {"an activity that changed since it was accepted goes again",
+       modules_of(tree),
+       {lesson_accepted(l1), activity_accepted(p1_before), activity_accepted(p2)},
+       Step{K::activity, 0, 0, 0, "7"}},
+      {"a lesson as sent: its activities are not looked at",
+       changed([](auto& t) { t[0].lessonsElements[0].questionsElements[0].score = 0; }),
+       {},
+       std::nullopt},
+      {"activities as sent are passed over", l1_changed, {lesson_accepted(l1)}, Step{K::lesson_sent, 0, 0}},
+      {"a module that differs goes again with its lessons sent",
+       changed([](auto& t) { t[1].moduleProgress = 1; }),
+       {},
+       Step{K::module, 1}},
+      {"everything as sent", tree, {}, std::nullopt},
+  };
+  for (const auto& [what, sent, owing, next] : cases)
+    EXPECT_EQ(next_score_step(tree, sent, owing, {}), next) << what;
+
+  const struct {
+    const char* refused;
+    Step step;
+    std::optional<Step> next;
+  } refusals[] = {
+      {"an activity: the rest of its lesson waits", {K::activity, 0, 0, 0, "7"}, Step{K::lesson, 0, 1}},
+      {"a lesson: the rest of its module waits", {K::lesson, 0, 0}, Step{K::lesson, 1, 0}},
+      {"a module: the rest of the tree waits", {K::module, 0}, std::nullopt},
+  };
+  for (const auto& [refused, step, next] : refusals) {
+    ScoresHeldBack held;
+    hold_back(tree, step, held);
+    EXPECT_TRUE(held.any());
+    EXPECT_EQ(next_score_step(tree, modules_of(tree), {lesson_accepted(l1)}, held), next) << refused;
+  }
 }
 
 // The journal as a kill or a damaged disk leaves it: what is whole is read up to the first line that is not,

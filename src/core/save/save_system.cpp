@@ -1,6 +1,9 @@
 #include "core/save/save_system.h"
 
+#include <unistd.h>
+
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "core/languages/label_translator.h"
@@ -8,11 +11,13 @@
 #include "core/save/photo_owner.h"
 #include "core/save/profile_codec.h"
 #include "core/save/upload_journal.h"
+#include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "engine/base/worker.h"
 #include "engine/device/android.h"
 
 namespace rilobix::SaveSystem {
@@ -54,6 +59,168 @@ struct Deletions {
   std::map<std::string, int, std::less<>> counts;
 };
 
+// What a write of a profile came to, on the writers' thread.
+struct Written {
+  std::string name;
+  std::uint64_t ask = 0;
+  std::string bytes;    // what the disk refused, when it was encoded
+  std::string failure;  // empty once it is on disk
+};
+
+// The writes of the profiles, on a thread of their own and in the order they were asked, so that neither the
+// encoding nor the syncs of a large file hold the frames. A copy asked while an older one of the same profile
+// still waits takes its place, so the last asked is always the one written. A copy stays the profile as its
+// readers see it until the main thread has taken what its write came to (settle).
+class Writes {
+ public:
+  ~Writes() { wait(); }
+
+  std::uint64_t ask(const std::string& name, std::shared_ptr<const UserData> data) {
+    std::uint64_t ask = 0;
+    bool waiting = false;
+    {
+      const std::scoped_lock lock(mutex_);
+      Asked& asked = asked_[name];
+      waiting = asked.data && !asked.started;  // its job takes the newest copy
+      ask = last_asked_[name] = ++asks_;
+      asked = {std::move(data), save_file(name), ask, false};
+    }
+    if (!waiting) submit([this, name] { write(name); });
+    return ask;
+  }
+  // The newest copy asked of that profile that readers do not find on disk yet; null when there is none.
+  std::shared_ptr<const UserData> newest(std::string_view name) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = asked_.find(name);
+    return found == asked_.end() ? nullptr : found->second.data;
+  }
+  std::vector<std::string> names() {
+    const std::scoped_lock lock(mutex_);
+    std::vector<std::string> names;
+    for (const auto& [name, asked] : asked_) names.push_back(name);
+    return names;
+  }
+  std::uint64_t last_asked(std::string_view name) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = last_asked_.find(name);
+    return found == last_asked_.end() ? 0 : found->second;
+  }
+  // Until every write asked so far is done.
+  void wait() {
+    if (::getpid() == owner_) thread_.submit([] {}).wait();
+  }
+  // What the writes came to since the last call, in order; a copy that no newer one replaced leaves the
+  // readers' view here.
+  std::vector<Written> take_written() {
+    const std::scoped_lock lock(mutex_);
+    std::vector<Written> done = std::exchange(written_, {});
+    for (const Written& write : done) {
+      if (const auto found = asked_.find(write.name); found != asked_.end() && found->second.ask == write.ask)
+        asked_.erase(found);
+    }
+    return done;
+  }
+
+ private:
+  struct Asked {
+    std::shared_ptr<const UserData> data;  // never changed once asked, so both threads read it
+    fs::path file;
+    std::uint64_t ask = 0;
+    bool started = false;
+  };
+
+  void write(const std::string& name) {
+    std::shared_ptr<const UserData> data;
+    Written done{name};
+    fs::path file;
+    {
+      const std::scoped_lock lock(mutex_);
+      const auto found = asked_.find(name);
+      if (found == asked_.end()) return;
+      found->second.started = true;
+      data = found->second.data;
+      file = found->second.file;
+      done.ask = found->second.ask;
+    }
+    try {
+      done.bytes = encode_profile(*data);
+      files::write(file, done.bytes);
+      done.bytes.clear();
+    } catch (const std::exception& failure) {
+      done.failure = failure.what();
+    }
+    const std::scoped_lock lock(mutex_);
+    written_.push_back(std::move(done));
+  }
+
+  // A process forked from this one has none of its threads: it writes on its own.
+  void submit(std::function<void()> job) {
+    if (::getpid() == owner_) {
+      thread_.submit(std::move(job));
+    } else {
+      job();
+    }
+  }
+
+  const pid_t owner_ = ::getpid();
+  std::mutex mutex_;
+  std::map<std::string, Asked, std::less<>> asked_;
+  std::map<std::string, std::uint64_t, std::less<>> last_asked_;
+  std::vector<Written> written_;
+  std::uint64_t asks_ = 0;
+  Worker thread_;
+};
+
+Writes& writes() { return service<Writes>(); }
+
+// Of each profile, the last ask whose write the main thread has taken, and whether it is on disk.
+struct Outcome {
+  std::uint64_t ask = 0;
+  bool written = false;
+};
+struct Outcomes {
+  std::map<std::string, Outcome, std::less<>> of;
+};
+std::map<std::string, Outcome, std::less<>>& outcomes() { return service<Outcomes>().of; }
+
+// Takes in what the writes came to: a refused copy that no newer one replaced is held as the disk refused it.
+void settle() {
+  for (Written& done : writes().take_written()) {
+    const bool newest = writes().last_asked(done.name) == done.ask;
+    if (!done.failure.empty()) log::error("{}", done.failure);
+    if (newest && done.failure.empty()) unwritten().erase(done.name);
+    if (newest && !done.bytes.empty()) unwritten().insert_or_assign(done.name, std::move(done.bytes));
+    outcomes()[done.name] = {done.ask, done.failure.empty()};
+  }
+}
+
+// Whether the write of that ask, or of a newer copy that took its place, is done; and then whether it is on
+// disk.
+std::optional<bool> outcome_of(std::string_view name, std::uint64_t ask) {
+  settle();
+  const auto found = outcomes().find(name);
+  if (found == outcomes().end() || found->second.ask < ask) return std::nullopt;
+  return found->second.written;
+}
+
+// Asked at once, awaited while frames go on; no ask is a refusal.
+TaskOf<bool> written_in_background(std::string name, std::uint64_t ask) {
+  if (ask == 0) co_return false;
+  // On a virtual clock a write takes no time of its own, as a prompt reply takes none.
+  if (app_clock().is_virtual()) writes().wait();
+  std::optional<bool> saved;
+  const std::function<bool()> done = [&] { return (saved = outcome_of(name, ask)).has_value(); };
+  co_await until(done);
+  co_return *saved;
+}
+
+// A copy that the learner's answers or an upload asked to be written is newer than the file and than what
+// the disk refused before it.
+std::shared_ptr<const UserData> newest_asked(std::string_view name) {
+  settle();
+  return writes().newest(name);
+}
+
 void tell_the_learner(const Player& player, bool saved) {
   auto& told = service<Failures>().told;
   if (saved) {
@@ -70,6 +237,9 @@ Error bad_name(std::string_view name) {
 // By value: both may be members of the learner that is reset here.
 void delete_profile(std::string name, std::string photo) {
   if (!is_valid_name(name)) return log::error("{}", bad_name(name).what());
+  // A write on its way would put the file back; one that the disk refused is held like any other.
+  writes().wait();
+  settle();
   // Only a file that is there, so that a profile that the disk refused goes also from a read-only disk. One
   // that the device keeps (a read-only disk, an immutable file) keeps the profile whole: nothing is deleted.
   if (std::error_code ignored; fs::exists(fs::symlink_status(save_file(name), ignored)))
@@ -123,20 +293,24 @@ std::vector<std::string> stored_names() {
     std::error_code ignored;
     if (!file.ends_with(kExtension) || !entry.is_regular_file(ignored)) continue;
     std::string name = file.substr(0, file.size() - kExtension.size());
-    if (is_valid_name(name) && !unwritten().contains(name)) names.push_back(std::move(name));
+    if (is_valid_name(name) && !unwritten().contains(name) && !newest_asked(name))
+      names.push_back(std::move(name));
   }
   // A folder that was removed under the app lists what the disk refused alone.
   if (missing && missing != std::errc::no_such_file_or_directory)
     throw fs::filesystem_error("cannot list the profiles", folders().data(), missing);
-  for (const auto& [name, bytes] : unwritten()) names.push_back(name);
+  for (const auto& [name, bytes] : unwritten()) {
+    if (!newest_asked(name)) names.push_back(name);
+  }
+  std::ranges::copy(writes().names(), std::back_inserter(names));
   std::ranges::sort(names, [](const auto& a, const auto& b) { return text::collate(a, b) < 0; });
   return names;
 }
 
 bool is_taken(std::string_view name) {
   std::error_code ignored;
-  return is_valid_name(name) &&
-         (unwritten().contains(name) || fs::exists(fs::symlink_status(save_file(name), ignored)));
+  return is_valid_name(name) && (unwritten().contains(name) || newest_asked(name) ||
+                                 fs::exists(fs::symlink_status(save_file(name), ignored)));
 }
 
 int deletions_of(std::string_view name) {
@@ -147,7 +321,12 @@ int deletions_of(std::string_view name) {
 
 bool holds_unwritten(std::string_view name) { return unwritten().contains(name); }
 
+bool is_written(std::string_view name) { return !newest_asked(name) && !holds_unwritten(name); }
+
+std::uint64_t last_asked(std::string_view name) { return writes().last_asked(name); }
+
 std::string stored_bytes(std::string_view name) {
+  if (const auto asked = newest_asked(name)) return encode_profile(*asked);
   if (const auto refused = unwritten().find(name); refused != unwritten().end()) return refused->second;
   return files::read_at_most(save_file(name), kLargestProfile, "a profile").bytes;
 }
@@ -162,12 +341,14 @@ std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
       }
       name = player->playerName;
     }
-    if (!unwritten().contains(name) && !is_taken(name)) {
+    if (!is_taken(name)) {
       log::info("{}", stored_names().empty() ? "there is no saved files"
                                              : "Save file not found in " + save_file(name).string());
       return nullptr;
     }
-    auto data = std::make_shared<UserData>(decode_profile(stored_bytes(name)));
+    // A copy that waits for the writes is taken as it is, without encoding and decoding it again.
+    const auto asked = newest_asked(name);
+    auto data = std::make_shared<UserData>(asked ? *asked : decode_profile(stored_bytes(name)));
     UploadJournal::fold(UploadJournal::read(name), *data);
     // Whatever name a copied or crafted file holds, it is only ever written back to where it came from.
     data->playerName = std::string(name);
@@ -210,18 +391,22 @@ bool SaveUserData(const UserData& data) {
     log::error("{}", bad_name(data.playerName).what());
     return false;
   }
-  std::string bytes;
-  try {
-    bytes = encode_profile(data);
-    files::write(save_file(data.playerName), bytes);
-  } catch (const std::exception& failure) {
-    log::error("{}", failure.what());
-    if (!bytes.empty()) unwritten().insert_or_assign(data.playerName, std::move(bytes));
-    return false;
+  // Through the same writes as the uploads', so that no older copy waiting there lands after this one.
+  const std::uint64_t ask = writes().ask(data.playerName, std::make_shared<const UserData>(data));
+  writes().wait();
+  const bool saved = outcome_of(data.playerName, ask).value_or(false);
+  if (saved) write_unwritten();
+  return saved;
+}
+
+TaskOf<bool> save_in_background(UserData data) {
+  if (!is_valid_name(data.playerName)) {
+    log::error("{}", bad_name(data.playerName).what());
+    return written_in_background("", 0);
   }
-  unwritten().erase(data.playerName);
-  write_unwritten();
-  return true;
+  std::string name = data.playerName;
+  const std::uint64_t ask = writes().ask(name, std::make_shared<const UserData>(std::move(data)));
+  return written_in_background(std::move(name), ask);
 }
 
 bool save_or_forget(const UserData& data) {
@@ -231,8 +416,11 @@ bool save_or_forget(const UserData& data) {
   return false;
 }
 
-// Each copy on its own: one that cannot be written for a reason of its own holds back no other.
+// Each copy on its own: one that cannot be written for a reason of its own holds back no other. The writes
+// asked before go first, so that what they refused is among these.
 void write_unwritten() {
+  writes().wait();
+  settle();
   for (auto refused = unwritten().begin(); refused != unwritten().end();) {
     try {
       files::write(save_file(refused->first), refused->second);

@@ -10,6 +10,7 @@
 
 #include "core/records/user_data.h"
 #include "engine/base/files.h"
+#include "engine/scene/routine.h"
 
 struct stat;
 
@@ -34,6 +35,11 @@ bool is_taken(std::string_view name);
 // Whether the disk refused the last save of that profile, so that what is held of it here is newer than its
 // file. This is the one record of what the disk refused.
 bool holds_unwritten(std::string_view name);
+// Whether its file holds the profile as its readers see it: no copy of it waits to be written and the disk
+// refused none.
+bool is_written(std::string_view name);
+// A number that grows with every save asked of that profile, written or not; 0 before the first.
+std::uint64_t last_asked(std::string_view name);
 // How often a profile of that name has been deleted in this run. Work that waits can tell by it that the
 // profile it began with is gone, even when a new learner has taken the name since.
 int deletions_of(std::string_view name);
@@ -68,7 +74,14 @@ bool overwrite_with(Player& player);
 // A file that the disk refuses is kept in memory: it is listed and read in the place of the one on disk, and
 // written with the next save that goes through, or by write_unwritten, which the quit calls. A deletion drops
 // it.
+//
+// Every save of a profile is written on a thread of its own, in the order they were asked; a copy asked while
+// an older one of the same profile waits there takes its place, so the last asked is the one written. Until
+// then, the newest copy asked is what the readers above see. SaveUserData waits for its write.
 bool SaveUserData(const UserData& data);
+// The same while frames go on, for work that needs no answer at once: the encoding and the disk's syncs
+// of a large profile would hold a frame. The save is asked at the call; the task awaits its write.
+TaskOf<bool> save_in_background(UserData data);
 // The same for what is chosen again at the next start, such as a tile's colour: where the disk refuses it,
 // nothing is kept that was not held before, so that a full disk holds no copy of a classroom's profiles.
 bool save_or_forget(const UserData& data);

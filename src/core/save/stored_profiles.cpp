@@ -73,7 +73,7 @@ Listing FindUsers() {
     for (const std::string& name : SaveSystem::stored_names()) {
       const auto stamp = SaveSystem::stamp_of(name);
       // What the disk refused is newer than its file, which the next listing reads again.
-      const bool as_on_disk = stamp && !SaveSystem::holds_unwritten(name);
+      const bool as_on_disk = stamp && SaveSystem::is_written(name);
       const auto known = kept.find(name);
       const bool trusted = as_on_disk && known != kept.end() && known->second.stamp == *stamp;
       std::optional<ListedProfile> listed;
@@ -107,7 +107,7 @@ void relist(const UserData& user) {
   const auto entry =
       std::ranges::find(made.entries, user.playerName, [](auto& each) { return each.profile.playerName; });
   const auto stamp = SaveSystem::stamp_of(user.playerName);
-  if (entry == made.entries.end() || !stamp || SaveSystem::holds_unwritten(user.playerName)) return;
+  if (entry == made.entries.end() || !stamp || !SaveSystem::is_written(user.playerName)) return;
   *entry = {*stamp, listing_of(user)};
   made.differs = true;
 }

@@ -44,8 +44,10 @@ class Call {
     transfer_.set(CURLOPT_WRITEFUNCTION, &Call::receive);
     transfer_.set(CURLOPT_WRITEDATA, this);
     // A connection left idle for longer is not used again: a server that closes its idle connections does so
-    // after a few seconds, and a request sent into one that it is closing would be sent again on a new one.
+    // after a few seconds, and a request sent into one that it is closing would fail.
     transfer_.set(CURLOPT_MAXAGE_CONN, kLongestIdleSeconds);
+    transfer_.set(CURLOPT_PREREQFUNCTION, &Call::before_sending);
+    transfer_.set(CURLOPT_PREREQDATA, this);
     if (!request.content_type.empty())
       transfer_.set_list(CURLOPT_HTTPHEADER, {"Content-Type: " + request.content_type});
     if (request.form) transfer_.set(CURLOPT_COPYPOSTFIELDS, encode_fields(*request.form).c_str());
@@ -65,6 +67,8 @@ class Call {
     if (code == CURLE_OK) {
       response.body = std::move(body_);
       if (!response.ok()) response.error = fmt::format("the server answered with status {}", status);
+    } else if (sent_again_) {
+      response.error = "the connection was lost under the request, which is not sent twice";
     } else {
       response.error = code == CURLE_WRITE_ERROR ? "the reply is too long" : transfer_.reason(code);
     }
@@ -72,6 +76,21 @@ class Call {
   }
 
  private:
+  // A request goes on the wire once. The library sends it again on a new connection when a kept one closes
+  // without a byte of reply, but the server may have acted on it first (a script that adds a row and then
+  // dies), and a record would reach it twice. A redirection is a request of its own.
+  static int before_sending(void* call, char*, char*, int, int) {
+    auto* self = static_cast<Call*>(call);
+    long redirections = 0;
+    curl_easy_getinfo(self->handle(), CURLINFO_REDIRECT_COUNT, &redirections);
+    if (redirections < self->requests_sent_) {
+      self->sent_again_ = true;
+      return CURL_PREREQFUNC_ABORT;
+    }
+    self->requests_sent_ = redirections + 1;
+    return CURL_PREREQFUNC_OK;
+  }
+
   static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* call) {
     auto* self = static_cast<Call*>(call);
     if (self->body_.size() + count > self->reply_bytes_) return 0;
@@ -82,6 +101,8 @@ class Call {
   Transfer transfer_;
   std::size_t reply_bytes_;
   std::string body_;
+  long requests_sent_ = 0;
+  bool sent_again_ = false;
 };
 
 // A call on the request thread, and its response once it has come.

@@ -28,6 +28,16 @@ void Fiber::stop() {
   root.reset();
 }
 
+void Fiber::park(detail::Promise& promise) {
+  waiting = &promise;
+  is_over = nullptr;
+  when = Wait::When::after_frame_callbacks;
+}
+
+void Fiber::wake() {
+  is_over = [] { return true; };
+}
+
 Running Scheduler::start(Task task, Component* owner, Fiber::Kind kind) {
   const auto fiber = std::make_shared<Fiber>();
   fiber->owner = owner;
@@ -56,7 +66,7 @@ void Scheduler::resume_due(Wait::When when, std::optional<Fiber::Kind> kind) {
     Fiber& fiber = *fibers_[i];
     if (fiber.stopped || fiber.when != when || (kind && fiber.kind != kind)) continue;
     bool due = false;
-    if (is_orphan(fiber) || !guarded(fiber.owner.get(), [&] { due = fiber.is_over(); })) {
+    if (is_orphan(fiber) || !guarded(fiber.owner.get(), [&] { due = fiber.is_over && fiber.is_over(); })) {
       fiber.stop();
     } else if (due && !fiber.stopped) {
       run(fiber, fiber.waiting->handle);

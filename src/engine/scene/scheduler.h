@@ -14,6 +14,7 @@ struct Fiber {
 
   std::optional<Task> root;
   detail::Promise* waiting = nullptr;
+  // Empty while it is parked: then only wake() makes it due.
   std::function<bool()> is_over;
   Wait::When when = Wait::When::after_frame_callbacks;
   Ref<Component> owner;
@@ -22,6 +23,9 @@ struct Fiber {
   bool stopped = false;
 
   void stop();
+  // Suspends it at this coroutine until wake(), for a WaitingList.
+  void park(detail::Promise& promise);
+  void wake();
 };
 
 // Starts, resumes and stops the app's coroutines.

@@ -5,13 +5,20 @@
 #include <set>
 
 #include "engine/base/service.h"
+#include "engine/scene/waiting_list.h"
 
 namespace rilobix {
 namespace {
 
+// Of one profile: the tickets in the order they came, the first holding the turn, and those who wait for it
+// in the same order.
+struct Queue {
+  std::deque<int> tickets;
+  WaitingList waiting;
+};
+
 struct Turns {
-  // By profile, the tickets in the order they came; the first holds the turn.
-  std::map<std::string, std::deque<int>> queues;
+  std::map<std::string, Queue> queues;
   std::set<std::string> closed;
   int last_ticket = 0;
 };
@@ -20,27 +27,31 @@ struct Turns {
 
 TaskOf<std::shared_ptr<ProfileTurn>> ProfileTurn::take(std::string name) {
   Turns& turns = service<Turns>();
+  Queue& queue = turns.queues[name];
   const int ticket = ++turns.last_ticket;
-  turns.queues[name].push_back(ticket);
-  // Taken at once when nobody holds it, else when the one before lets go.
+  queue.tickets.push_back(ticket);
+  // Made before the wait, so that a waiter that is stopped gives its place up, and the turn if it was handed
+  // it.
   auto turn = std::make_shared<ProfileTurn>(name, ticket);
-  const std::function<bool()> is_mine = [name, ticket] {
-    const Turns* now = existing_service<Turns>();
-    return !now || now->queues.at(name).front() == ticket;
-  };
-  co_await until(is_mine);
+  if (queue.tickets.front() != ticket) co_await queue.waiting.wait();
   co_return turn;
 }
 
+// A holder that lets go hands the turn to the next ticket, whose coroutine is the first waiter.
 ProfileTurn::~ProfileTurn() {
   Turns* turns = existing_service<Turns>();
   if (!turns) return;
-  std::deque<int>& queue = turns->queues[name_];
-  std::erase(queue, ticket_);
-  if (queue.empty()) {
-    turns->queues.erase(name_);
+  const auto place = turns->queues.find(name_);
+  if (place == turns->queues.end()) return;
+  Queue& queue = place->second;
+  const bool held = queue.tickets.front() == ticket_;
+  std::erase(queue.tickets, ticket_);
+  if (queue.tickets.empty()) {
+    turns->queues.erase(place);
     // A learner who takes the name afterwards is another child.
     turns->closed.erase(name_);
+  } else if (held) {
+    queue.waiting.wake_first();
   }
 }
 

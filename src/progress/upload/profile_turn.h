@@ -12,7 +12,7 @@ namespace rilobix {
 // learner. Those who wait get it one after the other, in the order they came.
 class ProfileTurn {
  public:
-  // Waits for the turn, while frames go on.
+  // Waits for the turn, while frames go on: the one who lets it go wakes the next.
   static TaskOf<std::shared_ptr<ProfileTurn>> take(std::string name);
   ~ProfileTurn();
   ProfileTurn(const ProfileTurn&) = delete;

@@ -39,10 +39,8 @@ auto* named(List& list, std::string_view name) {
 }
 
 template <class Element>
-bool is_news(const Element& node, const Element* sent, std::string_view path) {
-  if (!sent || figures(node) != figures(*sent)) return true;
-  log::info("{} didn't change!", path);
-  return false;
+bool differs(const Element& node, const Element* sent) {
+  return !sent || figures(node) != figures(*sent);
 }
 
 // `checked` and `entry` are how the script's messages name the node.
@@ -141,106 +139,144 @@ std::map<std::pair<std::string, std::string>, Owed> owed_lessons(
   return owed;
 }
 
-// Marks what the server accepted; false when it refused, with the reason in the log. Throws when the mark
-// could not be written, which ends the run.
-TaskOf<bool> write_down(const Verdict* verdict, UploadedProfile* profile, const server::Run* run) {
-  if (!verdict->accepted) {
-    log::warning("{}", verdict->refusal);
-    co_return false;
+// The request of a step and its verdict. The tree and the step are the caller's, which awaits this.
+TaskOf<Verdict> send(server::Run run, std::string userName, const std::vector<moduleElement>* tree,
+                     const ScoreStep* step) {
+  const moduleElement& node = tree->at(step->module);
+  if (step->kind == ScoreStep::Kind::module) {
+    log::info("global Module {} ***> user {}", node.name, userName);
+    const Reply reply = co_await run.request(kScripts + "setModuleScore.php", module_fields(userName, node));
+    co_return uploadGlobalModuleData(reply, userName, node);
   }
-  const bool marked = co_await profile->mark(*verdict->accepted);
-  if (!marked) {
-    log::warning("what the server accepted could not be written down: the rest waits for the next run");
-    run->end();
+  const lessonElement& lesson = node.lessonsElements.at(step->lesson);
+  if (step->kind == ScoreStep::Kind::lesson_sent) {
+    co_return Verdict(UploadJournal::Mark(
+        {std::string(UploadJournal::kScoreLesson), node.name, lesson.name, UploadJournal::figures(lesson)}));
   }
-  co_return marked;
+  if (step->kind == ScoreStep::Kind::lesson) {
+    if (node.name.empty()) co_return refused("userName or moduleName is empty or null");
+    log::info("global lesson {} ***> user {}", lesson.name, userName);
+    const Reply reply =
+        co_await run.request(kScripts + "setLessonScore.php", lesson_fields(userName, node.name, lesson));
+    co_return uploadGlobalLessonData(reply, userName, node.name, lesson);
+  }
+  const questionElement& activity = lesson.questionsElements.at(step->activity);
+  log::info("global activity {}_{} ***> userID {}", lesson.name, activity.name, step->user_id);
+  const Reply reply = co_await run.request(kScripts + "setActivityScore.php",
+                                           activity_fields(step->user_id, node.name, lesson.name, activity));
+  co_return uploadGlobalActivityData(reply, step->user_id, node.name, lesson.name, activity);
 }
 
 }  // namespace
 
-// A module's refusal ends the run, a lesson's holds back the rest of its module, an activity's the rest of
-// its lesson. The last sent tree and the marks are taken again from the profile after each request.
-TaskOf<bool> send_score_changes(server::Run run, std::shared_ptr<UploadedProfile> profile,
-                                std::vector<moduleElement> tree) {
-  const std::string userName = profile->name();
-  bool complete = true;
-  const auto last_sent = [&]() -> std::vector<moduleElement>* {
-    Profile* now = profile->find();
-    if (!now) throw Error("the profile is gone");
-    return &now->oldPlayerModulesAndLessonsAndQuestionsScores;
-  };
-  const auto accepted = [&](const Verdict& verdict) { return write_down(&verdict, profile.get(), &run); };
-  for (const moduleElement& node : tree) {
-    if (is_news(node, named(*last_sent(), node.name), node.name)) {
-      log::info("global Module {} ***> user {}", node.name, userName);
-      const server::OnItsWay on_its_way;
-      const Reply reply =
-          co_await run.request(kScripts + "setModuleScore.php", module_fields(userName, node));
-      const Verdict verdict = uploadGlobalModuleData(reply, userName, node);
-      const bool marked = co_await accepted(verdict);
-      if (!marked) co_return false;
-    }
-    for (const lessonElement& lesson_node : node.lessonsElements) {
-      const moduleElement* module_before = named(*last_sent(), node.name);
+std::optional<ScoreStep> next_score_step(const std::vector<moduleElement>& tree,
+                                         const std::vector<moduleElement>& sent,
+                                         const std::vector<UploadJournal::Mark>& owing,
+                                         const ScoresHeldBack& held) {
+  using Kind = ScoreStep::Kind;
+  if (held.all) return std::nullopt;
+  const auto owed = owed_lessons(owing);
+  for (std::size_t m = 0; m < tree.size(); ++m) {
+    const moduleElement& node = tree[m];
+    const moduleElement* module_before = named(sent, node.name);
+    if (differs(node, module_before)) return ScoreStep{Kind::module, m};
+    if (held.modules.contains(node.name)) continue;
+    for (std::size_t l = 0; l < node.lessonsElements.size(); ++l) {
+      const lessonElement& lesson = node.lessonsElements[l];
       const lessonElement* before =
-          module_before ? named(module_before->lessonsElements, lesson_node.name) : nullptr;
-      if (!is_news(lesson_node, before, node.name + "_" + lesson_node.name)) continue;
-      if (node.name.empty()) {
-        log::warning("userName or moduleName is empty or null");
-        complete = false;
-        continue;
-      }
-      // A lesson whose reply was accepted, and some of its activities, goes no more for their user id.
-      auto owed =
-          owed_lessons(UploadJournal::owing(UploadJournal::read(userName)))[{node.name, lesson_node.name}];
-      if (owed.figures != UploadJournal::figures(lesson_node)) {
-        log::info("global lesson {} ***> user {}", lesson_node.name, userName);
-        const server::OnItsWay on_its_way;
-        const Reply reply = co_await run.request(kScripts + "setLessonScore.php",
-                                                 lesson_fields(userName, node.name, lesson_node));
-        const Verdict verdict = uploadGlobalLessonData(reply, userName, node.name, lesson_node);
-        const std::string user_id = verdict.accepted ? verdict.accepted->fields[4] : "";
-        const bool marked = co_await accepted(verdict);
-        if (!marked) {
-          complete = false;
-          break;
-        }
-        owed = {UploadJournal::figures(lesson_node), user_id, {}};
-      }
-      bool all_sent = true;
-      for (const questionElement& question : lesson_node.questionsElements) {
-        const std::string activity = lesson_node.name + "_" + question.name;
-        const lessonElement* lesson_before = nullptr;
-        if (const moduleElement* m = named(*last_sent(), node.name))
-          lesson_before = named(m->lessonsElements, lesson_node.name);
-        const questionElement* question_before =
-            lesson_before ? named(lesson_before->questionsElements, question.name) : nullptr;
-        if (owed.activities.contains(
-                {question.name, UploadJournal::figures(question) + "|" + question.questionType}) ||
-            !is_news(question, question_before, node.name + "_" + activity))
+          module_before ? named(module_before->lessonsElements, lesson.name) : nullptr;
+      if (!differs(lesson, before)) continue;
+      const auto owed_lesson = owed.find({node.name, lesson.name});
+      if (owed_lesson == owed.end() || owed_lesson->second.figures != UploadJournal::figures(lesson))
+        return ScoreStep{Kind::lesson, m, l};
+      if (held.lessons.contains({node.name, lesson.name})) continue;
+      const Owed& accepted = owed_lesson->second;
+      for (std::size_t a = 0; a < lesson.questionsElements.size(); ++a) {
+        const questionElement& activity = lesson.questionsElements[a];
+        const questionElement* activity_before =
+            before ? named(before->questionsElements, activity.name) : nullptr;
+        if (accepted.activities.contains(
+                {activity.name, UploadJournal::figures(activity) + "|" + activity.questionType}) ||
+            !differs(activity, activity_before))
           continue;
-        log::info("global activity {} ***> userID {}", activity, owed.user_id);
-        const server::OnItsWay on_its_way;
-        const Reply answer =
-            co_await run.request(kScripts + "setActivityScore.php",
-                                 activity_fields(owed.user_id, node.name, lesson_node.name, question));
-        const Verdict verdict =
-            uploadGlobalActivityData(answer, owed.user_id, node.name, lesson_node.name, question);
-        const bool marked = co_await accepted(verdict);
-        if (!marked) {
-          all_sent = false;
-          break;
-        }
+        return ScoreStep{Kind::activity, m, l, a, accepted.user_id};
       }
-      if (all_sent) {
-        const Verdict done(UploadJournal::Mark({std::string(UploadJournal::kScoreLesson), node.name,
-                                                lesson_node.name, UploadJournal::figures(lesson_node)}));
-        co_await accepted(done);
-      }
-      complete &= all_sent;
+      return ScoreStep{Kind::lesson_sent, m, l};
     }
   }
-  co_return complete;
+  return std::nullopt;
+}
+
+void hold_back(const std::vector<moduleElement>& tree, const ScoreStep& step, ScoresHeldBack& held) {
+  const moduleElement& node = tree.at(step.module);
+  switch (step.kind) {
+    case ScoreStep::Kind::module:
+      held.all = true;
+      break;
+    case ScoreStep::Kind::lesson:
+      held.modules.insert(node.name);
+      break;
+    case ScoreStep::Kind::activity:
+    case ScoreStep::Kind::lesson_sent:
+      held.lessons.insert({node.name, node.lessonsElements.at(step.lesson).name});
+      break;
+  }
+}
+
+std::vector<std::string> unchanged_scores(const std::vector<moduleElement>& tree,
+                                          const std::vector<moduleElement>& sent) {
+  std::vector<std::string> unchanged;
+  for (const moduleElement& node : tree) {
+    const moduleElement* module_before = named(sent, node.name);
+    if (!differs(node, module_before)) unchanged.push_back(node.name);
+    for (const lessonElement& lesson : node.lessonsElements) {
+      const lessonElement* before =
+          module_before ? named(module_before->lessonsElements, lesson.name) : nullptr;
+      const std::string path = node.name + "_" + lesson.name;
+      if (!differs(lesson, before)) {
+        unchanged.push_back(path);
+        continue;
+      }
+      for (const questionElement& activity : lesson.questionsElements) {
+        if (before && !differs(activity, named(before->questionsElements, activity.name)))
+          unchanged.push_back(path + "_" + activity.name);
+      }
+    }
+  }
+  return unchanged;
+}
+
+// A step that the server accepted is marked before the next is planned. Each step goes once a run: one whose
+// mark did not take it off the plan would go again and again.
+TaskOf<bool> send_score_changes(server::Run run, std::shared_ptr<UploadedProfile> profile,
+                                std::vector<moduleElement> tree) {
+  const auto last_sent = [&]() -> const std::vector<moduleElement>& {
+    const Profile* now = profile->find();
+    if (!now) throw Error("the profile is gone");
+    return now->oldPlayerModulesAndLessonsAndQuestionsScores;
+  };
+  for (const std::string& path : unchanged_scores(tree, last_sent())) log::info("{} didn't change!", path);
+  ScoresHeldBack held;
+  std::set<ScoreStep> taken;
+  while (true) {
+    const std::optional<ScoreStep> step =
+        next_score_step(tree, last_sent(), UploadJournal::owing(UploadJournal::read(profile->name())), held);
+    if (!step) co_return !held.any();
+    if (!taken.insert(*step).second) {
+      log::error("a score that the server accepted is not marked: the run ends");
+      co_return false;
+    }
+    const server::OnItsWay on_its_way;
+    const Verdict verdict = co_await send(run, profile->name(), &tree, &*step);
+    if (!verdict.accepted) {
+      log::warning("{}", verdict.refusal);
+      hold_back(tree, *step, held);
+    } else if (!co_await profile->mark(*verdict.accepted)) {
+      log::warning("what the server accepted could not be written down: the rest waits for the next run");
+      run.end();
+      co_return false;
+    }
+  }
 }
 
 }  // namespace rilobix

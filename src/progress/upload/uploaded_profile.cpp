@@ -21,11 +21,11 @@ Profile* UploadedProfile::find() {
     live_ = player;
     return &*live_;
   }
-  // What the disk refused is held in memory, and may change with any save.
-  const auto stamp = SaveSystem::holds_unwritten(name_) ? std::nullopt : SaveSystem::stamp_of(name_);
-  if (!stored_ || !stamp || stamp != stored_stamp_) {
+  // Every change of the profile in this run is a save asked of SaveSystem, this run's own ones included:
+  // the copy in hand is read again only when another was asked since.
+  if (const std::uint64_t asked = SaveSystem::last_asked(name_); !stored_ || asked != stored_ask_) {
     stored_ = SaveSystem::LoadDataByName(name_);
-    stored_stamp_ = stamp;
+    stored_ask_ = asked;
     read_again_ = true;
   }
   return stored_.get();
@@ -45,10 +45,16 @@ TaskOf<bool> UploadedProfile::mark(UploadJournal::Mark mark) {
 }
 
 TaskOf<bool> UploadedProfile::keep() {
-  const bool written =
-      live_ ? SaveSystem::SavePlayerByName(*live_) : stored_ && SaveSystem::SaveUserData(*stored_);
+  bool written = false;
+  if (live_) {
+    written = SaveSystem::SavePlayerByName(*live_);
+  } else if (stored_) {
+    // The copy in hand stays the profile as this run knows it, while the writes encode and write its twin.
+    TaskOf<bool> saving = SaveSystem::save_in_background(*stored_);  // asked at once
+    stored_ask_ = SaveSystem::last_asked(name_);
+    written = co_await std::move(saving);
+  }
   if (!written) co_return false;
-  stored_stamp_ = SaveSystem::stamp_of(name_);
   co_return co_await UploadJournal::restart(name_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,9 +36,9 @@ class UploadedProfile {
   std::string name_;
   int deletions_;  // of the name when the run began
   Ref<Player> live_;
-  // The file's, read again only when the file changed.
+  // The stored profile's, read again only when a save was asked of it since (SaveSystem::last_asked).
   std::shared_ptr<UserData> stored_;
-  std::optional<files::Stamp> stored_stamp_;
+  std::uint64_t stored_ask_ = 0;
   bool read_again_ = false;
 };
 

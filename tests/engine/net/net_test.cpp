@@ -135,6 +135,22 @@ TEST_F(Net, RequestsShareTheConnectionThatTheServerKeepsOpen) {
   EXPECT_EQ(server.connections(), 2);
 }
 
+// A kept connection that closes under a request without a byte of reply, after the server may have acted on
+// it: the request fails and is not sent again on a new connection. A redirection on a kept connection goes.
+TEST_F(Net, ARequestIsSentOnceWhenItsKeptConnectionIsLost) {
+  server.answer([](const HttpServer::Request& request) {
+    if (request.path == "/save.php") return Reply::dropped_connection();
+    if (request.path == "/moved")
+      return Reply{"HTTP/1.1 302 -\r\nContent-Length: 0\r\nLocation: /\r\n\r\n", false};
+    return Reply::kept_alive("pong");
+  });
+  EXPECT_EQ(http::send({server.url()}).body, "pong");
+  EXPECT_EQ(http::send({server.url("save.php")}).outcome, Outcome::kConnectionError);
+  EXPECT_EQ(server.take_requests().size(), 2u);
+  EXPECT_EQ(http::send({server.url("moved")}).body, "pong");
+  EXPECT_EQ(server.take_requests().size(), 2u);
+}
+
 TEST_F(Net, OnAVirtualClockAnAnswerTakesOneFrameAndSilenceFiveSeconds) {
   app_clock().make_virtual(app_clock().now());
   EXPECT_EQ(frames_to_fetch(0.5), 1);

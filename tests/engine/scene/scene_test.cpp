@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/single.h"
 #include "engine/scene/tween.h"
+#include "engine/scene/waiting_list.h"
 #include "engine/scene/world.h"
 #include "support/scene_fixture.h"
 
@@ -61,6 +62,10 @@ class Widget : public Component {
   TaskOf<int> slow_number() {
     co_await real_seconds(0.1);
     co_return number;
+  }
+  Task wait_in(WaitingList* list) {
+    co_await list->wait();
+    note(object().name() + " woken");
   }
   Routine leave() {
     co_await next_frame();
@@ -328,6 +333,42 @@ TEST_F(Runtime, NoCoroutineIsResumedInsideADestroyedComponent) {
   EXPECT_THAT(notes(), ElementsAre("still running", "4"));
   EXPECT_FALSE(doomed);
   EXPECT_EQ(logged.take_errors(), "a missing Widget was used\n");
+}
+
+// Each wake resumes the first of those still waiting, after the call that woke it: a destructor may wake.
+TEST_F(Runtime, AWaitingListWakesOneWaiterAtATimeInTheOrderTheyCame) {
+  load("objects: [{name: A, Widget: }, {name: B, Widget: }, {name: C, Widget: }, {name: D, Widget: }]");
+  WaitingList list;
+  std::map<std::string, Running> waiters;
+  const auto wait = [&](const char* name) {
+    waiters[name] = widget(name).start_task(widget(name).wait_in(&list));
+  };
+  for (const char* name : {"A", "B", "C", "D"}) wait(name);
+  seconds(1);
+  EXPECT_THAT(notes(), IsEmpty());
+  EXPECT_TRUE(list.wake_first());
+  EXPECT_THAT(notes(), IsEmpty()) << "woken inside the call";
+  frames();
+  EXPECT_THAT(notes(), ElementsAre("A woken"));
+
+  // B's component is destroyed while it waits, and C's coroutine stopped: the next wake goes to D.
+  object("B").destroy();
+  waiters["C"].stop();
+  frames();
+  EXPECT_TRUE(list.wake_first());
+  frames(2);
+  EXPECT_THAT(notes(), ElementsAre("D woken"));
+  EXPECT_FALSE(list.wake_first()) << "none waits";
+
+  // One destroyed after its wake, before it resumes, takes the wake with it.
+  wait("A");
+  wait("C");
+  EXPECT_TRUE(list.wake_first());
+  object("A").destroy_now();
+  frames(2);
+  EXPECT_THAT(notes(), IsEmpty());
+  EXPECT_FALSE(waiters["A"]);
+  // C still waits when the list ends.
 }
 
 TEST_F(Runtime, LoadsCanBeHeldAddedAndSurvived) {
