@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "app/app_state.h"
 #include "app/components.h"
 #include "app/content_folders.h"
+#include "core/languages/label_translator.h"
 #include "core/lesson/scene_name.h"
 #include "desktop/desktop_device.h"
 #include "desktop/quit_signals.h"
@@ -48,50 +49,13 @@ std::vector<std::filesystem::path> content_folders(const AppOptions& options) {
   return roots;
 }
 
-// Rows of the interface's dictionary, such as the one keyed "course_already_open": in the language of the
-// learner who played last, or in the one the texts are authored in where a row lacks it. It reads the
-// profiles' listing and the dictionary's file, and writes nothing, so that a second run may call it.
-struct Wording {
-  std::string text;
-  std::string language;  // the dictionary's name for it, such as "ar"
-};
-std::vector<Wording> in_the_last_learners_language(std::initializer_list<std::string_view> keys) {
-  constexpr std::string_view kDictionary = "prefabs/Localization";
-  constexpr std::string_view kYaml[] = {".yaml"};
-  const std::shared_ptr<ListedProfile> learner = last_user(StoredProfiles::FindUsers());
-  const std::string language = learner ? std::string(learner->languageApp) : "";
-  const std::optional<AssetFile> file = assets().locate(kDictionary, kYaml);
-  if (!file) throw Error("{} is missing", kDictionary);
-  const Node prefab = file->yaml();
-  const Node& translator = prefab.at("LabelsTranslotor");
-  const std::string& authored_in = translator.at("defaultLanguage").as_text();
-  const auto is_language = [](const Node& entry, std::string_view name) {
-    return (std::string(name.substr(name.rfind('/') + 1)) + "-").starts_with(entry.key() + "-");
-  };
-  const auto wording = [&](std::string_view key) -> Wording {
-    for (const Node& row : translator.at("dictionnary").items()) {
-      const Node* row_key = row.is_map() ? row.find("key") : nullptr;
-      if (!row_key || row_key->as_text() != key) continue;
-      const Node* learners = nullptr;
-      const Node* authored = nullptr;
-      for (const Node& entry : row.entries()) {
-        if (entry.key() == "key") continue;
-        if (!learners && !language.empty() && is_language(entry, language)) learners = &entry;
-        if (!authored && is_language(entry, authored_in)) authored = &entry;
-      }
-      if (const Node* chosen = learners ? learners : authored) return {chosen->as_text(), chosen->key()};
-    }
-    throw Error("{} has no row \"{}\"", file->path.string(), key);
-  };
-  std::vector<Wording> found;
-  for (const std::string_view key : keys) found.push_back(wording(key));
-  return found;
-}
-
 // What a start that ends tells a parent, who may not read English nor know of folders.
 Message for_a_parent(std::string_view key, std::string_view in_english) {
   try {
-    const std::vector<Wording> found = in_the_last_learners_language({key, "message_ok"});
+    const std::shared_ptr<ListedProfile> learner = last_user(StoredProfiles::FindUsers());
+    const std::string_view keys[] = {key, "message_ok"};
+    const std::vector<Wording> found =
+        dictionary_rows(keys, learner ? std::string_view(learner->languageApp) : "");
     return {found[0].text, found[1].text, direction_of_language(found[0].language)};
   } catch (const std::exception& failure) {
     log::warning("the message is in English: {}", failure.what());
@@ -177,7 +141,7 @@ std::unique_ptr<Window> make_window(const AppOptions& options) {
 HomeRefused::HomeRefused(std::string for_the_terminal, Message for_a_parent)
     : Error("{}", for_the_terminal), for_a_parent_(std::move(for_a_parent)) {}
 
-App::App(const AppOptions& options) {
+App::App(const AppOptions& options) : state_(std::make_unique<AppState>()) {
   if (options.virtual_start) app_clock().make_virtual(*options.virtual_start);
   if (options.seed) chance::seed(*options.seed);
   home_lock_ = claim_home(options);

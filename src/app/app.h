@@ -16,6 +16,7 @@ namespace files {
 class Lock;
 }
 class SoundCard;
+struct AppState;
 class Window;
 
 // The line of the log by which the launch is timed.
@@ -81,6 +82,8 @@ class App {
     ~Teardown();
   };
   Teardown teardown_;
+  // After the scenes, which may still use it as they end, and before the engine's services.
+  std::unique_ptr<AppState> state_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<SoundCard> sound_card_;  // None on the virtual clock, which drives the mixer itself.
 };

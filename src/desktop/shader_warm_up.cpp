@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <elf.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <link.h>
@@ -27,6 +28,7 @@
 #include "desktop/program.h"
 #include "desktop/window.h"
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/owned.h"
 #include "engine/base/text.h"
@@ -200,6 +202,26 @@ ShaderWarmUp::~ShaderWarmUp() {
   log::info("{} at draw {} of {}", kWarmUpStopped, draws.made.load(), draws.planned.load());
   waitpid(process_->id, nullptr, WNOHANG);
 }
+
+struct WarmUpCounts::Mapped {
+  explicit Mapped(files::Descriptor opened) : file(std::move(opened)), shared(file.get()) {}
+  files::Descriptor file;
+  SharedDraws shared;
+};
+
+WarmUpCounts::WarmUpCounts(pid_t process) {
+  // The process's standard output is that file.
+  const std::string path = fmt::format("/proc/{}/fd/1", process);
+  files::Descriptor file(open(path.c_str(), O_RDWR | O_CLOEXEC));
+  if (file.get() < 0) throw Error("cannot open the counts of the warm-up's draws: {}", std::strerror(errno));
+  mapped_ = std::make_unique<Mapped>(std::move(file));
+}
+
+WarmUpCounts::~WarmUpCounts() = default;
+
+int WarmUpCounts::planned() const { return mapped_->shared.draws().planned.load(); }
+
+int WarmUpCounts::made() const { return mapped_->shared.draws().made.load(); }
 
 bool warm_up_in_this_process(int progress) {
   // Before the driver starts its threads, which inherit it. SCHED_IDLE needs no right to enter, and the

@@ -62,4 +62,22 @@ class ShaderWarmUp {
 // why on its standard error.
 bool warm_up_in_this_process(int progress);
 
+// The counts of a warm-up's draws, as its process keeps them in the file that it shares with the app that
+// started it. They stay readable for as long as this lives, after that process has ended too.
+class WarmUpCounts {
+ public:
+  // Of the warm-up process `process`, which must still be running; throws where its counts cannot be opened.
+  explicit WarmUpCounts(pid_t process);
+  ~WarmUpCounts();
+  WarmUpCounts(const WarmUpCounts&) = delete;
+  WarmUpCounts& operator=(const WarmUpCounts&) = delete;
+
+  int planned() const;  // none until its pictures are made
+  int made() const;
+
+ private:
+  struct Mapped;
+  std::unique_ptr<Mapped> mapped_;
+};
+
 }  // namespace rilobix

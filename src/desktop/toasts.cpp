@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "desktop/desktop_state.h"
 #include "engine/base/text.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
@@ -12,11 +13,6 @@
 
 namespace rilobix {
 namespace {
-
-struct Toasts {
-  std::deque<std::string> waiting;
-  Running showing;
-};
 
 // Long enough for a child who is learning to read: half a second a word, and never under 2.5 s.
 double seconds_to_read(std::string_view message) {
@@ -28,7 +24,7 @@ double seconds_to_read(std::string_view message) {
 }
 
 Task show_in_turn() {
-  std::deque<std::string>& waiting = service<Toasts>().waiting;
+  std::deque<std::string>& waiting = desktop_state().toasts.waiting;
   const auto prefab = assets().load<Prefab>("prefabs/device/toast");
   if (!prefab) co_return;
   const Ref<Object> toast = prefab->instantiate();
@@ -46,7 +42,7 @@ Task show_in_turn() {
 
 void queue_toast(std::string message) {
   if (message.empty()) return;
-  Toasts& toasts = service<Toasts>();
+  DesktopState::Toasts& toasts = desktop_state().toasts;
   toasts.waiting.push_back(std::move(message));
   if (!toasts.showing) toasts.showing = detach(show_in_turn());
 }

@@ -13,8 +13,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -228,15 +226,13 @@ TEST(ShaderWarmUp, AQuitInTheMiddleEndsItsProcessAtOnce) {
   opening.wait_for(kWarmUpStarted);
   const pid_t warm_up = warm_up_process_of(opening.process());
   ASSERT_NE(warm_up, 0) << "no process of the warm-up";
+  const WarmUpCounts counts(warm_up);
   wait_for_entries(home.path() / "cache", kDrawsUnderWay);
   ASSERT_TRUE(opening.quit());
   EXPECT_TRUE(is_killed_within(warm_up, std::chrono::seconds(1)));
   if (text::contains(opening.log(), kWarmUpDone)) GTEST_SKIP() << "the driver was done before the quit came";
-  int made = 0, planned = 0;
-  const std::string line = opening.log().substr(opening.log().find(kWarmUpStopped));
-  ASSERT_EQ(std::sscanf(line.c_str() + std::strlen(kWarmUpStopped), " at draw %d of %d", &made, &planned), 2)
-      << opening.log();
-  EXPECT_LT(made, planned);
+  EXPECT_LT(counts.made(), counts.planned());
+  EXPECT_THAT(opening.log(), testing::HasSubstr(kWarmUpStopped));
   EXPECT_FALSE(fs::exists(home.path() / "cache" / ShaderCache::kCompiledAheadFile));
 }
 

@@ -478,10 +478,8 @@ TEST_F(Sessions, NothingIsSentWhereItsMarksCannotBeWritten) {
 TEST_F(Sessions, ADiskThatFillsDuringARunLosesNoMark) {
   constexpr std::uintmax_t kRoom = 256 * 1024;
   FullFileSystem disk(kRoom);
-  if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
   const UserData unsent = two_unsent_sessions();
-  std::filesystem::remove_all(folders().data());
-  std::filesystem::create_directory_symlink(disk.path(), folders().data());
+  if (!disk.holds(folders().data())) GTEST_SKIP() << disk.why_not();
   ASSERT_TRUE(SaveSystem::SaveUserData(unsent));
   server.connect();
   server.fail(kRecordsOfASession + 1, Reply::dropped_connection(), [&] { disk.leave_room(0); });

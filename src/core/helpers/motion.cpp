@@ -2,17 +2,9 @@
 
 #include <vector>
 
-#include "engine/base/service.h"
+#include "core/core_state.h"
 
 namespace rilobix {
-namespace {
-
-struct Shaking {
-  Ref<Object> target;
-  Tween tween;
-};
-
-}  // namespace
 
 Tween Extensions::RotateIt(Object& target, Vec3 rotation, float duration, bool resetPosition,
                            std::function<void()> callback) {
@@ -24,9 +16,9 @@ Tween Extensions::RotateIt(Object& target, Vec3 rotation, float duration, bool r
 }
 
 Tween Extensions::ShakeIt(Object& target, float duration, float force, std::function<void()> callback) {
-  auto& shakes = service<std::vector<Shaking>>();
-  std::erase_if(shakes, [](const Shaking& each) { return !each.tween.is_playing(); });
-  for (const Shaking& earlier : std::vector(shakes)) {
+  std::vector<CoreState::Shaking>& shakes = core_state().shakes;
+  std::erase_if(shakes, [](const CoreState::Shaking& each) { return !each.tween.is_playing(); });
+  for (const CoreState::Shaking& earlier : std::vector(shakes)) {
     if (earlier.target == &target) earlier.tween.kill();
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/core_state.h"
 #include "core/languages/language_registry.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -13,19 +14,22 @@
 namespace rilobix {
 namespace {
 
+// The dictionary's prefab, and the names of the fields that are read from its file before anything loads.
+constexpr std::string_view kDictionaryPrefab = "prefabs/Localization";
+constexpr const char* kDefaultLanguage = "defaultLanguage";
+constexpr const char* kDictionary = "dictionnary";
+constexpr std::string_view kRowKey = "key";
+
 bool same_language(const Language& a, const Language& b) {
   return a && b && text::equal_ignoring_case(text::trim(a->identifier), text::trim(b->identifier));
 }
 
 // The record that the entry's key names, or all the dialects of that language.
 std::vector<Language> languages_named(const Node& entry) {
-  // A dictionary asks hundreds of times, and listing a folder is slow.
-  struct Listing {
-    std::vector<Language> all = assets().load_all<LanguageAsset>("languages");
-  };
-  std::vector<Language> found = service<Listing>().all;
-  std::erase_if(found,
-                [&](const Language& each) { return !(each->name + "-").starts_with(entry.key() + "-"); });
+  std::optional<std::vector<Language>>& records = core_state().language_records;
+  if (!records) records = assets().load_all<LanguageAsset>("languages");
+  std::vector<Language> found = *records;
+  std::erase_if(found, [&](const Language& each) { return !is_entry_in(entry.key(), each->name); });
   if (found.empty()) entry.fail(fmt::format("there is no language \"{}\"", entry.key()));
   return found;
 }
@@ -37,7 +41,7 @@ struct Value<Translation> : CopiedAsItIs<Translation> {
   static void read(Translation& value, const Node& node, ReadContext&) {
     for (const Node& entry : node.entries()) {
       if (&entry == &node.entries().front()) value.orgExpression = entry.as_text();
-      if (entry.key() == "key") continue;
+      if (entry.key() == kRowKey) continue;
       for (Language& language : languages_named(entry))
         value.expressions.push_back({std::move(language), entry.as_text()});
     }
@@ -81,8 +85,8 @@ std::string Extensions::FindTranslationForAnyLanguage(std::span<const Translatio
 }
 
 void LabelsTranslotor::describe(Type<LabelsTranslotor>& type) {
-  type.field("defaultLanguage", &LabelsTranslotor::defaultLanguage)
-      .field("dictionnary", &LabelsTranslotor::dictionnary)
+  type.field(kDefaultLanguage, &LabelsTranslotor::defaultLanguage)
+      .field(kDictionary, &LabelsTranslotor::dictionnary)
       .operation("Init", &LabelsTranslotor::Init)
       .operation("TranslateCurrentScene", &LabelsTranslotor::TranslateCurrentScene);
 }
@@ -125,6 +129,38 @@ Translated in_language(std::string_view authored, std::string_view language) {
   if (!translator) return {std::string(authored)};
   const Language named = LanguageRegistry::named(language);
   return translator->translated(authored, named ? named : LanguageSettings::actualLanguage());
+}
+
+bool is_entry_in(std::string_view key, std::string_view record) {
+  const std::string_view name = record.substr(record.rfind('/') + 1);
+  return (std::string(name) + "-").starts_with(std::string(key) + "-");
+}
+
+std::vector<Wording> dictionary_rows(std::span<const std::string_view> keys, std::string_view language) {
+  constexpr std::string_view kYaml[] = {".yaml"};
+  const std::optional<AssetFile> file = assets().locate(kDictionaryPrefab, kYaml);
+  if (!file) throw Error("{} is missing", kDictionaryPrefab);
+  const Node prefab = file->yaml();
+  const Node& translator = prefab.at(type_name(typeid(LabelsTranslotor)));
+  const std::string& authored_in = translator.at(kDefaultLanguage).as_text();
+  const auto row_keyed = [&](std::string_view key) -> Wording {
+    for (const Node& row : translator.at(kDictionary).items()) {
+      const Node* row_key = row.is_map() ? row.find(kRowKey) : nullptr;
+      if (!row_key || row_key->as_text() != key) continue;
+      const Node* learners = nullptr;
+      const Node* authored = nullptr;
+      for (const Node& entry : row.entries()) {
+        if (entry.key() == kRowKey) continue;
+        if (!learners && !language.empty() && is_entry_in(entry.key(), language)) learners = &entry;
+        if (!authored && is_entry_in(entry.key(), authored_in)) authored = &entry;
+      }
+      if (const Node* chosen = learners ? learners : authored) return {chosen->as_text(), chosen->key()};
+    }
+    throw Error("{} has no row \"{}\"", file->path.string(), key);
+  };
+  std::vector<Wording> found;
+  for (const std::string_view key : keys) found.push_back(row_keyed(key));
+  return found;
 }
 
 std::string with_direction_marks(const Translated& text) {

@@ -72,6 +72,21 @@ Translated in_current_language(std::string_view authored);
 // The same in the language of that name, or in the current one when there is no such language.
 Translated in_language(std::string_view authored, std::string_view language);
 
+// Whether a dictionary entry keyed `key`, such as "fr-FR" or "ar", is in the language whose record is named
+// `record`, or is at that path: "ar" stands for all its dialects, "ar-TU" among them.
+bool is_entry_in(std::string_view key, std::string_view record);
+
+// A row of the dictionary as its file has it, in a language named as its record is, such as "ar-TU".
+struct Wording {
+  std::string text;
+  std::string language;  // the entry's key, such as "ar"
+};
+// The rows keyed `keys`, such as "course_already_open", of the course's dictionary: each in `language` (a
+// record's name or path) or, where a row lacks it or it is empty, in the language that the dictionary is
+// authored in. It reads the dictionary's file and loads nothing, so that a start that ends before any scene
+// can still speak to the learner. Throws when the file or a row is missing.
+std::vector<Wording> dictionary_rows(std::span<const std::string_view> keys, std::string_view language);
+
 // The text with a mark of its language's direction at the start of each line, for what takes a plain string,
 // such as a toast, and would otherwise read each line in the direction of its first letter.
 std::string with_direction_marks(const Translated& text);

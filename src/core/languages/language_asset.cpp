@@ -1,5 +1,6 @@
 #include "core/languages/language_asset.h"
 
+#include "core/core_state.h"
 #include "core/languages/localized_text.h"
 #include "core/languages/translated_label.h"
 #include "engine/render/texture.h"
@@ -8,15 +9,6 @@
 #include "engine/ui/graphics/label.h"
 
 namespace rilobix {
-namespace {
-
-struct ChosenLanguages {
-  Language fallback;
-  Language actual;
-};
-
-}  // namespace
-
 void LanguageAsset::describe(Type<LanguageAsset>& type) {
   type.field("identifier", &LanguageAsset::identifier)
       .field("mainLanguage", &LanguageAsset::mainLanguage)
@@ -35,11 +27,11 @@ void show_in(Label& label, std::string_view text, const Language& language) {
   label.restyle(&TextStyle::direction, direction_of(language));
 }
 
-Language& LanguageSettings::defaultLanguage() { return service<ChosenLanguages>().fallback; }
-Language LanguageSettings::actualLanguage() { return service<ChosenLanguages>().actual; }
+Language& LanguageSettings::defaultLanguage() { return core_state().fallback_language; }
+Language LanguageSettings::actualLanguage() { return core_state().actual_language; }
 
 void LanguageSettings::set_actualLanguage(Language language) {
-  service<ChosenLanguages>().actual = std::move(language);
+  core_state().actual_language = std::move(language);
   for (const auto& text : find_components<LocalizedText>()) text->ChangeCurrentTextToActualLanguage();
   TranslatedLabel::show_all_in(actualLanguage());
 }

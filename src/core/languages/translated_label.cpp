@@ -1,27 +1,22 @@
 #include "core/languages/translated_label.h"
 
+#include "core/core_state.h"
 #include "core/languages/label_translator.h"
-#include "engine/base/service.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/label.h"
 
 namespace rilobix {
 namespace {
 
-// The language that the page is shown in: the learner's, or the one that a page browses in.
-struct ShownLanguage {
-  Language language;
-};
-
 Language shown_language() {
-  const Language& shown = service<ShownLanguage>().language;
+  const Language& shown = core_state().shown_language;
   return shown ? shown : LanguageSettings::actualLanguage();
 }
 
 }  // namespace
 
 void TranslatedLabel::show_all_in(const Language& language) {
-  service<ShownLanguage>().language = language;
+  core_state().shown_language = language;
   for (const auto& each : find_components<TranslatedLabel>(Inactive::include)) each->refresh();
 }
 

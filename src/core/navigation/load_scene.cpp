@@ -1,5 +1,6 @@
 #include "core/navigation/load_scene.h"
 
+#include "core/core_state.h"
 #include "core/learner/player.h"
 #include "core/lesson/scene_name.h"
 #include "core/navigation/loading_overlay.h"
@@ -65,12 +66,7 @@ void loadscene::Init() {
   button->clicked.add(*this, [this] { tapped().raise(button->object()); });
 }
 
-Event<Ref<Object>>& loadscene::tapped() {
-  struct Taps {
-    Event<Ref<Object>> tapped;
-  };
-  return service<Taps>().tapped;
-}
+Event<Ref<Object>>& loadscene::tapped() { return core_state().menu_button_tapped; }
 
 void loadscene::FindSceneName() {
   clicked = false;

@@ -1,14 +1,9 @@
 #include "core/records/score_records.h"
 
-#include "engine/base/service.h"
+#include "core/core_state.h"
 
 namespace rilobix {
 
-float& element::maxScore() {
-  struct GraphScale {
-    float max_score = 0;
-  };
-  return service<GraphScale>().max_score;
-}
+float& element::maxScore() { return core_state().graph_max_score; }
 
 }  // namespace rilobix

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desktop/desktop_state.h"
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
@@ -17,10 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct LastFolder {
-  fs::path path;
-};
-
 bool is_folder(const fs::path& path) {
   std::error_code ignored;
   return fs::is_directory(path, ignored);
@@ -29,7 +26,7 @@ bool is_folder(const fs::path& path) {
 fs::path home_folder() { return is_folder(setting("HOME")) ? fs::absolute(setting("HOME")) : folders().home; }
 
 fs::path first_folder() {
-  for (const fs::path& folder : {service<LastFolder>().path, fs::path(setting("XDG_PICTURES_DIR")),
+  for (const fs::path& folder : {desktop_state().last_picture_folder, fs::path(setting("XDG_PICTURES_DIR")),
                                  home_folder() / "Pictures", home_folder() / "Images"}) {
     if (is_folder(folder)) return folder;
   }
@@ -173,7 +170,7 @@ void FileDialog::on_frame() {
 }
 
 void FileDialog::answer(std::vector<Path> chosen) {
-  service<LastFolder>().path = folder_;
+  desktop_state().last_picture_folder = folder_;
   object().destroy_now();
   on_answer_(std::move(chosen));
 }

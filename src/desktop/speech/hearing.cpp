@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "desktop/speech/phrase_recognizer.h"
-#include "engine/base/settings.h"
-#include "engine/base/worker.h"
+#include "desktop/desktop_state.h"
 
 namespace rilobix {
 namespace {
@@ -18,29 +16,17 @@ constexpr int kLongestUtterance = 600;
 constexpr int kLongestQuiet = 1000;
 constexpr int kNegligible = 5;
 
-class RecognizerThread {
- public:
-  // Runs `job` with a recogniser of that vocabulary.
-  template <class Job>
-  auto submit(Phrases vocabulary, Job job) {
-    return worker_.submit([this, vocabulary = std::move(vocabulary), job = std::move(job)] {
-      if (!recognizer_ || recognizer_->vocabulary() != vocabulary)
-        recognizer_.emplace(SpeechModel(model_folder_), vocabulary);
-      return job(*recognizer_);
-    });
-  }
-
- private:
-  const std::string model_folder_ = setting("RILOBIX_SPEECH_MODEL");
-  std::optional<PhraseRecognizer> recognizer_;
-  Worker worker_;  // last, so that it ends first
-};
+RecognizerThread& recognizer_thread() {
+  std::optional<RecognizerThread>& thread = desktop_state().recognizer_thread;
+  if (!thread) thread.emplace();
+  return *thread;
+}
 
 }  // namespace
 
 Hearing::Hearing(Phrases vocabulary) : vocabulary_(std::move(vocabulary)) {
   // The model loads while the learner is still speaking.
-  service<RecognizerThread>().submit(vocabulary_, [](PhraseRecognizer&) {});
+  recognizer_thread().submit(vocabulary_, [](PhraseRecognizer&) {});
 }
 
 void Hearing::feed(std::span<const float> samples) {
@@ -74,7 +60,7 @@ void Hearing::guess() {
   if (guess_.valid()) return;
   guessed_end_ = speech_->end;
   guess_stop_ = std::stop_source();
-  guess_ = service<RecognizerThread>().submit(
+  guess_ = recognizer_thread().submit(
       vocabulary_,
       [utterance = detector_.cut(*speech_), stop = guess_stop_.get_token()](PhraseRecognizer& recognizer) {
         return stop.stop_requested() ? Phrases() : recognizer.recognise(utterance);

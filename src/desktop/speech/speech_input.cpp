@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "desktop/desktop_state.h"
 #include "desktop/speech/speech_session.h"
 #include "engine/base/regex.h"
 #include "engine/device/android.h"
@@ -11,26 +12,14 @@
 namespace rilobix {
 namespace {
 
-struct Recognizer {
-  SpeechRequest request;
-  std::string language = "fr-FR";
-};
-
-struct SpeechInput {
-  SpeechRequest prompt{.question = ""};
-  // By the name of the object that gets the replies, which is also a handle's identity.
-  std::map<std::string, Recognizer> recognizers;
-  Ref<SpeechSession> session;
-};
-
-SpeechRequest& prompt() { return service<SpeechInput>().prompt; }
+SpeechRequest& prompt() { return desktop_state().speech_input.prompt; }
 
 Recognizer& recognizer(const JavaCall& call) {
-  return service<SpeechInput>().recognizers.at(call.target.identity());
+  return desktop_state().speech_input.recognizers.at(call.target.identity());
 }
 
 void listen(const SpeechRequest& request) {
-  Ref<SpeechSession>& session = service<SpeechInput>().session;
+  Ref<SpeechSession>& session = desktop_state().speech_input.session;
   if (session) session->cancel();
   const auto prefab = assets().load<Prefab>("prefabs/device/speech_session");
   if (!prefab) return;
@@ -40,7 +29,7 @@ void listen(const SpeechRequest& request) {
 
 // Missing when that recogniser is not the one that listens.
 Ref<SpeechSession> session_of(const JavaCall& call) {
-  const Ref<SpeechSession> session = service<SpeechInput>().session;
+  const Ref<SpeechSession> session = desktop_state().speech_input.session;
   return session && session->request().receiver == call.target.identity() ? session : nullptr;
 }
 
@@ -63,7 +52,7 @@ void define_recognizer(Device& device) {
   };
   device.define_function(kRecognizerClass, JavaCall::kConstructor, [](const JavaCall& call) {
     const std::string& receiver = call.string(0);
-    service<SpeechInput>().recognizers[receiver] = {.request = {.receiver = receiver}};
+    desktop_state().speech_input.recognizers[receiver] = {.request = {.receiver = receiver}};
     return JavaObject(kRecognizerClass, receiver);
   });
   define("setContinuousListening",

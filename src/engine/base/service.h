@@ -10,7 +10,9 @@ inline T* service_instance = nullptr;
 }  // namespace detail
 
 // The app's one T, made at first use and destroyed when the app is torn down, so that the next app in the
-// process starts afresh. All state that would otherwise be static lives here. Main thread only.
+// process starts afresh. The engine's state lives here, and that of the save files and the uploads; the
+// desktop host and each other subsystem of the course keep theirs in one state that the app holds (state.h).
+// Main thread only.
 template <class T>
 T& service() {
   if (!detail::service_instance<T>) {

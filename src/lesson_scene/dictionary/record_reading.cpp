@@ -7,11 +7,11 @@
 #include <tuple>
 
 #include "engine/base/log.h"
-#include "engine/base/service.h"
 #include "engine/base/settings.h"
 #include "engine/base/worker.h"
 #include "engine/scene/type.h"
 #include "lesson_scene/dictionary/ready_form.h"
+#include "lesson_scene/lesson_scene_state.h"
 
 namespace rilobix::Pictionary {
 namespace {
@@ -19,10 +19,6 @@ namespace {
 constexpr std::string_view kLanguage = "language";
 // Far more than a record of the course's size takes in its ready form.
 constexpr std::uintmax_t kLargestReadyForm = 64 << 20;
-
-struct ReadingThread {
-  Worker worker;
-};
 
 // A record's file, and where its ready form is kept: nowhere when the home keeps no cache.
 struct Source {
@@ -143,7 +139,11 @@ std::pair<std::shared_ptr<bool>, std::shared_future<Result>> begin(std::function
 
 }  // namespace
 
-Worker& reading_thread() { return service<ReadingThread>().worker; }
+Worker& reading_thread() {
+  std::optional<Worker>& reader = lesson_scene_state().dictionary_reader;
+  if (!reader) reader.emplace();
+  return *reader;
+}
 
 std::function<std::shared_ptr<LangDic>()> read_ahead(const AssetFile& file, Indexed indexed) {
   auto [wanted, reading] =

@@ -5,11 +5,11 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
-#include "engine/base/service.h"
 #include "engine/base/text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/assets.h"
 #include "lesson_scene/dictionary/marks.h"
+#include "lesson_scene/lesson_scene_state.h"
 #include "lesson_scene/tables/csv.h"
 
 namespace rilobix::Pictionary {
@@ -183,7 +183,8 @@ void attach_verb_forms(std::vector<Theme>& themes, const TextAsset& verbs) {
 }  // namespace
 
 std::vector<Theme> import_dictionary(const TextAsset& table, const TextAsset* verbs, const DicoMedia* media) {
-  std::vector<Theme> themes = import_themes(table, media ? *media : DicoMedia(), service<Columns>());
+  std::vector<Theme> themes =
+      import_themes(table, media ? *media : DicoMedia(), lesson_scene_state().dictionary_columns);
   if (verbs) attach_verb_forms(themes, *verbs);
   return themes;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/text.h"
 #include "engine/scene/assets.h"
+#include "lesson_scene/lesson_scene_state.h"
 
 namespace rilobix {
 namespace {
@@ -12,7 +13,7 @@ struct SharedRecording {
 
 }  // namespace
 
-std::string& shared_recording_name() { return service<SharedRecording>().name; }
+std::string& shared_recording_name() { return lesson_scene_state().shared_recording; }
 
 RecordingReader::RecordingReader(const std::string& file_name) {
   const auto file = assets().find<TextAsset>(kRecordingsFolder + file_name + ".txt");

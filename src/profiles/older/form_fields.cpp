@@ -7,6 +7,7 @@
 #include "engine/scene/type.h"
 #include "engine/ui/controls/input_field.h"
 #include "profiles/older/sign_up_rules.h"
+#include "profiles/profiles_state.h"
 
 namespace rilobix {
 
@@ -48,7 +49,7 @@ void EndEditNew::describe(Type<EndEditNew>& type) {
       .operation("LockInput", &EndEditNew::LockInput);
 }
 
-const EndEditNew::Entered& EndEditNew::entered() { return service<Entered>(); }
+const EndEditNew::Entered& EndEditNew::entered() { return profiles_state().entered; }
 
 void EndEditNew::on_start() {
   // A stored learner would lose the photo at the next save.
@@ -58,7 +59,7 @@ void EndEditNew::on_start() {
 
 void EndEditNew::LockInput(Ref<InputField> input) {
   const auto typed = input->text().empty() ? std::nullopt : std::optional(input->text());
-  Entered& values = service<Entered>();
+  Entered& values = profiles_state().entered;
   switch (ChoseninputType) {
     case inputType::UserName:
       values.Entered_userName = typed;

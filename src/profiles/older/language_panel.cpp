@@ -11,16 +11,13 @@
 #include "engine/scene/type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
+#include "profiles/profiles_state.h"
 
 namespace rilobix {
 namespace {
 
 constexpr double kLetterBeat = 0.8;
 constexpr double kSpellingSeconds = 2;
-
-struct ButtonCount {
-  int count = 0;
-};
 
 // The default language stays as it is: dialogues are written in it, and are dubbed by their place in it.
 bool apply_app_language() {
@@ -43,10 +40,10 @@ void RadioButtons::describe(Type<RadioButtons>& type) {
       .field("DesactiveIt", &RadioButtons::DesactiveIt);
 }
 
-int RadioButtons::NbLang() { return service<ButtonCount>().count; }
+int RadioButtons::NbLang() { return profiles_state().language_buttons; }
 
 void RadioButtons::on_create() {
-  service<ButtonCount>().count = _setup();
+  profiles_state().language_buttons = _setup();
   if (apply_app_language()) defaultValue = Player::self()->languageApp;
 }
 

@@ -17,6 +17,7 @@
 #include "profiles/opening/profile_rules.h"
 #include "profiles/opening/voice_prompt.h"
 #include "profiles/photo/photo_files.h"
+#include "profiles/profiles_state.h"
 
 namespace rilobix {
 namespace {
@@ -24,15 +25,8 @@ namespace {
 constexpr int kLongestName = 100;
 constexpr const char* kTestProfile = "test";
 
-// The log stays silent for as long as one of these lives.
-struct Silence {
-  ~Silence() { log::redirect(previous); }
-
-  log::Sink previous = log::redirect([](log::Level, std::string_view) {});
-};
-
 void switch_log(bool on) {
-  auto& silence = service<std::optional<Silence>>();
+  std::optional<ProfilesState::Silence>& silence = profiles_state().silence;
   silence.reset();
   if (!on) silence.emplace();
 }

@@ -4,8 +4,8 @@
 #include "core/save/photo_owner.h"
 #include "core/save/save_system.h"
 #include "engine/base/log.h"
-#include "engine/base/service.h"
 #include "engine/device/android.h"
+#include "profiles/profiles_state.h"
 
 namespace rilobix {
 
@@ -36,11 +36,6 @@ void adopt_temporary_photo(Profile& learner) {
   learner.photo_de_Profil = photo.string();
 }
 
-bool& is_registering_new_user() {
-  struct Flag {
-    bool registering = true;
-  };
-  return service<Flag>().registering;
-}
+bool& is_registering_new_user() { return profiles_state().registering_new_user; }
 
 }  // namespace rilobix

@@ -5,6 +5,7 @@
 
 #include "engine/device/android.h"
 #include "engine/scene/type.h"
+#include "progress/progress_state.h"
 
 namespace rilobix {
 namespace {
@@ -36,15 +37,11 @@ constexpr std::array kPermissionNames{"ACCESS_COARSE_LOCATION",
 static_assert(kPermissionNames.size() ==
               static_cast<std::size_t>(AndroidPermission::WRITE_EXTERNAL_STORAGE) + 1);
 
-struct PendingRequest {
-  AndroidUtils::Action onAllowCallback;
-  AndroidUtils::Action onDenyCallback;
-  AndroidUtils::Action onDenyAndNeverAskAgainCallback;
-};
+using PendingRequest = ProgressState::PendingRequest;
 
 // Cleared first, so that the action may make the next request.
 void settle_with(AndroidUtils::Action PendingRequest::*outcome) {
-  const PendingRequest request = std::exchange(service<PendingRequest>(), {});
+  const PendingRequest request = std::exchange(progress_state().permission_request, {});
   if (request.*outcome) (request.*outcome)();
 }
 
@@ -67,11 +64,12 @@ bool AndroidUtils::IsPermitted(AndroidPermission permission) {
 
 void AndroidUtils::RequestPermission(AndroidPermission permission, Action onAllow, Action onDeny,
                                      Action onDenyAndNeverAskAgain) {
-  service<PendingRequest>() = {std::move(onAllow), std::move(onDeny), std::move(onDenyAndNeverAskAgain)};
+  progress_state().permission_request = {std::move(onAllow), std::move(onDeny),
+                                         std::move(onDenyAndNeverAskAgain)};
   android::current_activity().call("requestPermission", {GetPermissionStrr(permission)});
 }
 
-void AndroidUtils::ResetAllCallBacks() { service<PendingRequest>() = {}; }
+void AndroidUtils::ResetAllCallBacks() { progress_state().permission_request = {}; }
 
 void AndroidUtils::ShowToast(std::string message) { android::show_toast(std::move(message)); }
 

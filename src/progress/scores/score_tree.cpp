@@ -10,6 +10,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
 #include "progress/find_named.h"
+#include "progress/progress_state.h"
 #include "progress/sessions/data_collector.h"
 
 namespace rilobix {
@@ -143,13 +144,13 @@ std::string ScoreTree::getQuestionType(std::string_view questionId) {
 }
 
 const LessonCounts& ScoreTree::modulesTotalLessonsCount() {
-  if (service<LessonCounts>().empty()) setUpModulesTotalLessonsCount();
-  return service<LessonCounts>();
+  if (progress_state().lesson_counts.empty()) setUpModulesTotalLessonsCount();
+  return progress_state().lesson_counts;
 }
 
 void ScoreTree::setUpModulesTotalLessonsCount() {
   static const Regex kLessonScene(R"(M\d*_L\d*)", Regex::Case::ignored);
-  LessonCounts& counts = service<LessonCounts>();
+  LessonCounts& counts = progress_state().lesson_counts;
   counts.clear();
   for (const std::string& scene : scenes().build_list()) {
     if (!kLessonScene.found_in(scene)) continue;

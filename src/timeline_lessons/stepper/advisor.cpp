@@ -26,6 +26,7 @@
 #include "timeline_lessons/kit/routines.h"
 #include "timeline_lessons/kit/switches.h"
 #include "timeline_lessons/stepper/next_script.h"
+#include "timeline_lessons/timeline_lessons_state.h"
 
 namespace rilobix {
 
@@ -33,10 +34,6 @@ namespace {
 
 constexpr Pacing kAdvicePacing{.waits_for_silence = true, .between = 0.5, .wait = real_seconds};
 constexpr BlinkPattern kAdviceBlink = fifth_second_blink(1.5, 6);
-
-struct FastAnswers {
-  int count = 0;
-};
 
 Ref<Object> advice_button(std::string_view name) { return FindObj::FindChildByName(lesson_canvas(), name); }
 
@@ -100,7 +97,7 @@ void Proposition::describe(Type<Proposition>& type) {
 }
 
 Ref<Proposition> Proposition::self() { return kept_instance<Proposition>(); }
-int& Proposition::bonneReponseRapide() { return service<FastAnswers>().count; }
+int& Proposition::bonneReponseRapide() { return timeline_lessons_state().fast_answers; }
 Ref<Player> Proposition::learner() const { return user ? user : Player::self(); }
 
 void Proposition::on_create() { kept_instance<Proposition>() = this; }

@@ -17,6 +17,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
+#include "timeline_lessons/timeline_lessons_state.h"
 #include "timeline_lessons/tracing/sprite_buttons.h"
 #include "timeline_lessons/tracing/strokes.h"
 
@@ -52,12 +53,7 @@ void WritingHandler::describe(Type<WritingHandler>& type) {
       .field("AlphabetMenu", &Self::AlphabetMenu);
 }
 
-int& WritingHandler::currentLetterIndex() {
-  struct Choice {
-    int letter = 0;
-  };
-  return service<Choice>().letter;
-}
+int& WritingHandler::currentLetterIndex() { return timeline_lessons_state().traced_letter; }
 
 void WritingHandler::on_start() {
   // Here the back key leads to the alphabet.

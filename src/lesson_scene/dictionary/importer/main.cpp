@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "lesson_scene/dictionary/table_import.h"
+#include "lesson_scene/lesson_scene_state.h"
 
 namespace rilobix::Pictionary {
 
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
   using namespace rilobix;
   try {
     if (argc != 3) throw Error("usage: {} CONTENT GENERATED", argv[0]);
+    // A table without headings keeps the columns of the one before.
+    const Installed<LessonSceneState> state;
     assets().roots = {argv[1], argv[2]};
     Pictionary::import_all(argv[2]);
     return EXIT_SUCCESS;

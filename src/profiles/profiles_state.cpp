@@ -1,0 +1,7 @@
+#include "profiles/profiles_state.h"
+
+namespace rilobix {
+
+ProfilesState& profiles_state() { return Installed<ProfilesState>::current(); }
+
+}  // namespace rilobix
