@@ -108,8 +108,7 @@ TEST_F(Uploads, ADeletionThatTheDeviceRefusesDeletesNothingAnywhere) {
   for (const bool read_only : {false, true}) {
     SCOPED_TRACE(read_only ? "read-only disk" : "immutable file");
     if (read_only) {
-      std::filesystem::remove_all(folders().data());
-      std::filesystem::create_directory_symlink(disk.path(), folders().data());
+      ASSERT_TRUE(disk.holds(folders().data()));
     }
     store_learner("Zoé", "Modules_Menu", "es-ES");
     const std::filesystem::path file = SaveSystem::save_file("Zoé");
