@@ -7,6 +7,7 @@
 #include <bit>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -247,6 +248,9 @@ void sync_folder(const fs::path& folder) {
   if (synced != 0) throw failure("sync", folder);
 }
 
+// How long a frame waits for a mark before it goes on without it.
+constexpr auto kPromptWrite = std::chrono::milliseconds(2);
+
 // Runs the job on the journals' thread while frames go on; false, with the reason in the log, when it threw.
 TaskOf<bool> off_the_main_thread(std::function<void()> job) {
   auto done = service<Writer>().thread.submit([job = std::move(job)]() -> std::string {
@@ -258,7 +262,14 @@ TaskOf<bool> off_the_main_thread(std::function<void()> job) {
     }
   });
   // On a virtual clock the write takes no time of its own, as a prompt reply takes none: the frames wait.
-  if (app_clock().is_virtual()) done.wait();
+  if (app_clock().is_virtual()) {
+    done.wait();
+  } else {
+    // A line and its sync take a fraction of a millisecond on a calm disk: waiting that long lets the run
+    // send its next request in this frame rather than the next, and a disk that is slower holds the frame no
+    // more.
+    done.wait_for(kPromptWrite);
+  }
   const std::function<bool()> written = [&done] { return is_ready(done); };
   co_await until(written);
   const std::string failed = done.get();
