@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "core/records/find_named.h"
 #include "core/save/save_system.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
@@ -121,15 +122,8 @@ bool set_figures(Node& node, std::string_view figures) {
 }
 
 template <class List>
-auto* named(List& list, std::string_view name) {
-  for (auto& node : list) {
-    if (node.name == name) return &node;
-  }
-  return decltype(list.data())();
-}
-template <class List>
 auto& named_or_new(List& list, std::string_view name) {
-  if (auto* found = named(list, name)) return *found;
+  if (auto* found = find_named(list, &element::name, name)) return *found;
   auto& node = list.emplace_back();
   node.name = std::string(name);
   return node;

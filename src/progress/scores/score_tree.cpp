@@ -5,11 +5,11 @@
 
 #include "core/learner/player.h"
 #include "core/lesson/scene_name.h"
+#include "core/records/find_named.h"
 #include "engine/base/log.h"
 #include "engine/base/regex.h"
 #include "engine/base/text.h"
 #include "engine/scene/scenes.h"
-#include "progress/find_named.h"
 #include "progress/progress_state.h"
 #include "progress/sessions/data_collector.h"
 

@@ -1,7 +1,7 @@
 #include "progress/sessions/session_merge.h"
 
+#include "core/records/find_named.h"
 #include "engine/base/log.h"
-#include "progress/find_named.h"
 
 namespace rilobix {
 namespace {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/learner/player.h"
+#include "core/records/find_named.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/scene/type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
-#include "progress/find_named.h"
 #include "progress/statistics/module_titles.h"
 
 namespace rilobix {

@@ -1,13 +1,13 @@
 #include "progress/statistics/session_history.h"
 
 #include "core/learner/player.h"
+#include "core/records/find_named.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
-#include "progress/find_named.h"
 #include "progress/statistics/segment.h"
 
 namespace rilobix {

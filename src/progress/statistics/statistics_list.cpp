@@ -9,6 +9,7 @@
 #include "core/helpers/text_cleaning.h"
 #include "core/learner/player.h"
 #include "core/lesson/scene_name.h"
+#include "core/records/find_named.h"
 #include "core/records/progress_tree.h"
 #include "core/save/photo_loading.h"
 #include "engine/base/log.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/scrolling/scroll_view.h"
-#include "progress/find_named.h"
 #include "progress/scores/score_tree.h"
 #include "progress/statistics/module_titles.h"
 

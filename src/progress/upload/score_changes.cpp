@@ -4,6 +4,7 @@
 #include <set>
 #include <tuple>
 
+#include "core/records/find_named.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "progress/upload/server.h"
@@ -30,12 +31,10 @@ auto figures(const questionElement& node) {
   return std::tuple(counts(node), std::string_view(node.questionType));
 }
 
+// The node of the same name in the tree that the server holds, or null.
 template <class List>
 auto* named(List& list, std::string_view name) {
-  for (auto& node : list) {
-    if (node.name == name) return &node;
-  }
-  return decltype(list.data())();
+  return find_named(list, &element::name, name);
 }
 
 template <class Element>
