@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/service.h"
 #include "support/scene_fixture.h"
 
 namespace rilobix {

@@ -15,6 +15,7 @@
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/service.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "engine/base/worker.h"

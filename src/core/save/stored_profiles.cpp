@@ -10,6 +10,7 @@
 #include "core/save/save_system.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/service.h"
 
 namespace rilobix::StoredProfiles {
 namespace {

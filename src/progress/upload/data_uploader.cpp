@@ -8,6 +8,7 @@
 #include "core/save/save_system.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/service.h"
 #include "engine/scene/lifecycle.h"
 #include "progress/scores/score_tree.h"
 #include "progress/scores/session_scores.h"
