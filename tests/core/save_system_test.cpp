@@ -540,6 +540,29 @@ TEST_F(Saves, WritesGoInTheOrderAskedAndTheNewestCopyOfAProfileWins) {
   }
 }
 
+// The teardown finishes the writes still asked, and the app holds its home until they are on disk.
+TEST_F(Saves, TheWritesStillAskedAreOnDiskBeforeTheAppLetsGoOfItsHome) {
+  HeldWrites::arm(real_calls);
+  std::vector<fs::path> files;
+  for (const char* name : {"Ana", "Bix"}) {
+    UserData learner;
+    learner.playerName = name;
+    learner.currentTimeline = 7;
+    files.push_back(save_file(name));
+    static_cast<void>(save_in_background(learner));  // asked at the call, and left to the teardown
+  }
+  while (!HeldWrites::at_the_gate) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::optional<files::Lock::Outcome> lock_while_held;
+  const std::jthread later([&, lock = home.path() / kHomeLock] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    lock_while_held = files::Lock(lock).outcome();
+    HeldWrites::held = false;
+  });
+  app.reset();
+  EXPECT_TRUE(lock_while_held == files::Lock::Outcome::taken) << "the home is held while they are written";
+  for (const fs::path& file : files) EXPECT_EQ(decode_profile(files::read(file)).currentTimeline, 7) << file;
+}
+
 TEST_F(Saves, NamesThatLeaveTheFolderOrDoNotFitOrAreTheListingsAreRefused) {
   store_sample_as("Zoé");
   for (const std::string& name : std::vector<std::string>{
