@@ -2,7 +2,6 @@
 
 #include "core/core_state.h"
 #include "desktop/desktop_state.h"
-#include "engine/base/service.h"
 #include "engine/base/state.h"
 #include "engine/engine_state.h"
 #include "lesson_scene/lesson_scene_state.h"
@@ -18,11 +17,6 @@ namespace rilobix {
 // own through its accessor (`core_state()`), and what it keeps is listed in its type.
 struct AppState {
   EngineState engine;
-  // The save files' and the uploads' services, which are made at their first use, go before the engine's
-  // states, as they did.
-  struct Services {
-    ~Services() { destroy_services(); }
-  } services;
   Installed<DesktopState> desktop;  // before the course's, since the course's calls to the device reach it
   Installed<CoreState> core;
   Installed<LessonSceneState> lesson_scene;

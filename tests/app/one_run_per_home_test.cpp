@@ -10,11 +10,11 @@
 #include <ostream>
 
 #include "app/app.h"
+#include "core/core_state.h"
 #include "core/records/user_data.h"
 #include "core/save/save_system.h"
 #include "desktop/message_window.h"
 #include "engine/base/files.h"
-#include "engine/base/service.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "engine/engine_state.h"
@@ -102,6 +102,7 @@ TEST_P(ASecondStart, TellsAParentInTheLastLearnersLanguage) {
   const TempFolder home;
   if (GetParam().language) {
     const EngineState engine;
+    const Installed<CoreState> saves;
     folders().home = home.path();
     fs::create_directories(folders().data());
     UserData learner;
@@ -114,7 +115,6 @@ TEST_P(ASecondStart, TellsAParentInTheLastLearnersLanguage) {
     earlier.languageApp = "en-GB";
     earlier.latestUser = false;
     ASSERT_TRUE(SaveSystem::SaveUserData(earlier));
-    destroy_services();
   }
   const files::Lock first(home.path() / kHomeLock);
   ASSERT_EQ(first.outcome(), files::Lock::Outcome::held);
