@@ -1,9 +1,12 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <set>
+#include <thread>
 
 #include "core/learner/player.h"
 #include "core/save/profile_codec.h"
@@ -364,13 +367,16 @@ TEST_F(Sessions, TheIdentifiersThatAScriptNeedsAcceptItsRecord) {
 
 // The files of a profile as a kill leaves them, taken while the server holds a request: its save file and the
 // journal of what the server accepted.
+// With `synced`, as a power cut leaves them: of the journal, only as much as its syncs made durable.
 class LeftByAKill {
  public:
-  explicit LeftByAKill(std::string name) : name_(std::move(name)) {}
+  explicit LeftByAKill(std::string name, const std::atomic<off_t>* synced = nullptr)
+      : name_(std::move(name)), synced_(synced) {}
   void take() {
     profile_ = files::read(SaveSystem::save_file(name_));
     const auto journal = UploadJournal::file_of(name_);
     journal_ = std::filesystem::exists(journal) ? std::optional(files::read(journal)) : std::nullopt;
+    if (journal_ && synced_) journal_->resize(std::min<std::size_t>(journal_->size(), *synced_));
   }
   void put_back() const {
     files::write(SaveSystem::save_file(name_), profile_);
@@ -380,6 +386,7 @@ class LeftByAKill {
 
  private:
   std::string name_;
+  const std::atomic<off_t>* synced_;
   std::string profile_;
   std::optional<std::string> journal_;
 };
@@ -669,28 +676,53 @@ TEST_F(Sessions, TheRunBeforeAQuitStartsNoRequestOnceTheLongestWaitIsOver) {
   EXPECT_THAT(server.take_accepted(), SizeIs(2));
 }
 
-// The files as a kill leaves them are those on disk when the server gets the nth request: the app is then
-// waiting for the reply. They are put back after the run, and a new app sends the rest: every record that the
-// server accepted was marked before the next request, so only the one on its way goes again.
+// What the journals' syncs have made durable: a power cut leaves a journal that long.
+std::atomic<off_t> journal_synced = 0;
+
+// The files as a power cut leaves them are those on disk when the server gets the nth request, of the journal
+// only what was synced: the app is then waiting for the reply. They are put back after the run, and a new app
+// sends the rest: every record that the server accepted was marked and synced before the next request, so
+// only the one on its way goes again. On the real clock a prompt server's replies, the marks and the next
+// requests go on within the frame's share of prompt waits, several in a frame; each sync takes 2 ms here.
 TEST_F(Sessions, AnUploadKilledOnItsWaySendsAgainOnlyTheRequestOnItsWay) {
   const UserData unsent = two_unsent_sessions();
-  server.connect();
-  for (int nth = 1; nth <= kRecordsOfTwoSessions; ++nth) {
-    std::filesystem::remove(UploadJournal::file_of(unsent.playerName));
-    SaveSystem::SaveUserData(unsent);
-    LeftByAKill left(unsent.playerName);
-    server.fail(nth, Reply::dropped_connection(), [&] { left.take(); });
-    dataUploader::tryUpload(StoredProfiles::FindUsers());
-    until_uploads_end();
-    EXPECT_THAT(server.take_accepted(), SizeIs(nth - 1));
-    left.put_back();
-    restart();
-    server.connect();
-    dataUploader::tryUpload(StoredProfiles::FindUsers());
-    until_uploads_end();
-    EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfTwoSessions - (nth - 1))) << nth;
-    EXPECT_THAT(stored()->sessions, IsEmpty()) << nth;
+  const files::SystemCalls real_calls = files::system_calls();
+  files::system_calls().sync_data = [](int file) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const int synced = files::sync_data(file);
+    struct stat status {};
+    if (synced == 0 && ::fstat(file, &status) == 0) journal_synced = status.st_size;
+    return synced;
+  };
+  for (const bool real_clock : {false, true}) {
+    const auto start_again = [&] {
+      if (real_clock) {
+        app.reset();
+        app.emplace(AppOptions{.home = home.path(), .content = content.path(), .scene = "", .seed = 1});
+      } else {
+        restart();
+      }
+      server.connect();
+    };
+    for (int nth = 1; nth <= kRecordsOfTwoSessions; ++nth) {
+      start_again();
+      std::filesystem::remove(UploadJournal::file_of(unsent.playerName));
+      journal_synced = 0;
+      SaveSystem::SaveUserData(unsent);
+      LeftByAKill left(unsent.playerName, &journal_synced);
+      server.fail(nth, Reply::dropped_connection(), [&] { left.take(); });
+      dataUploader::tryUpload(StoredProfiles::FindUsers());
+      until_uploads_end();
+      EXPECT_THAT(server.take_accepted(), SizeIs(nth - 1));
+      left.put_back();
+      start_again();
+      dataUploader::tryUpload(StoredProfiles::FindUsers());
+      until_uploads_end();
+      EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfTwoSessions - (nth - 1))) << nth << real_clock;
+      EXPECT_THAT(stored()->sessions, IsEmpty()) << nth << real_clock;
+    }
   }
+  files::system_calls() = real_calls;
 }
 
 // The real app, killed by SIGKILL while the server holds a reply of the second session back, and started

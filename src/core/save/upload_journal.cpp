@@ -18,6 +18,7 @@
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/prompt_waits.h"
 #include "engine/base/service.h"
 #include "engine/base/text.h"
 #include "engine/base/worker.h"
@@ -225,7 +226,7 @@ class Appending {
     }
   }
   void sync() const {
-    if (::fdatasync(handle_) != 0) throw failure("sync", file_);
+    if (files::system_calls().sync_data(handle_) != 0) throw failure("sync", file_);
   }
   int handle() const { return handle_; }
 
@@ -242,9 +243,6 @@ void sync_folder(const fs::path& folder) {
   if (synced != 0) throw failure("sync", folder);
 }
 
-// How long a frame waits for a mark before it goes on without it.
-constexpr auto kPromptWrite = std::chrono::milliseconds(2);
-
 // Runs the job on the journals' thread while frames go on; false, with the reason in the log, when it threw.
 TaskOf<bool> off_the_main_thread(std::function<void()> job) {
   auto done = service<Writer>().thread.submit([job = std::move(job)]() -> std::string {
@@ -260,9 +258,11 @@ TaskOf<bool> off_the_main_thread(std::function<void()> job) {
     done.wait();
   } else {
     // A line and its sync take a fraction of a millisecond on a calm disk: waiting that long lets the run
-    // send its next request in this frame rather than the next, and a disk that is slower holds the frame no
-    // more.
-    done.wait_for(kPromptWrite);
+    // send its next request in this frame rather than a later one, and a disk that is slower holds the frame
+    // no longer than its share of such waits.
+    prompt_waits::wait([&done](std::chrono::microseconds patience) {
+      return done.wait_for(patience) == std::future_status::ready;
+    });
   }
   const std::function<bool()> written = [&done] { return is_ready(done); };
   co_await until(written);
