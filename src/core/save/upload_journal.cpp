@@ -235,8 +235,8 @@ Error failure(std::string_view what, const fs::path& file) {
 
 // A journal open for its marks. They are written in place, over the room that `hold` wrote past them, not
 // appended: a sync then writes the one block that the line changed, where an append also changes the file's
-// size and its blocks, which costs the file system's own journal a commit at every mark, two to three times
-// the writes on a disk that counts them.
+// size and its blocks, which costs the file system's own journal a commit at every mark: twice the writes of
+// the disk, which a slow one counts.
 class Journal {
  public:
   explicit Journal(const fs::path& file)

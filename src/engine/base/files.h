@@ -120,8 +120,8 @@ bool is_plain_name(std::string_view name);
 // fdatasync(2).
 int sync_data(int file);
 
-// The system calls behind write(), which tests replace to make each of them fail, and the one that syncs what
-// is appended to a file, whose time a test may stretch.
+// The system calls behind write(), which tests replace to make each of them fail, and the one that syncs the
+// lines of a journal, whose time a test may stretch.
 struct SystemCalls {
   int (*create)(char* name_template);
   long (*write)(int file, const void* bytes, std::size_t size);
