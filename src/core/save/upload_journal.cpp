@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "core/core_state.h"
 #include "core/records/find_named.h"
 #include "core/save/save_system.h"
 #include "engine/base/clock.h"
@@ -20,7 +21,6 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/prompt_waits.h"
-#include "engine/base/service.h"
 #include "engine/base/text.h"
 #include "engine/base/worker.h"
 
@@ -34,15 +34,6 @@ constexpr std::uintmax_t kLargestJournal = 1 << 20;
 // What a run holds in the journal before its first request, so that its marks find room on a disk that
 // fills meanwhile: a hundred lines or so.
 constexpr off_t kRoom = 16 << 10;
-
-// The journals are written one job after another, so that a profile's marks keep their order. The app's
-// teardown waits for every mark that was handed over.
-struct Writer {
-  ~Writer() {
-    thread.submit([] {}).wait();
-  }
-  Worker thread;
-};
 
 // FNV-1a, which tells a line that a kill or the disk damaged.
 std::string checksum(std::string_view bytes) {
@@ -296,7 +287,7 @@ void sync_folder(const fs::path& folder) {
 
 // Runs the job on the journals' thread while frames go on; false, with the reason in the log, when it threw.
 TaskOf<bool> off_the_main_thread(std::function<void()> job) {
-  auto done = service<Writer>().thread.submit([job = std::move(job)]() -> std::string {
+  auto done = core_state().saves.journal_writer.thread.submit([job = std::move(job)]() -> std::string {
     try {
       job();
       return "";
@@ -323,6 +314,10 @@ TaskOf<bool> off_the_main_thread(std::function<void()> job) {
 }
 
 }  // namespace
+
+Writer::~Writer() {
+  thread.submit([] {}).wait();
+}
 
 std::string encode(const Mark& mark) { return line_of(mark); }
 

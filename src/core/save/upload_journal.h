@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/records/user_data.h"
+#include "engine/base/worker.h"
 #include "engine/scene/routine.h"
 
 // What the server has accepted of a profile since its file was last written, one short line a record, in a
@@ -69,5 +70,15 @@ TaskOf<bool> append(std::string name, Mark mark);
 TaskOf<bool> restart(std::string name);
 // With the profile.
 void remove(std::string_view name);
+
+// The thread that the journals are written on, one job after another, so that a profile's marks keep their
+// order. Destroying it waits for every mark that was handed over: the app's teardown does.
+struct Writer {
+  Writer() = default;
+  ~Writer();
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  Worker thread;
+};
 
 }  // namespace rilobix::UploadJournal
