@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
@@ -115,10 +117,15 @@ TEST_F(Net, NoOtherProtocolIsSpoken) {
   EXPECT_FALSE(http::send({server.url()}).ok());
 }
 
+// A reply that comes at once is taken within the frame's share of prompt waits; one that takes longer than
+// the share is awaited while frames go on.
 TEST_F(Net, AnAwaitedRequestEndsWhileFramesGoOn) {
-  server.answer(Reply::text("pong"));
+  server.answer([](const HttpServer::Request&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Reply::text("pong");
+  });
   EXPECT_GE(frames_to_fetch(0.001), 1);
-  EXPECT_EQ(fetched.body, "pong");
+  EXPECT_EQ(fetched.body, "pong") << fetched.error;
 }
 
 // A backlog of requests, awaited or not, goes over the one connection that the server leaves open, and a
