@@ -158,12 +158,12 @@ void WorldPicture::allocate(Vec2 size) {
   }
 }
 
-void WorldPicture::redraw(const Rect& whole_area, const Column& column, bool fresh) const {
-  const Rect area = whole_area.intersection(column.area);
-  if (area.empty()) return;
+void WorldPicture::redraw(const Rect& area, const Column& column, bool fresh) const {
+  const Rect part = area.intersection(column.area);
+  if (part.empty()) return;
   // The column's pixels, where the samples hold it.
   const Vec2 shift = -column.area.min;
-  const Rect in_samples{area.min + shift, area.max + shift};
+  const Rect in_samples{part.min + shift, part.max + shift};
   glBindFramebuffer(GL_FRAMEBUFFER, samples_.id());
   glViewport(shift.x, shift.y, view_.size.x, view_.size.y);
   glEnable(GL_SCISSOR_TEST);
@@ -175,7 +175,7 @@ void WorldPicture::redraw(const Rect& whole_area, const Column& column, bool fre
 
   std::size_t undrawn_triangles = 0;
   for (const Placed& placed : items_) {
-    if (placed.area.intersection(area).empty()) continue;
+    if (placed.area.intersection(part).empty()) continue;
     shader_.draw(*placed.item.triangles, placed.item.material, placed.item.bones, view_);
     undrawn_triangles += placed.item.triangles->indices().size() / 3;
     if (fresh && undrawn_triangles >= kTrianglesPerFinish) {
