@@ -49,8 +49,9 @@ class Net : public testing::Test {
   http::Response fetched;
 };
 
-// The HTTP library and the TLS libraries that it brings wait for the first request: a run that sends nothing
-// never maps them. The tests here make requests through it.
+// The HTTP library and the TLS libraries that it brings wait for the first request, and the digests that the
+// app makes itself for their first use: a run that sends nothing never maps them. The tests here make
+// requests through it.
 TEST(NetLibrary, IsNotLoadedBeforeTheFirstRequest) {
   const TempFolder home;
   // SDL unloads the GL driver at the end, whose memory then looks leaked.
@@ -59,8 +60,8 @@ TEST(NetLibrary, IsNotLoadedBeforeTheFirstRequest) {
   std::ifstream file(fmt::format("/proc/{}/maps", app.process()));
   const std::string maps(std::istreambuf_iterator<char>(file), {});
   EXPECT_THAT(maps, HasSubstr("libc.so"));
-  EXPECT_THAT(maps,
-              AllOf(Not(HasSubstr("libcurl")), Not(HasSubstr("libnghttp2")), Not(HasSubstr("libssh2"))));
+  EXPECT_THAT(maps, AllOf(Not(HasSubstr("libcurl")), Not(HasSubstr("libnghttp2")), Not(HasSubstr("libssh2")),
+                          Not(HasSubstr("libssl")), Not(HasSubstr("libcrypto"))));
   EXPECT_TRUE(app.quit()) << app.log();
 }
 
