@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
@@ -21,6 +23,12 @@ struct BaseState {
   std::map<std::string, std::string> setting_overrides;
   // The source of chance.
   std::mt19937 generator{std::random_device()()};
+  // What the prompt waits of the current frame have spent (prompt_waits.h).
+  struct PromptWaits {
+    std::uint64_t frame = 0;
+    std::chrono::steady_clock::duration spent{};
+  };
+  PromptWaits prompt_waits;
 };
 
 BaseState& base_state();
