@@ -92,7 +92,7 @@ Seconds seconds_of_a_load(const char* lesson, const char* language, const TempFo
     Player::self()->languageApp = language;
     Player::self()->changeLangue();
   }
-  service<Renderer>().capture();
+  renderer().capture();
   const auto load = scenes().load(lesson);
   const auto start = std::chrono::steady_clock::now();
   app.frame(0.016);

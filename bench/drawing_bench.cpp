@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "desktop/window.h"
-#include "engine/base/service.h"
+#include "engine/engine_state.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/text_block.h"
 #include "real_window.h"
@@ -17,28 +17,29 @@ constexpr std::string_view kSubtitle =
     "Bonjour, je m'appelle <color=#e0457b>Rilo</color> ! Et toi, comment t'appelles-tu ?";
 
 void ShapeAndLayOutASubtitle(benchmark::State& state) {
+  const EngineState engine;
   for (auto _ : state) {
     TextBlock block;
     block.set_text(kSubtitle);
     block.set_box({{0, 0}, {400, 100}});
     benchmark::DoNotOptimize(block.line_count());
   }
-  destroy_services();
 }
 BENCHMARK(ShapeAndLayOutASubtitle)->Unit(benchmark::kMicrosecond);
 
 void AskForAnUnchangedSubtitle(benchmark::State& state) {
+  const EngineState engine;
   TextBlock block;
   for (auto _ : state) {
     block.set_text(kSubtitle);
     block.set_box({{0, 0}, {400, 100}});
     benchmark::DoNotOptimize(block.line_count());
   }
-  destroy_services();
 }
 BENCHMARK(AskForAnUnchangedSubtitle);
 
 void BatchTwoHundredLabelledButtons(benchmark::State& state) {
+  const EngineState engine;
   const Paint face{Texture::load(repository_path("content/ui/button.svg"))};
   std::vector<std::pair<Rect, TextBlock>> buttons(200);
   for (int i = 0; auto& [rect, label] : buttons) {
@@ -57,13 +58,13 @@ void BatchTwoHundredLabelledButtons(benchmark::State& state) {
     }
   }
   state.counters["draw_calls"] = list.batch_count();
-  destroy_services();
 }
 BENCHMARK(BatchTwoHundredLabelledButtons)->Unit(benchmark::kMicrosecond);
 
 // In a real window where there is a display, as the launches that are compared with it.
 void OpenAWindowAndShowAText(benchmark::State& state) {
   for (auto _ : state) {
+    const EngineState engine;
     const Window window({1280, 720}, has_a_display() ? Window::Display::kAny : Window::Display::kOffscreen);
     DrawList list;
     list.add_rect({{0, 0}, {1280, 720}},
@@ -72,14 +73,13 @@ void OpenAWindowAndShowAText(benchmark::State& state) {
     block.set_text(kSubtitle);
     block.set_box({{0, 0}, {400, 100}});
     block.draw(list, kBlack);
-    service<Renderer>().add_pass(Renderer::Layer::kCanvases, [&] { service<Renderer>().draw(list); });
+    renderer().add_pass(Renderer::Layer::kCanvases, [&] { renderer().draw(list); });
     if (has_a_display()) {
-      service<Renderer>().set_drawing(true);
-      service<Renderer>().draw_frame();
+      renderer().set_drawing(true);
+      renderer().draw_frame();
     } else {
-      benchmark::DoNotOptimize(service<Renderer>().capture());
+      benchmark::DoNotOptimize(renderer().capture());
     }
-    destroy_services();
   }
 }
 BENCHMARK(OpenAWindowAndShowAText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

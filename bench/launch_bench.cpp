@@ -12,7 +12,6 @@
 #include "app/app.h"
 #include "desktop/shader_warm_up.h"
 #include "engine/base/error.h"
-#include "engine/base/service.h"
 #include "engine/render/renderer.h"
 #include "real_window.h"
 #include "support/folders.h"
@@ -153,7 +152,7 @@ OpeningTimes show_the_opening(const std::filesystem::path& home, std::chrono::st
   constexpr auto kFrame = std::chrono::microseconds(16'667);
   const LogCapture logged;
   App app(as_a_learner_sees_it({.home = home, .compile_ahead = true}));
-  service<Renderer>().set_drawing(true);
+  renderer().set_drawing(true);
   OpeningTimes times;
   int frames = 0;
   const auto begin = Clock::now();

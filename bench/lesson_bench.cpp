@@ -46,14 +46,14 @@ struct LessonTimes {
 
 // Frames drawn as a device draws them, one in each sixtieth of a second at most.
 void show(App& app, Clock::duration length) {
-  service<Renderer>().set_drawing(true);
+  renderer().set_drawing(true);
   const auto end = Clock::now() + length;
   for (auto previous = Clock::now(); previous < end;) {
     const auto start = Clock::now();
     app.frame(Seconds(start - std::exchange(previous, start)).count());
     std::this_thread::sleep_until(start + kFrame);
   }
-  service<Renderer>().set_drawing(false);
+  renderer().set_drawing(false);
 }
 
 // The frame that reads and sets up a lesson, coming from a scene that was on the screen, and the lesson's
@@ -67,8 +67,8 @@ LessonTimes enter(const char* lesson, const TempFolder& home, Cache cache) {
 
   const auto load = scenes().load(lesson);
   LessonTimes times{.load_seconds = seconds_taken_by([&] { app.frame(kFrameSeconds); })};
-  service<Renderer>().set_drawing(true);
-  times.drawing_seconds = seconds_taken_by([] { service<Renderer>().draw_frame(); });
+  renderer().set_drawing(true);
+  times.drawing_seconds = seconds_taken_by([] { renderer().draw_frame(); });
   times.loaded = load->is_done();
   for (int frame = 1; frame < kWatchedFrames; ++frame) {
     times.longest_frame_seconds =

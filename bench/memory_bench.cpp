@@ -25,7 +25,7 @@ void LoadTwoHundredScenes(benchmark::State& state) {
     for (const std::string& scene : scenes().build_list()) {
       scenes().load(scene);
       for (int frame = 0; frame < 3; ++frame) app.frame(0.1);
-      service<Renderer>().capture();
+      renderer().capture();
     }
   };
   go_round();

@@ -9,7 +9,7 @@
 #include "core/save/save_system.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
-#include "engine/input/input.h"
+#include "engine/input/input_state.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
 #include "profiles/opening/launch_page.h"
@@ -42,9 +42,9 @@ void store_learners(const TempFolder& home, int count) {
 // The seconds of the frame in which the pointer is lifted.
 double tap(App& app, Object& target) {
   const Vec2 spot = target.rect().world_bounds().center();
-  service<Input>().feed_pointer_down(spot);
+  input_state().input.feed_pointer_down(spot);
   app.frame(0.016);
-  service<Input>().feed_pointer_up(spot);
+  input_state().input.feed_pointer_up(spot);
   const auto start = std::chrono::steady_clock::now();
   app.frame(0.016);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -75,12 +75,12 @@ void OpenAStatisticsScreen(benchmark::State& state, const char* scene) {
     state.PauseTiming();
     scenes().load("Modules_Menu");
     learner.app.frame(0.016);
-    service<Renderer>().capture();
+    renderer().capture();
     assets().release_unused();
     state.ResumeTiming();
     const auto load = scenes().load(scene);
     learner.app.frame(0.016);
-    benchmark::DoNotOptimize(service<Renderer>().capture());
+    benchmark::DoNotOptimize(renderer().capture());
     if (!load->is_done()) state.SkipWithError("the screen did not load");
   }
 }

@@ -28,7 +28,7 @@ void Record(benchmark::State& state, const char* object, const char* start) {
   const TempFolder home;
   App app({.home = home.path(), .scene = "Recorders", .virtual_start = DateTime::from_civil(2026, 3, 14)});
   override_setting("RILOBIX_CAMERA", "testsrc2=size=1280x720:rate=30");
-  service<Renderer>().set_drawing(true);
+  renderer().set_drawing(true);
   app.frame(0.1);
   if (!find_object(object)->send_message(start)) state.SkipWithError("the recorder did not start");
 

@@ -17,10 +17,11 @@
 #include "core/speech/spoken_answer.h"
 #include "desktop/speech/hearing.h"
 #include "desktop/speech/phrase_recognizer.h"
-#include "engine/audio/microphone.h"
+#include "engine/audio/audio_state.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "engine/engine_state.h"
 #include "engine/scene/type.h"
 #include "lesson_scene/speech/speech_services.h"
 #include "support/folders.h"
@@ -128,6 +129,7 @@ struct Share {
 // Each recording is the right answer to its own phrase, and a wrong answer to the 49 others. The phrases of
 // the next group stand for speech that the vocabulary lacks.
 void SpeechAccuracy(benchmark::State& state) {
+  const EngineState engine;
   const std::vector<Recording> all = recordings(static_cast<Half>(state.range(0)));
   if (all.size() < kVocabularySize) return state.SkipWithError(kNoRecordings);
   Share right, wrong, unlisted;
@@ -149,7 +151,6 @@ void SpeechAccuracy(benchmark::State& state) {
   state.counters["right_accepted_%"] = right.percent();
   state.counters["wrong_accepted_%"] = wrong.percent();
   state.counters["unlisted_accepted_%"] = unlisted.percent();
-  destroy_services();
 }
 BENCHMARK(SpeechAccuracy)
     ->ArgName("held_out")
@@ -160,6 +161,7 @@ BENCHMARK(SpeechAccuracy)
 
 // Bursts of hiss, rumble and hum, from none at all to loud.
 void SpeechNoise(benchmark::State& state) {
+  const EngineState engine;
   const std::vector<Recording> all = recordings(kHeldOut);
   if (all.size() < kVocabularySize) return state.SkipWithError(kNoRecordings);
   const Phrases vocabulary = phrases_of(std::span(all).first(kVocabularySize));
@@ -184,7 +186,6 @@ void SpeechNoise(benchmark::State& state) {
   }
   state.counters["clips"] = refused.total;
   state.counters["refused_%"] = refused.percent();
-  destroy_services();
 }
 BENCHMARK(SpeechNoise)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -223,7 +224,7 @@ void SpeechLatency(benchmark::State& state) {
   files::write(content.path() / "speech/course.txt",
                text::join(phrases_of(std::span(all).first(kVocabularySize)), "\n"));
   App app({.home = home.path(), .content = content.path(), .scene = "", .virtual_start = DateTime()});
-  service<SimulatedMicrophones>().connected = true;
+  audio_state().simulated_microphones.connected = true;
   ReplyProbe& probe = Object::create("Probe").add<ReplyProbe>();
   const auto recognizer = SpeechRecognizer::for_french_answers("Probe");
 
@@ -233,7 +234,7 @@ void SpeechLatency(benchmark::State& state) {
     for (const Recording& said : std::span(all).first(kClips)) {
       const std::vector<float> recording = at_speech_rate(read_sound(said.file));
       const std::vector<float> samples = in_a_room(recording);
-      service<SimulatedMicrophones>().say({samples, kSpeechRate});
+      audio_state().simulated_microphones.say({samples, kSpeechRate});
       const auto start = SteadyClock::now();
       recognizer.start_listening();
       probe.replied = false;

@@ -23,7 +23,7 @@ class Stage : public benchmark::Fixture {
   void SetUp(benchmark::State&) override {
     app.emplace(AppOptions{.home = home.emplace().path(), .scene = "Stage", .virtual_start = DateTime()});
     for (int i = 0; i < 30; ++i) app->frame(kFrameSeconds);
-    service<Renderer>().capture();
+    renderer().capture();
   }
   void TearDown(benchmark::State&) override {
     app.reset();
@@ -36,7 +36,7 @@ class Stage : public benchmark::Fixture {
 
 // With the argument 1 the camera moves, so that nothing of the last frame can be kept.
 BENCHMARK_DEFINE_F(Stage, WholeFrame)(benchmark::State& state) {
-  service<Renderer>().set_drawing(true);
+  renderer().set_drawing(true);
   Object& camera = Camera::main()->object();
   for (auto _ : state) {
     camera.set_position(camera.position() + Vec3(0, 0, -0.001f * state.range(0)));

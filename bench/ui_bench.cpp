@@ -40,8 +40,8 @@ void FrameOfTwoHundredLabelledControls(benchmark::State& state) {
     list.clear();
     paint_canvases(list);
   }
-  service<Renderer>().capture();
-  state.counters["draw_calls"] = service<Renderer>().draw_calls();
+  renderer().capture();
+  state.counters["draw_calls"] = renderer().draw_calls();
 }
 BENCHMARK(FrameOfTwoHundredLabelledControls)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -3,7 +3,6 @@
 
 #include "activities/lesson/activities_manager.h"
 #include "app/app.h"
-#include "engine/base/service.h"
 #include "engine/render/renderer.h"
 #include "lesson_scene/dictionary/word_index.h"
 #include "lesson_scene/dictionary/word_links.h"
@@ -52,8 +51,8 @@ void DialogueFrame(benchmark::State& state) {
   app.frame(kFrameSeconds);
   ActivitiesManager::self()->ResumeSession();
   ActivitiesManager::self()->StartActivity(1);
-  service<Renderer>().capture();
-  service<Renderer>().set_drawing(true);
+  renderer().capture();
+  renderer().set_drawing(true);
   for (auto _ : state) {
     app.frame(kFrameSeconds);
     glFinish();

@@ -131,7 +131,7 @@ std::unique_ptr<Window> make_window(const AppOptions& options) {
   auto window =
       std::make_unique<Window>(Vec2(options.width, options.height),
                                watched ? Window::Display::kAny : Window::Display::kOffscreen, compile_ahead);
-  service<Renderer>().set_drawing(watched);
+  renderer().set_drawing(watched);
   if (watched) window->activate();
   return window;
 }
@@ -157,8 +157,6 @@ App::~App() {
   window_->end_warm_up();
   world().shut_down();
 }
-
-App::Teardown::~Teardown() { destroy_services(); }
 
 void App::frame(double real_seconds) {
   window_->poll_events();

@@ -77,12 +77,7 @@ class App {
  private:
   // Let go only once everything is saved, the last writes of the teardown among it.
   std::unique_ptr<files::Lock> home_lock_;
-  // Also runs when the constructor throws.
-  struct Teardown {
-    ~Teardown();
-  };
-  Teardown teardown_;
-  // After the scenes, which may still use it as they end, and before the engine's services.
+  // After the scenes, which may still use it as they end; also when the constructor throws.
   std::unique_ptr<AppState> state_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<SoundCard> sound_card_;  // None on the virtual clock, which drives the mixer itself.

@@ -5,9 +5,9 @@
 #include "app/app.h"
 #include "desktop/message_window.h"
 #include "engine/base/log.h"
-#include "engine/base/service.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "engine/engine_state.h"
 
 #if defined(__SANITIZE_THREAD__)
 // The software GL driver's own threads hand its fences and their mutexes over with atomics that
@@ -63,8 +63,9 @@ int main(int argc, char** argv) {
     return rilobix::run(argc, argv);
   } catch (const rilobix::HomeRefused& refused) {
     rilobix::log::error("{}", refused.what());
+    // Drawn with the engine's text, in states of its own once the app's are gone.
+    const rilobix::EngineState engine;
     rilobix::show_message_window(refused.for_a_parent());
-    rilobix::destroy_services();
     return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     rilobix::log::error("{}", failure.what());

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/audio/microphone.h"
+#include "engine/audio/audio_state.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 
@@ -81,7 +81,7 @@ class DeviceMicrophones : public Microphones {
     } else if (!std::exchange(warned_, true)) {
       log::warning("No microphone, so recordings are silent: {}", SDL_GetError());
     }
-    return service<SimulatedMicrophones>().open(name, rate);
+    return audio_state().simulated_microphones.open(name, rate);
   }
 
  private:

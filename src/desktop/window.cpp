@@ -14,10 +14,10 @@
 #include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/owned.h"
-#include "engine/base/service.h"
 #include "engine/base/settings.h"
-#include "engine/input/input.h"
+#include "engine/input/input_state.h"
 #include "engine/render/gl_handle.h"
+#include "engine/render/render_state.h"
 #include "engine/scene/lifecycle.h"
 
 namespace rilobix {
@@ -70,9 +70,9 @@ Key to_key(SDL_Keycode code) {
 void feed_key(const SDL_KeyboardEvent& event) {
   const Key key = to_key(event.keysym.sym);
   if (key == Key::kNone) return;
-  if (event.state == SDL_RELEASED) return service<Input>().feed_key_up(key);
+  if (event.state == SDL_RELEASED) return input_state().input.feed_key_up(key);
   const auto held = [&](int mask) { return (event.keysym.mod & mask) != 0; };
-  service<Input>().feed_key_down(
+  input_state().input.feed_key_down(
       key, {.shift = held(KMOD_SHIFT), .control = held(KMOD_CTRL), .alt = held(KMOD_LALT)},
       event.repeat != 0);
 }
@@ -131,7 +131,7 @@ class Window::Native {
   bool offscreen() const { return offscreen_; }
 
   void handle(const SDL_Event& event) {
-    Input& input = service<Input>();
+    Input& input = input_state().input;
     switch (event.type) {
       case SDL_QUIT:
         return lifecycle().request_quit();
@@ -154,19 +154,19 @@ class Window::Native {
 
  private:
   // The middle of the pixel, from the bottom-left corner.
-  static Vec2 to_screen(int x, int y) { return {x + 0.5f, service<Renderer>().screen_size().y - y - 0.5f}; }
+  static Vec2 to_screen(int x, int y) { return {x + 0.5f, renderer().screen_size().y - y - 0.5f}; }
 
   void handle(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT) return;
     const Vec2 position = to_screen(event.x, event.y);
-    if (event.state == SDL_RELEASED) return service<Input>().feed_pointer_up(position);
-    service<Input>().feed_pointer_down(position);
+    if (event.state == SDL_RELEASED) return input_state().input.feed_pointer_up(position);
+    input_state().input.feed_pointer_down(position);
   }
 
   void handle(const SDL_WindowEvent& event) {
     switch (event.event) {
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-        return service<Renderer>().set_screen_size({event.data1, event.data2});
+        return renderer().set_screen_size({event.data1, event.data2});
       case SDL_WINDOWEVENT_MINIMIZED:
         return lifecycle().set_in_background(true);
       case SDL_WINDOWEVENT_MAXIMIZED:
@@ -216,7 +216,7 @@ class Window::Native {
     if (size != wanted_) {
       log::info("The window is {}x{}, the most of {}x{} that the screen has room for", size.x, size.y,
                 wanted_.x, wanted_.y);
-      service<Renderer>().set_screen_size(size);
+      renderer().set_screen_size(size);
     } else {
       log::info("The window is {}x{}", size.x, size.y);
     }
@@ -250,12 +250,12 @@ class Window::Native {
 
 Window::Window(Vec2 size, Display display, bool compile_ahead)
     : display_(display), compile_ahead_(compile_ahead) {
-  service<Renderer>().set_screen_size(size);
-  service<Renderer>().set_surface(this);
+  renderer().set_screen_size(size);
+  renderer().set_surface(this);
 }
 
 Window::~Window() {
-  if (Renderer* renderer = existing_service<Renderer>()) renderer->set_surface(nullptr);
+  if (RenderState* render = Installed<RenderState>::existing()) render->renderer.set_surface(nullptr);
 }
 
 void Window::poll_events() {
@@ -268,8 +268,7 @@ void Window::poll_events() {
 }
 
 void Window::activate() {
-  if (!native_)
-    native_ = std::make_unique<Native>(display_, service<Renderer>().screen_size(), compile_ahead_);
+  if (!native_) native_ = std::make_unique<Native>(display_, renderer().screen_size(), compile_ahead_);
 }
 
 void Window::present() { native_->present(); }

@@ -15,9 +15,10 @@
 #include "core/save/save_system.h"
 #include "desktop/message_window.h"
 #include "engine/base/files.h"
-#include "engine/base/service.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "engine/engine_state.h"
+#include "engine/net/transport.h"
 #include "support/folders.h"
 #include "support/launch.h"
 #include "support/ordinary_user.h"
@@ -100,6 +101,7 @@ class ASecondStart : public testing::TestWithParam<LastLearner> {};
 TEST_P(ASecondStart, TellsAParentInTheLastLearnersLanguage) {
   const TempFolder home;
   if (GetParam().language) {
+    const EngineState engine;
     const Installed<CoreState> saves;
     folders().home = home.path();
     fs::create_directories(folders().data());
@@ -113,7 +115,6 @@ TEST_P(ASecondStart, TellsAParentInTheLastLearnersLanguage) {
     earlier.languageApp = "en-GB";
     earlier.latestUser = false;
     ASSERT_TRUE(SaveSystem::SaveUserData(earlier));
-    destroy_services();
   }
   const files::Lock first(home.path() / kHomeLock);
   ASSERT_EQ(first.outcome(), files::Lock::Outcome::held);
@@ -245,20 +246,26 @@ TEST(AStart, RemovesTheWritesThatAKillLeftHalfWay) {
   for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
-// Stands for the last write of the teardown, which a second run must not see begin.
-struct LastWriteOfTheTeardown {
-  ~LastWriteOfTheTeardown() { lock_seen = files::Lock(lock).outcome(); }
+// Stands for the last write of the teardown, which a second run must not see begin: the app holds it in one
+// of the last states that it destroys, after the course's and the scenes'.
+struct LastWriteOfTheTeardown final : http::Transport {
+  LastWriteOfTheTeardown(fs::path lock, std::optional<files::Lock::Outcome>& lock_seen)
+      : lock(std::move(lock)), lock_seen(lock_seen) {}
+  ~LastWriteOfTheTeardown() override { lock_seen = files::Lock(lock).outcome(); }
+  std::unique_ptr<http::Exchange> start(const http::Request&) override { return nullptr; }
+
   fs::path lock;
-  static inline std::optional<files::Lock::Outcome> lock_seen;
+  std::optional<files::Lock::Outcome>& lock_seen;
 };
 
 TEST(TheHomeLock, IsLetGoOnlyAfterTheLastWriteOfTheTeardown) {
   const TempFolder home;
+  std::optional<files::Lock::Outcome> lock_seen;
   {
     const App app({.home = home.path(), .scene = "", .virtual_start = DateTime::from_civil(2026, 3, 14)});
-    service<LastWriteOfTheTeardown>().lock = home.path() / kHomeLock;
+    http::use_transport(std::make_shared<LastWriteOfTheTeardown>(home.path() / kHomeLock, lock_seen));
   }
-  EXPECT_EQ(LastWriteOfTheTeardown::lock_seen, files::Lock::Outcome::taken);
+  EXPECT_EQ(lock_seen, files::Lock::Outcome::taken);
   EXPECT_EQ(files::Lock(home.path() / kHomeLock).outcome(), files::Lock::Outcome::held)
       << "once the app is gone";
 }

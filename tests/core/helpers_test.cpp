@@ -6,6 +6,7 @@
 #include "core/helpers/sequences.h"
 #include "core/helpers/text_cleaning.h"
 #include "core/lesson/lesson_driver.h"
+#include "engine/base/base_state.h"
 #include "engine/base/clock.h"
 #include "engine/ui/graphics/image.h"
 #include "support/scene_fixture.h"
@@ -144,6 +145,7 @@ TEST(TextCleaning, PositionsCountCharacters) {
 }
 
 TEST(Sequences, SplitStartsAGroupAtEachSeparator) {
+  const Installed<BaseState> base;
   const auto is_zero = [](int number) { return number == 0; };
   EXPECT_THAT(Split<int>({1, 0, 2, 3}, is_zero, true), ElementsAre(ElementsAre(1), ElementsAre(0, 2, 3)));
   EXPECT_THAT(Split<int>({0, 2}, is_zero, false), ElementsAre(IsEmpty(), ElementsAre(2)));

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "engine/base/base_state.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
 #include "support/folders.h"
@@ -78,6 +79,7 @@ std::string failure_of(std::string_view bytes) {
 std::string int32(std::int32_t value) { return {reinterpret_cast<const char*>(&value), sizeof value}; }
 
 TEST(ProfileCodec, ReadsEveryValueOfAnotherWritersFilesAndKeepsThemThroughASave) {
+  const Installed<BaseState> base;
   for (const std::string name : {"fresh", "Zoé"}) {
     const UserData profile = decode_profile(sample(name + ".rilobix"));
     EXPECT_EQ(Listing(profile).lines, sample(name + ".txt"));
@@ -86,6 +88,7 @@ TEST(ProfileCodec, ReadsEveryValueOfAnotherWritersFilesAndKeepsThemThroughASave)
 }
 
 TEST(ProfileCodec, AcceptsQualifiedInheritedMembersAndMendsTextThatIsNotUtf8) {
+  const Installed<BaseState> base;
   const std::string qualified = text::replace(sample("Zoé.rilobix"), "\x10nbreWrongAnswers",
                                               "\x18"
                                               "element+nbreWrongAnswers");

@@ -17,6 +17,7 @@
 #include "core/save/photo_owner.h"
 #include "core/save/profile_codec.h"
 #include "core/save/stored_profiles.h"
+#include "engine/base/base_state.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/render/bitmap.h"
@@ -136,6 +137,7 @@ TEST_F(Saves, AKillAtAnyStepLeavesAWholeFile) {
   const fs::path data = folders().data();
   app.reset();
   for (int step = 1;; ++step) {
+    const Installed<BaseState> base;  // for the saver, and for reading what it left
     const pid_t saver = fork();
     if (saver == 0) {
       const Installed<CoreState> state;

@@ -1,7 +1,7 @@
 #include "core/learner/player.h"
 #include "core/speech/spoken_answer.h"
 #include "core/speech/voice_capture.h"
-#include "engine/audio/microphone.h"
+#include "engine/audio/audio_state.h"
 #include "engine/base/error.h"
 #include "engine/base/settings.h"
 #include "support/scene_fixture.h"
@@ -41,7 +41,7 @@ TEST_F(VoiceCaptureTest, SavesWhatWasRecordedAndPlaysItBack) {
   EXPECT_EQ(capture.level(), 0);
   seconds(0.5);
   EXPECT_LT(capture.level(), -60);
-  service<SimulatedMicrophones>().say(tone(440, 2));
+  audio_state().simulated_microphones.say(tone(440, 2));
   seconds(1);
   EXPECT_NEAR(capture.level(), -12, 0.2);
 

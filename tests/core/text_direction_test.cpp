@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/languages/label_translator.h"
-#include "engine/base/service.h"
+#include "engine/engine_state.h"
 #include "engine/text/text_block.h"
 
 namespace rilobix {
@@ -16,6 +16,7 @@ Language language(const char* identifier) {
 // A toast or a subtitle takes a plain string, and each of its lines reads in the direction of its first
 // letter but for the marks that the text's language puts before them.
 TEST(DirectionMarks, LetEveryLineOfAPlainStringReadInItsLanguagesDirection) {
+  const EngineState engine;
   struct Case {
     const char* language;
     const char* text;
@@ -42,7 +43,6 @@ TEST(DirectionMarks, LetEveryLineOfAPlainStringReadInItsLanguagesDirection) {
     }
   }
   EXPECT_EQ(with_direction_marks({"", language("ar-TU")}), "") << "an empty toast shows nothing";
-  destroy_services();
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <ostream>
 
 #include "app/app.h"
-#include "engine/base/service.h"
 #include "engine/base/text.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -277,12 +276,12 @@ TEST(AShaderCache, OutlivesADiskThatFillsUpUnderIt) {
   if (disk.path().empty()) GTEST_SKIP() << disk.why_not();
   App app({.home = disk.path() / "home", .virtual_start = DateTime::from_civil(2026, 3, 14, 10), .seed = 1});
   app.frame(1.0 / 60);
-  service<Renderer>().capture();
+  renderer().capture();
   disk.leave_room(0);
   const auto loading = scenes().load("M1_L1");
   app.frame(1.0 / 60);
   ASSERT_FALSE(loading->failed());
-  service<Renderer>().capture();  // compiles what the lesson draws, and notes it in the driver's cache
+  renderer().capture();  // compiles what the lesson draws, and notes it in the driver's cache
 }
 
 TEST(AShaderCache, RemembersWhatWasCompiledAheadForOneBuildWithoutTheLeftoversOfAKilledRun) {
@@ -301,7 +300,7 @@ TEST(AShaderCache, RemembersWhatWasCompiledAheadForOneBuildWithoutTheLeftoversOf
 Bitmap first_picture(const fs::path& home) {
   App app({.home = home, .virtual_start = DateTime::from_civil(2026, 3, 14, 10), .seed = 1});
   app.frame(1.0 / 60);
-  return service<Renderer>().capture();
+  return renderer().capture();
 }
 
 void damage(const fs::path& home) {

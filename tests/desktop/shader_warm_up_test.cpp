@@ -28,7 +28,6 @@
 #include "desktop/shader_cache.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
-#include "engine/base/service.h"
 #include "engine/base/text.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
@@ -254,7 +253,7 @@ TEST(ShaderWarmUp, EndsWithTheAppBeforeItsTeardown) {
   {
     const LogCapture logged;
     App app({.home = home.path(), .virtual_start = DateTime::from_civil(2026, 3, 14), .compile_ahead = true});
-    service<Renderer>().set_drawing(true);
+    renderer().set_drawing(true);
     for (int frame = 0; frame < 2; ++frame) app.frame(1.0 / 60);
     ASSERT_TRUE(logged.contains(kWarmUpStarted));
     warm_up = warm_up_process_of(getpid());

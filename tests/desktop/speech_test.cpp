@@ -7,6 +7,7 @@
 #include "desktop/speech/espeak.h"
 #include "desktop/speech/phrase_recognizer.h"
 #include "desktop/speech/speech_session.h"
+#include "engine/audio/audio_state.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
@@ -37,7 +38,7 @@ class DesktopSpeech : public Journey {
  protected:
   DesktopSpeech() { microphone().connected = true; }
 
-  static SimulatedMicrophones& microphone() { return service<SimulatedMicrophones>(); }
+  static SimulatedMicrophones& microphone() { return audio_state().simulated_microphones; }
   static void say(std::string_view phrase) { microphone().say(espeak::speak(phrase, {.speed = 0.9f})); }
 
   void know(std::string_view phrases) {

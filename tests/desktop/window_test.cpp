@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "desktop/quit_signals.h"
-#include "engine/input/input.h"
+#include "engine/engine_state.h"
+#include "engine/input/input_state.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/world.h"
@@ -21,7 +22,6 @@ class WindowEvents : public testing::Test {
     window.activate();
     deliver({});
   }
-  ~WindowEvents() override { destroy_services(); }
 
   void deliver(std::vector<SDL_Event> events) {
     for (SDL_Event& event : events) SDL_PushEvent(&event);
@@ -41,15 +41,16 @@ class WindowEvents : public testing::Test {
     return {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = code, .mod = modifiers}}};
   }
 
+  EngineState engine;
   Window window{{400, 300}, Window::Display::kOffscreen};
-  Input& input = service<Input>();
+  Input& input = input_state().input;
 };
 
 TEST_F(WindowEvents, TheMainButtonIsAFingerMeasuredFromTheBottomOfTheResizedWindow) {
   deliver({press(SDL_BUTTON_RIGHT, 1, 1)});
   EXPECT_FALSE(input.pointer_held());
   deliver({change(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600), press(SDL_BUTTON_LEFT, 10, 0)});
-  EXPECT_EQ(service<Renderer>().screen_size(), Vec2(800, 600));
+  EXPECT_EQ(renderer().screen_size(), Vec2(800, 600));
   EXPECT_TRUE(input.pointer_pressed());
   EXPECT_EQ(input.pointer_position(), Vec2(10.5, 599.5));
 }
@@ -77,19 +78,19 @@ TEST_F(WindowEvents, MinimisingIsTheBackgroundAndClosingAQuitRequest) {
 
 // As a swap to a display does, so that a frame costs and holds offscreen what it does on a device.
 TEST(AnOffscreenWindow, HasDrawnAFrameOnceItIsPresented) {
+  const EngineState engine;
   const Window window({1280, 720}, Window::Display::kOffscreen);
   GLsync drawn = nullptr;
-  service<Renderer>().add_pass(Renderer::Layer::kCanvases, [&] {
+  renderer().add_pass(Renderer::Layer::kCanvases, [&] {
     glClearColor(0.2f, 0.4f, 0.6f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   });
   for (int frame = 0; frame < 3; ++frame) {
-    service<Renderer>().draw_frame();
+    renderer().draw_frame();
     EXPECT_EQ(glClientWaitSync(drawn, 0, 0), static_cast<GLenum>(GL_ALREADY_SIGNALED)) << "frame " << frame;
     glDeleteSync(drawn);
   }
-  destroy_services();
 }
 
 TEST(AWindow, IsNeverLargerThanTheRoomOnTheScreenAndKeepsItsShape) {

@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "core/save/profile_codec.h"
+#include "engine/base/base_state.h"
 
 // Whatever is accepted as a profile must survive a save and a load unchanged.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   using namespace rilobix;
+  const Installed<BaseState> base;  // A session's records read the clock.
   UserData profile;
   try {
     profile = decode_profile({reinterpret_cast<const char*>(bytes), size});

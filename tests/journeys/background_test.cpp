@@ -22,7 +22,7 @@ class Background : public LessonJourney {
 
  private:
   static void tell_window(SDL_WindowEventID change) {
-    service<Renderer>().activate();  // which opens the window
+    renderer().activate();  // which opens the window
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT,
                                .windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow()),
                                .event = static_cast<Uint8>(change)}};

@@ -4,6 +4,7 @@
 #include "core/save/save_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/input/input_state.h"
 #include "engine/ui/graphics/image.h"
 #include "support/lesson_journey.h"
 #include "support/scripted_device.h"
@@ -171,12 +172,12 @@ TEST_F(BoardJourney, ABoardLeftInTheMiddleOfADragOrAFeedbackStartsAfresh) {
   start_at("M1_L2", "P2");
   place({"une banane"});
   const Vec2 from = tile("une pomme").position();
-  service<Input>().feed_pointer_down(from);
+  input_state().input.feed_pointer_down(from);
   frames();
-  service<Input>().feed_pointer_move(from + Vec2(0, 60));
+  input_state().input.feed_pointer_move(from + Vec2(0, 60));
   frames();
   manager().OnClickNextButton();
-  service<Input>().feed_pointer_up(from);
+  input_state().input.feed_pointer_up(from);
   frames();
   tap("Previous");
 

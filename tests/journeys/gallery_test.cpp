@@ -1,4 +1,5 @@
 #include "engine/base/clock.h"
+#include "engine/input/input_state.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/toggle.h"
@@ -96,7 +97,7 @@ TEST_F(GalleryJourney, ScrollsByFingerWheelAndBar) {
   EXPECT_LT(released_at, 1);
   EXPECT_LT(scrolled(), released_at - 0.05);
 
-  service<Input>().feed_wheel({0, 100});
+  input_state().input.feed_wheel({0, 100});
   frames();
   EXPECT_FLOAT_EQ(scrolled(), 1);
 

@@ -15,6 +15,7 @@
 #include "engine/base/random.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
+#include "engine/input/input_state.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/world.h"
@@ -63,10 +64,11 @@ long all_time_answers(const UserData& profile) {
 
 class Monkey : public CourseJourney {
  protected:
-  void set_loose(const std::string& scene, unsigned seed) {
+  // The clock goes on from `now`, the earlier run's.
+  void set_loose(const std::string& scene, unsigned seed, DateTime now = app_clock().now()) {
     first_scene_ = scene;
     dice_.seed(seed);
-    start_again();
+    start_again_from(now);
   }
 
   void act() {
@@ -127,7 +129,7 @@ class Monkey : public CourseJourney {
   auto one_of(const List& list) {
     return list[below(std::size(list))];
   }
-  Vec2 anywhere() { return service<Renderer>().screen_size() * Vec2(below(1000), below(1000)) / 1000.0f; }
+  Vec2 anywhere() { return renderer().screen_size() * Vec2(below(1000), below(1000)) / 1000.0f; }
 
   void note(std::string what) {
     constexpr std::size_t kRemembered = 20;
@@ -162,13 +164,13 @@ class Monkey : public CourseJourney {
     note("drag");
     const Vec2 from = aim_at<DragListener>();
     const Vec2 to = aim_at<DropListener>();
-    service<Input>().feed_pointer_down(from);
+    input_state().input.feed_pointer_down(from);
     for (const float share : {0.0f, 0.5f, 1.0f}) {
-      service<Input>().feed_pointer_move(from + (to - from) * share);
+      input_state().input.feed_pointer_move(from + (to - from) * share);
       frames();
     }
     if (below(10) == 0) wait();
-    service<Input>().feed_pointer_up(to);
+    input_state().input.feed_pointer_up(to);
     frames();
   }
 
@@ -228,8 +230,9 @@ class Monkey : public CourseJourney {
   }
 
   // Without a quit before it, this is the app being killed.
-  void start_again() {
-    const DateTime later = app_clock().now().plus_seconds(60);
+  void start_again() { start_again_from(app_clock().now()); }
+  void start_again_from(DateTime now) {
+    const DateTime later = now.plus_seconds(60);
     note("start again");
     restart();
     app_clock().make_virtual(later);
@@ -274,8 +277,7 @@ TEST_F(Monkey, KilledAtAnyMomentLeavesEveryProfileWhole) {
     const pid_t victim = fork();
     if (victim == 0) {
       try {
-        app_clock().make_virtual(now);
-        set_loose(round % 2 == 0 ? "M1_L1" : "Opening Scene", moments());
+        set_loose(round % 2 == 0 ? "M1_L1" : "Opening Scene", moments(), now);
         while (true) act();
       } catch (...) {
         _exit(1);

@@ -3,7 +3,7 @@
 
 #include "core/learner/player.h"
 #include "desktop/program.h"
-#include "engine/audio/microphone.h"
+#include "engine/audio/audio_state.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
@@ -80,7 +80,7 @@ class Recorders : public Journey {
 TEST_F(Recorders, TheWorkshopGivesFilesThatPlay) {
   resize_window(640, 360);
   start("Recorders");
-  service<SimulatedMicrophones>().say(tone(440, 5));
+  audio_state().simulated_microphones.say(tone(440, 5));
   for (const char* button : {"Rows/Voice", "Screen Video", "Rows/Start"}) tap(button);
   EXPECT_EQ(text_of("Screen Video"), "Rec");
   seconds(1);

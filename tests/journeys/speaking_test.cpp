@@ -2,6 +2,7 @@
 #include "core/save/save_system.h"
 #include "core/speech/spoken_answer.h"
 #include "desktop/speech/speech_session.h"
+#include "engine/audio/audio_state.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
@@ -170,7 +171,7 @@ TEST_F(Speaking, TheLearnersVoiceIsKeptAlsoWhenTheAppQuits) {
   wait_for_step("P2");
   EXPECT_FALSE(can_tap("Hear Yourself"));
   tap("Speak");
-  service<SimulatedMicrophones>().say(tone(440, 1));
+  audio_state().simulated_microphones.say(tone(440, 1));
   seconds(1);
   tap("Stop Speaking");
   tap("Hear Yourself");

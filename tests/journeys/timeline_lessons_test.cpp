@@ -3,7 +3,7 @@
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/microphone.h"
+#include "engine/audio/audio_state.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/scene/assets.h"
@@ -49,7 +49,7 @@ class TimelineLessons : public TimelineJourney {
 
   void record_a_second() {
     tap_when_ready("Record");
-    service<SimulatedMicrophones>().say(tone(440, 1));
+    audio_state().simulated_microphones.say(tone(440, 1));
     seconds(1);
     tap("Record");
   }

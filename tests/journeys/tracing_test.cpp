@@ -1,4 +1,5 @@
 #include "engine/audio/mixer.h"
+#include "engine/input/input_state.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/world/camera.h"
 #include "engine/scene/lifecycle.h"
@@ -28,12 +29,12 @@ class Tracing : public CourseJourney {
   // From corner to corner in one frame each, and a little off the middle.
   void trace(const std::vector<Vec2>& corners) {
     const Vec2 wobble(0.12f, -0.1f);
-    service<Input>().feed_pointer_down(on_screen(corners.front() + wobble));
+    input_state().input.feed_pointer_down(on_screen(corners.front() + wobble));
     for (const Vec2& corner : corners) {
-      service<Input>().feed_pointer_move(on_screen(corner + wobble));
+      input_state().input.feed_pointer_move(on_screen(corner + wobble));
       frames();
     }
-    service<Input>().feed_pointer_up(on_screen(corners.back() + wobble));
+    input_state().input.feed_pointer_up(on_screen(corners.back() + wobble));
     frames();
   }
 };

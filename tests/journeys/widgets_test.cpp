@@ -4,6 +4,7 @@
 #include "core/widgets/smooth_curve.h"
 #include "core/widgets/step_animators.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input_state.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/mesh_renderer.h"
 #include "engine/ui/controls/slider.h"
@@ -65,10 +66,10 @@ TEST_F(Widgets, TextToolsSliderAndMeshes) {
 
 TEST_F(Widgets, KeysWalkPulseAndChangeTheCamera) {
   start("Widgets");
-  service<Input>().feed_key_down(Key::kRight);
+  input_state().input.feed_key_down(Key::kRight);
   seconds(0.5);
   EXPECT_EQ(component<Animator>("Rilo").state(), "Walk");
-  service<Input>().feed_key_up(Key::kRight);
+  input_state().input.feed_key_up(Key::kRight);
   press(character_key('c'));
   EXPECT_NEAR(object("Rilo").position().x, 1, 0.05);
   EXPECT_EQ(component<Animator>("Rilo").state(), "idle");

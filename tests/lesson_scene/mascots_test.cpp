@@ -124,7 +124,7 @@ TEST_F(LessonStage, InAnExerciseTheSpeakerGesturesWhileTheOtherListens) {
     EXPECT_THAT(acting("Rilo"), testing::StartsWith(rilo)) << voice;
     EXPECT_THAT(acting("Bix"), testing::StartsWith(bix)) << voice;
   }
-  save_screenshot(service<Renderer>().capture(), "stage_exercise");
+  save_screenshot(renderer().capture(), "stage_exercise");
 
   const Vec3 facing = object("Bix/Model/Hips/Chest/Head").rotation() * Vec3(0, 0, 1);
   EXPECT_GT(glm::dot(facing, glm::normalize(object("Main Camera").position() - object("Bix").position())),
@@ -201,7 +201,7 @@ TEST_F(LessonStage, AGuestJoinsTheDialogueAndLeavesAtItsEnd) {
     for (int patience = 600; mouth(speaker) < 38 && patience > 0; --patience) frames();
     EXPECT_THAT(voice.clip()->name, testing::HasSubstr("_" + speaker + "_"));
     seconds(0.7);
-    save_screenshot(service<Renderer>().capture(), "stage_guest_" + speaker);
+    save_screenshot(renderer().capture(), "stage_guest_" + speaker);
     EXPECT_EQ(head_weight("Rilo"), 0);
     EXPECT_TRUE(director().SceneAvatarMask->left_foot_ik);
   }

@@ -18,7 +18,7 @@
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
-#include "engine/net/net_limits.h"
+#include "engine/net/net_state.h"
 #include "engine/scene/lifecycle.h"
 #include "progress/scores/score_tree.h"
 #include "progress/scores/session_scores.h"
@@ -242,7 +242,7 @@ TEST_F(Sessions, TheSessionLogGoesOutInTheServersForm) {
 TEST_F(Sessions, WhicheverRequestFailsEveryRecordArrivesExactlyOnce) {
   const UserData unsent = two_unsent_sessions();
   server.connect();
-  service<NetLimits>().total = std::chrono::seconds(1);
+  net_state().limits.total = std::chrono::seconds(1);
 
   constexpr int kRecords = kRecordsOfTwoSessions;
   // What the first run sends when the nth request is refused, of the records of each session in order: the
@@ -647,7 +647,7 @@ TEST_F(Sessions, AQuitWaitsForTheReplyOnItsWayWithinItsBound) {
     start_app("Opening Scene");
     SaveSystem::SaveUserData(unsent);
     server.connect();
-    service<NetLimits>().total = std::chrono::seconds(20);
+    net_state().limits.total = std::chrono::seconds(20);
     server.fail(2, reply);
     server.answer_after(1.5);
     dataUploader::tryUpload(StoredProfiles::FindUsers());
@@ -677,7 +677,7 @@ TEST_F(Sessions, AQuitWaitsForTheReplyOnItsWayWithinItsBound) {
 TEST_F(Sessions, AQuitEndsAfterTheFirstRequestThatTimesOut) {
   play("M1", "L1");
   server.connect();
-  service<NetLimits>().total = std::chrono::milliseconds(100);
+  net_state().limits.total = std::chrono::milliseconds(100);
   server.fail(1, Reply::silence());
   const double asked = app_clock().wall_time();
   lifecycle().request_quit();
@@ -1039,7 +1039,7 @@ TEST_F(Sessions, AQuitThatTheServerLeavesWaitingEndsAfterSevenSecondsOrWithTheRu
                {"from the background", false, true}};
   for (const auto& [name, asked_again, in_background] : cases) {
     SCOPED_TRACE(name);
-    service<NetLimits>().total = std::chrono::seconds(20);
+    net_state().limits.total = std::chrono::seconds(20);
     std::atomic<int> pings = 0;
     HttpServer ping_page;
     ping_page.answer([&, in_background](const HttpServer::Request&) {

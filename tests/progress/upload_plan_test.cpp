@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/upload_journal.h"
+#include "engine/base/base_state.h"
 #include "progress/upload/score_changes.h"
 #include "progress/upload/session_log.h"
 
@@ -43,6 +44,7 @@ moduleHistory& sent(moduleHistory& played) {
 
 // What the session log still owes the server, from the records' marks and the refusals of the run so far.
 TEST(UploadPlan, TheNextStepIsTheFirstRecordThatIsOwedAndNotHeldBack) {
+  const Installed<BaseState> base;
   std::vector<gamePlaySession> two = {session_of("A", {{false, false}, {false}}), session_of("B", {{false}})};
   EXPECT_EQ(next_session_step(two, {}), (SessionStep{Kind::session, 0}));
   sent(two[0]);
@@ -189,6 +191,7 @@ TEST(UploadPlan, TheNextScoreIsTheFirstNodeThatDiffersFromWhatTheServerHolds) {
 // The journal as a kill or a damaged disk leaves it: what is whole is read up to the first line that is not,
 // and folding it twice changes nothing.
 TEST(UploadJournal, ReadsTheMarksUpToALineThatIsCutOrDamaged) {
+  const Installed<BaseState> base;
   const Mark session({std::string(UploadJournal::kSession), "A", "A", "s\t1\n%", "7"});
   const Mark module({std::string(UploadJournal::kModule), "A", "A", "M1", "A", "m1"});
   const Mark lesson({std::string(UploadJournal::kLesson), "A", "A", "M1", "A", "L1", "A"});

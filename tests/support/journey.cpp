@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/text.h"
+#include "engine/input/input_state.h"
 #include "engine/render/renderer.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/canvas.h"
@@ -28,8 +29,8 @@ struct Touch {
   std::string obstacle;
 };
 
-Input& input() { return service<Input>(); }
-Rect window() { return {{0, 0}, service<Renderer>().screen_size()}; }
+Input& input() { return input_state().input; }
+Rect window() { return {{0, 0}, renderer().screen_size()}; }
 
 Objects objects_named(std::string_view path) {
   const std::string ending = fmt::format("/{}", path);
@@ -131,7 +132,7 @@ void Journey::start(const std::string& scene) {
 }
 
 void Journey::resize_window(int width, int height) {
-  service<Renderer>().set_screen_size(Vec2(width, height));
+  renderer().set_screen_size(Vec2(width, height));
   frames();
 }
 
@@ -250,7 +251,7 @@ Vec2 Journey::middle_of(std::string_view path) {
 }
 
 Bitmap Journey::screenshot(std::string_view name) {
-  Bitmap picture = service<Renderer>().capture();
+  Bitmap picture = renderer().capture();
   save_screenshot(picture, name);
   return picture;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/clock.h"
+#include "engine/net/net_state.h"
 
 namespace rilobix {
 
@@ -38,7 +39,7 @@ std::unique_ptr<http::Exchange> VirtualTimeTransport::start(const http::Request&
 }
 
 void VirtualTimeTransport::catch_up() {
-  if (waiting_.empty() || !existing_service<Clock>()) return;
+  if (waiting_.empty() || !Installed<NetState>::existing()) return;
   const double now = app_clock().wall_time();
   while (!waiting_.empty() && waiting_.front()->due <= now) {
     const std::shared_ptr<Held> held = std::move(waiting_.front());

@@ -2,7 +2,7 @@
 
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
-#include "engine/audio/microphone.h"
+#include "engine/audio/audio_state.h"
 #include "support/scripted_device.h"
 #include "support/sounds.h"
 #include "support/timeline_journey.h"
@@ -110,7 +110,7 @@ TEST_F(TimelineSpeech, APoorSeriesOffersAWayBackEvenWithoutReactionClips) {
 TEST_F(TimelineSpeech, ARecordingEndsAfterTwoSecondsOfSilenceOrWithItsStep) {
   resume_at("M2_L2", 9);
   tap_when_ready("Record");
-  service<SimulatedMicrophones>().say(tone(440, 1));
+  audio_state().simulated_microphones.say(tone(440, 1));
   seconds(2.7);
   EXPECT_TRUE(is_shown("Recorder/Recording"));
   seconds(0.6);

@@ -9,7 +9,9 @@ SOURCES = Path(__file__).resolve().parents[2] / "src"
 
 def library_of(path):
     parts = Path(path).parts
-    return f"engine_{parts[1]}" if parts[0] == "engine" else parts[0]
+    if parts[0] != "engine":
+        return parts[0]
+    return f"engine_{parts[1]}" if len(parts) > 2 else "engine"
 
 
 def declared_uses():

@@ -144,7 +144,7 @@ void Tetris::launch(Object& item, const std::shared_ptr<AudioClip>& clip) {
   if (const auto width = slider->object().in_children<AdaptiveSizeController>(Inactive::include))
     width->padding = Vec2(std::trunc(dropzonesContainer->child(0).rect().size().x / 2));
 
-  const Vec2 screen = service<Renderer>().screen_size();
+  const Vec2 screen = renderer().screen_size();
   physics().gravity = {0, -std::abs(speed)};
   item.get<RigidBody>()->mass = 10;
   item.set_position({std::trunc(screen.x / 2), screen.y, 0});

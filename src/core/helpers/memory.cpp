@@ -8,7 +8,7 @@ namespace rilobix {
 void Extensions::CleanRam() {
   constexpr int kHalvings = 2;
   assets().release_unused();
-  service<Renderer>().set_texture_limit(kHalvings);
+  renderer().set_texture_limit(kHalvings);
 }
 
 }  // namespace rilobix

@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "engine/dialogue/dialogue_language.h"
+#include "engine/dialogue/dialogue_state.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/single.h"
 #include "engine/scene/type.h"
@@ -31,8 +31,8 @@ void LanguageRegistry::on_create() {
   if (!keep_if_first(*this)) return object().destroy();
   // Under the persistent object it survives already, and must stay a child there.
   if (!object().parent()) scenes().keep_across_loads(object());
-  service<DialogueLanguage>().translate = CheckForCorrectLanguage;
-  service<DialogueLanguage>().identifier = [] {
+  dialogue_state().language.translate = CheckForCorrectLanguage;
+  dialogue_state().language.identifier = [] {
     const Language language = LanguageSettings::actualLanguage();
     return language ? language->identifier : "";
   };

@@ -4,7 +4,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/input/input.h"
+#include "engine/input/input_state.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/mesh_renderer.h"
 #include "engine/scene/type.h"
@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kMouth = "face_mouth_A";
 
-const Input& keys() { return service<Input>(); }
+const Input& keys() { return input_state().input; }
 
 // Playing it anew at every frame would freeze it at its beginning.
 void keep_playing(const Object& character, const std::string& state) {

@@ -51,7 +51,7 @@ class ScreenVideo {
   Task film() {
     while (true) {
       co_await end_of_frame();
-      if (movie_->wants_picture(elapsed())) movie_->add_picture(service<Renderer>().capture(), elapsed());
+      if (movie_->wants_picture(elapsed())) movie_->add_picture(renderer().capture(), elapsed());
       movie_->add_sound(microphone_->read());
       co_await next_frame();
     }

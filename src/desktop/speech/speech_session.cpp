@@ -8,7 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/device/android.h"
-#include "engine/input/input.h"
+#include "engine/input/input_state.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
@@ -76,7 +76,7 @@ void SpeechSession::on_frame() {
   if (microphone_) capture();
   if (hearing_) {
     follow_recognition();
-  } else if (service<Input>().key_pressed(Key::kEnter)) {
+  } else if (input_state().input.key_pressed(Key::kEnter)) {
     submit_typed();
   }
 }

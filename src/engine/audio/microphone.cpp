@@ -4,45 +4,35 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/audio/audio_state.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 
 namespace rilobix {
-namespace {
 
-struct InstalledMicrophones {
-  std::unique_ptr<Microphones> microphones;
-};
-
-struct OpenStreams {
-  std::vector<MicrophoneStream*> streams;
-  bool held = false;
-};
-
-}  // namespace
-
-MicrophoneStream::MicrophoneStream() { service<OpenStreams>().streams.push_back(this); }
+MicrophoneStream::MicrophoneStream() { audio_state().open_streams.push_back(this); }
 
 MicrophoneStream::~MicrophoneStream() {
   // A recording may outlive the app.
-  if (OpenStreams* open = existing_service<OpenStreams>()) std::erase(open->streams, this);
+  if (AudioState* audio = Installed<AudioState>::existing()) std::erase(audio->open_streams, this);
 }
 
 std::vector<float> MicrophoneStream::read() {
   std::vector<float> samples = std::move(before_hold_);
   before_hold_.clear();
   std::vector<float> fresh = take();
-  if (const OpenStreams* open = existing_service<OpenStreams>(); open && open->held) return samples;
+  if (const AudioState* audio = Installed<AudioState>::existing(); audio && audio->microphones_held)
+    return samples;
   if (samples.empty()) return fresh;
   samples.insert(samples.end(), fresh.begin(), fresh.end());
   return samples;
 }
 
 void hold_microphones(bool held) {
-  OpenStreams& open = service<OpenStreams>();
-  const bool was_held = std::exchange(open.held, held);
+  AudioState& audio = audio_state();
+  const bool was_held = std::exchange(audio.microphones_held, held);
   if (!held && !was_held) return;
-  for (MicrophoneStream* stream : open.streams) {
+  for (MicrophoneStream* stream : audio.open_streams) {
     std::vector<float> fresh = stream->take();
     if (held && !was_held)
       stream->before_hold_.insert(stream->before_hold_.end(), fresh.begin(), fresh.end());
@@ -86,12 +76,12 @@ std::unique_ptr<MicrophoneStream> SimulatedMicrophones::open(std::string_view, i
 }
 
 Microphones& microphones() {
-  const auto& installed = service<InstalledMicrophones>().microphones;
-  return installed ? *installed : service<SimulatedMicrophones>();
+  AudioState& audio = audio_state();
+  return audio.installed_microphones ? *audio.installed_microphones : audio.simulated_microphones;
 }
 
 void install_microphones(std::unique_ptr<Microphones> microphones) {
-  service<InstalledMicrophones>().microphones = std::move(microphones);
+  audio_state().installed_microphones = std::move(microphones);
 }
 
 MicrophoneRecording::MicrophoneRecording(std::string_view microphone, int seconds, int rate)

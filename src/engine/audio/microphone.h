@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/audio/sound.h"
-#include "engine/base/service.h"
 
 namespace rilobix {
 
@@ -72,7 +71,7 @@ class SimulatedMicrophones : public Microphones {
   std::shared_ptr<std::vector<Utterance>> said_ = std::make_shared<std::vector<Utterance>>();
 };
 
-// The host's microphones once it has installed them; until then, service<SimulatedMicrophones>().
+// The host's microphones once it has installed them; until then, the simulated ones.
 Microphones& microphones();
 void install_microphones(std::unique_ptr<Microphones> microphones);
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/base/service.h"
 
 namespace rilobix {
 
@@ -93,6 +92,6 @@ class Mixer {
   std::vector<std::string> played_;
 };
 
-inline Mixer& mixer() { return service<Mixer>(); }
+Mixer& mixer();
 
 }  // namespace rilobix

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <ctime>
 
+#include "engine/base/base_state.h"
+
 namespace rilobix {
+
+Clock& app_clock() { return base_state().clock; }
 
 DateTime Clock::now() const {
   if (virtual_origin_) return virtual_origin_->plus_seconds(wall_time_);

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/base/date_time.h"
-#include "engine/base/service.h"
 
 namespace rilobix {
 
@@ -46,6 +45,6 @@ class Clock {
   std::optional<DateTime> virtual_origin_;
 };
 
-inline Clock& app_clock() { return service<Clock>(); }
+Clock& app_clock();
 
 }  // namespace rilobix

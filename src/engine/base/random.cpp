@@ -2,25 +2,18 @@
 
 #include <random>
 
-#include "engine/base/service.h"
+#include "engine/base/base_state.h"
 
 namespace rilobix::chance {
-namespace {
 
-struct Source {
-  std::mt19937 generator{std::random_device()()};
-};
-
-}  // namespace
-
-void seed(std::uint32_t value) { service<Source>().generator.seed(value); }
+void seed(std::uint32_t value) { base_state().generator.seed(value); }
 
 int integer(int low, int high) {
-  return high <= low ? low : std::uniform_int_distribution(low, high - 1)(service<Source>().generator);
+  return high <= low ? low : std::uniform_int_distribution(low, high - 1)(base_state().generator);
 }
 
 float real(float low, float high) {
-  return low + (high - low) * std::uniform_real_distribution<float>()(service<Source>().generator);
+  return low + (high - low) * std::uniform_real_distribution<float>()(base_state().generator);
 }
 
 }  // namespace rilobix::chance

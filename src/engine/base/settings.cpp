@@ -1,26 +1,25 @@
 #include "engine/base/settings.h"
 
 #include <cstdlib>
-#include <map>
+
+#include "engine/base/base_state.h"
 
 namespace rilobix {
-namespace {
 
-struct Overrides {
-  std::map<std::string, std::string> values;
-};
-
-}  // namespace
+Folders& folders() { return base_state().folders; }
 
 std::string setting(const char* name) {
-  const auto& overrides = service<Overrides>().values;
-  if (const auto found = overrides.find(name); found != overrides.end()) return found->second;
+  // Outside an app, as its command line is read, none is replaced.
+  if (const BaseState* base = Installed<BaseState>::existing()) {
+    if (const auto found = base->setting_overrides.find(name); found != base->setting_overrides.end())
+      return found->second;
+  }
   const char* value = std::getenv(name);
   return value ? value : "";
 }
 
 void override_setting(const std::string& name, std::string value) {
-  service<Overrides>().values[name] = std::move(value);
+  base_state().setting_overrides[name] = std::move(value);
 }
 
 }  // namespace rilobix

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/base/service.h"
-
 namespace rilobix {
 
 // Where the app writes; nothing is written anywhere else. The app creates data() at start-up.
@@ -17,7 +15,7 @@ struct Folders {
   std::filesystem::path gallery() const { return home / "DCIM" / "VideoRecorders"; }
 };
 
-inline Folders& folders() { return service<Folders>(); }
+Folders& folders();
 
 // The value of an environment variable such as RILOBIX_SERVER_URL; empty means off.
 std::string setting(const char* name);

@@ -1,14 +1,11 @@
 #include "engine/device/device.h"
 
 #include "engine/device/android.h"
+#include "engine/device/device_state.h"
 #include "engine/scene/world.h"
 
 namespace rilobix {
 namespace {
-
-struct InstalledDevice {
-  std::unique_ptr<Device> device;
-};
 
 const char* message_for(PermissionAnswer answer) {
   if (answer == PermissionAnswer::allowed) return "OnAllow";
@@ -69,11 +66,11 @@ void Device::define_action(std::string class_name, std::string member,
 }
 
 Device& device() {
-  const auto& installed = service<InstalledDevice>().device;
+  const auto& installed = device_state().device;
   if (!installed) throw Error("no device is installed");
   return *installed;
 }
 
-void install_device(std::unique_ptr<Device> device) { service<InstalledDevice>().device = std::move(device); }
+void install_device(std::unique_ptr<Device> device) { device_state().device = std::move(device); }
 
 }  // namespace rilobix

@@ -8,7 +8,7 @@
 
 namespace rilobix {
 
-// A service through which the course tells the talks which language to use. Each line asks anew.
+// Through it the course tells the talks which language to use. Each line asks anew.
 struct DialogueLanguage {
   // Such as "en-GB".
   std::function<std::string()> identifier = [] { return std::string(); };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "engine/dialogue/dialogue_language.h"
+#include "engine/dialogue/dialogue_state.h"
 #include "engine/dialogue/dubbing.h"
 #include "engine/scene/type.h"
 #include "engine/ui/graphics/label.h"
@@ -18,7 +18,7 @@ constexpr double kTimeToReadSilentLine = 2;
 std::vector<TalkLine> translated_talk(const std::shared_ptr<TextAsset>& base, const std::string& title) {
   if (!base) return {};
   std::vector<TalkLine> lines = find_talk(base->text, title);
-  if (const auto translation = service<DialogueLanguage>().translate(base);
+  if (const auto translation = dialogue_state().language.translate(base);
       translation && translation != base) {
     const std::vector<TalkLine> translated = find_talk(translation->text, title);
     std::copy_n(translated.begin(), std::min(translated.size(), lines.size()), lines.begin());
@@ -71,7 +71,7 @@ bool Talk::start_line(const std::shared_ptr<TextAsset>& base_text, const std::st
 std::shared_ptr<AudioClip> Talk::voice_of(const TalkLine& line, std::size_t index) const {
   const Ref<Dubbing> dubbing = object().get<Dubbing>();
   const std::span<const Dub> dubs = dubbing ? dubbing->entries : std::span<const Dub>();
-  const auto current = std::ranges::find(dubs, service<DialogueLanguage>().identifier(), &Dub::language);
+  const auto current = std::ranges::find(dubs, dialogue_state().language.identifier(), &Dub::language);
   if (current != dubs.end() && current->clip(index)) return current->clip(index);
   if (!line.voice.empty()) return assets().load<AudioClip>(line.voice);
   return dubs.empty() ? nullptr : dubs.front().clip(index);

@@ -45,7 +45,7 @@ struct InputEvent {
   std::string text{};
 };
 
-// The pointer (a finger, or the mouse's main button) and the keyboard, reached as service<Input>().
+// The pointer (a finger, or the mouse's main button) and the keyboard, reached as `input_state().input`.
 // The window or a test feeds it at any time; what was fed shows in the queries from the next frame on.
 class Input {
  public:

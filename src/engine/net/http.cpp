@@ -11,7 +11,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/prompt_waits.h"
-#include "engine/net/net_limits.h"
+#include "engine/net/net_state.h"
 #include "engine/net/transfer.h"
 #include "engine/net/transport.h"
 
@@ -39,7 +39,7 @@ Outcome outcome_of(CURLcode code, int status) {
 class Call {
  public:
   explicit Call(const Request& request)
-      : transfer_(request.url, "http,https"), reply_bytes_(service<NetLimits>().reply_bytes) {
+      : transfer_(request.url, "http,https"), reply_bytes_(net_state().limits.reply_bytes) {
     transfer_.set(CURLOPT_FOLLOWLOCATION, 1L);
     transfer_.set(CURLOPT_MAXREDIRS, kMostRedirections);
     transfer_.set(CURLOPT_WRITEFUNCTION, &Call::receive);
@@ -223,11 +223,6 @@ class Network final : public Transport {
   std::thread thread_;
 };
 
-struct Transports {
-  std::unique_ptr<Network> network;
-  std::shared_ptr<Transport> stand_in;
-};
-
 Response timed_out() {
   return {.outcome = Outcome::kConnectionError, .error = curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)};
 }
@@ -255,19 +250,17 @@ std::string_view name_of(Outcome outcome) {
 }
 
 Transport& network() {
-  Transports& transports = service<Transports>();
-  if (!transports.network) transports.network = std::make_unique<Network>();
-  return *transports.network;
+  NetState& net = net_state();
+  if (!net.network) net.network = std::make_unique<Network>();
+  return *net.network;
 }
 
 Transport& transport() {
-  Transports& transports = service<Transports>();
-  return transports.stand_in ? *transports.stand_in : network();
+  NetState& net = net_state();
+  return net.stand_in ? *net.stand_in : network();
 }
 
-void use_transport(std::shared_ptr<Transport> stand_in) {
-  service<Transports>().stand_in = std::move(stand_in);
-}
+void use_transport(std::shared_ptr<Transport> stand_in) { net_state().stand_in = std::move(stand_in); }
 
 Response send(const Request& request) {
   // The network ends every transfer within the limits; a stand-in that answers on the app's clock cannot
@@ -294,7 +287,7 @@ TaskOf<Response> send_async(Request request) {
     if (std::optional<Response> response = exchange->take(std::exchange(patience, 0ms)))
       co_return std::move(*response);
     const std::chrono::duration<double> waited(app_clock().wall_time() - started);
-    if (waited >= service<NetLimits>().total) co_return timed_out();
+    if (waited >= net_state().limits.total) co_return timed_out();
   }
 }
 

@@ -5,7 +5,7 @@
 
 namespace rilobix {
 
-// What any one exchange may cost. Reached through service<NetLimits>(), where tests shorten the waits.
+// What any one exchange may cost. Reached through `net_state().limits`, where tests shorten the waits.
 struct NetLimits {
   std::chrono::milliseconds connect{3000};
   std::chrono::milliseconds total{5000};

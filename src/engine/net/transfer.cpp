@@ -2,7 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/settings.h"
-#include "engine/net/net_limits.h"
+#include "engine/net/net_state.h"
 
 namespace rilobix {
 
@@ -13,8 +13,8 @@ Transfer::Transfer(const std::string& url, const char* protocols) : handle_(curl
   set(CURLOPT_REDIR_PROTOCOLS_STR, protocols);
   set(CURLOPT_ERRORBUFFER, message_.data());
   set(CURLOPT_NOSIGNAL, 1L);
-  set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(service<NetLimits>().connect.count()));
-  set(CURLOPT_TIMEOUT_MS, static_cast<long>(service<NetLimits>().total.count()));
+  set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(net_state().limits.connect.count()));
+  set(CURLOPT_TIMEOUT_MS, static_cast<long>(net_state().limits.total.count()));
   set(CURLOPT_NOPROXY, ("localhost,127.0.0.1,::1," + setting("no_proxy")).c_str());
   if (const std::string trusted = setting("SSL_CERT_FILE"); !trusted.empty())
     set(CURLOPT_CAINFO, trusted.c_str());

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/base/service.h"
 #include "engine/scene/ref.h"
 
 namespace rilobix {
@@ -34,6 +33,6 @@ class Physics {
   std::vector<Overlap> overlaps_;
 };
 
-inline Physics& physics() { return service<Physics>(); }
+Physics& physics();
 
 }  // namespace rilobix

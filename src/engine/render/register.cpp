@@ -12,8 +12,8 @@ void register_render(Registry& registry) {
   registry.add<Camera>().add<MeshRenderer>().add<SkinnedMeshRenderer>();
   registry.add<SpriteRenderer>().add<LineRenderer>().add<BlobShadow>();
   registry.importer(".glb", import_model).importer(".gltf", import_model);
-  service<Renderer>().add_pass(Renderer::Layer::kCameras, Camera::draw_all);
-  registry.system(Phase::render, [] { service<Renderer>().draw_frame(); });
+  renderer().add_pass(Renderer::Layer::kCameras, Camera::draw_all);
+  registry.system(Phase::render, [] { renderer().draw_frame(); });
 }
 
 }  // namespace rilobix

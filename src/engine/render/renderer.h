@@ -27,7 +27,7 @@ class Surface {
   virtual bool presents_nowhere() const = 0;
 };
 
-// Draws the frame by running its passes. Reached through `service<Renderer>()`.
+// Draws the frame by running its passes.
 class Renderer {
  public:
   enum class Layer { kCameras, kCanvases };
@@ -82,5 +82,7 @@ class Renderer {
   int draw_calls_ = 0;
   int texture_limit_ = 0;
 };
+
+Renderer& renderer();
 
 }  // namespace rilobix

@@ -8,7 +8,6 @@
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "engine/base/service.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/svg.h"
@@ -30,7 +29,7 @@ struct SvgPixels {
 // Twice the natural size, but no more than fills the window. Small pictures without a border get more:
 // they are often shown enlarged.
 SvgPixels svg_pixels(const SvgHeader& header) {
-  const Vec2 window = service<Renderer>().screen_size();
+  const Vec2 window = renderer().screen_size();
   const float most_pixels = std::clamp(std::max(window.x, window.y * 16 / 9), kCanvasWidth, 2 * kCanvasWidth);
   constexpr float kFewestPixels = 256;
   const float side = std::max(header.size.x, header.size.y);
@@ -193,7 +192,7 @@ void Texture::mark_stale(int begin_row, int end_row) {
 }
 
 void Texture::bind(int unit, Use use) const {
-  bind(unit, use, use == Use::kMaterial ? service<Renderer>().texture_limit() : 0);
+  bind(unit, use, use == Use::kMaterial ? renderer().texture_limit() : 0);
 }
 
 void Texture::bind(int unit, Use use, int halvings) const {

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "engine/base/node.h"
-#include "engine/base/service.h"
 #include "engine/scene/asset.h"
 
 namespace rilobix {
@@ -134,7 +133,7 @@ class Assets {
   std::set<std::string> reported_;
 };
 
-inline Assets& assets() { return service<Assets>(); }
+Assets& assets();
 
 // An asset that a scene names but that is read only when it is first asked for, for those that are large and
 // seldom all needed. Loading the scene checks that the file exists, so that a wrong id is still an error of

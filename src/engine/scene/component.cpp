@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene_state.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
@@ -24,7 +25,7 @@ Task call_later(const Component* owner, double delay, std::optional<double> peri
 }
 
 Running start_owned(Component& owner, Task task, Fiber::Kind kind) {
-  return owner.destroyed() ? Running() : service<Scheduler>().start(std::move(task), &owner, kind);
+  return owner.destroyed() ? Running() : scene_state().scheduler.start(std::move(task), &owner, kind);
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ Running Component::start_routine(Routine routine) {
 }
 
 void Component::stop_routines() {
-  if (owns_coroutines_) service<Scheduler>().stop_owned(*this, Fiber::Kind::routine);
+  if (owns_coroutines_) scene_state().scheduler.stop_owned(*this, Fiber::Kind::routine);
 }
 
 Running Component::start_task(Task task) {
@@ -75,7 +76,7 @@ Running Component::call_every(double first_delay, double period, std::function<v
                      Fiber::Kind::timed_call);
 }
 
-void Component::cancel_calls() { service<Scheduler>().stop_owned(*this, Fiber::Kind::timed_call); }
+void Component::cancel_calls() { scene_state().scheduler.stop_owned(*this, Fiber::Kind::timed_call); }
 
 void Component::create_if_due() {
   if (created_ || dying_ || !object_->active_in_hierarchy()) return;
@@ -102,7 +103,7 @@ void Component::finish() {
   dying_ = true;
   follow_activity();
   if (created_) guarded(this, [this] { on_destroy(); });
-  if (owns_coroutines_) service<Scheduler>().stop_owned(*this, std::nullopt);
+  if (owns_coroutines_) scene_state().scheduler.stop_owned(*this, std::nullopt);
 }
 
 void report_failure(const Component* where, const std::exception& failure) {

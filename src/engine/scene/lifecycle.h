@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/service.h"
 #include "engine/scene/component.h"
 
 namespace rilobix {
@@ -39,6 +38,6 @@ class Lifecycle {
   bool in_background_ = false;
 };
 
-inline Lifecycle& lifecycle() { return service<Lifecycle>(); }
+Lifecycle& lifecycle();
 
 }  // namespace rilobix

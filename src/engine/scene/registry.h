@@ -51,6 +51,6 @@ class Registry {
   std::multimap<Phase, std::function<void()>> systems_;
 };
 
-inline Registry& registry() { return service<Registry>(); }
+Registry& registry();
 
 }  // namespace rilobix

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/service.h"
 #include "engine/scene/event.h"
 
 namespace rilobix {
@@ -109,7 +108,7 @@ class Scenes {
   std::optional<std::vector<std::string>> build_list_;
 };
 
-inline Scenes& scenes() { return service<Scenes>(); }
+Scenes& scenes();
 
 // Searches of every loaded scene, in hierarchy order. They walk the scenes, so keep the result.
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_state.h"
 
 namespace rilobix {
 namespace {
@@ -139,6 +140,8 @@ Wait Running::finished() const {
   return Wait([running = *this] { return !running; });
 }
 
-Running detach(Task task) { return service<Scheduler>().start(std::move(task), nullptr, Fiber::Kind::task); }
+Running detach(Task task) {
+  return scene_state().scheduler.start(std::move(task), nullptr, Fiber::Kind::task);
+}
 
 }  // namespace rilobix

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "engine/base/service.h"
+#include <any>
+#include <typeinfo>
+
 #include "engine/scene/ref.h"
+#include "engine/scene/scene_state.h"
 #include "engine/scene/scenes.h"
 
 namespace rilobix {
@@ -10,7 +13,9 @@ namespace rilobix {
 // sets it as it is created; it reads as missing once that component is destroyed.
 template <class T>
 Ref<T>& kept_instance() {
-  return service<Ref<T>>();
+  std::any& kept = scene_state().kept_instances[typeid(T)];
+  if (!kept.has_value()) kept = Ref<T>();
+  return *std::any_cast<Ref<T>>(&kept);
 }
 
 // A `self()` accessor for a component that need not set itself: while none is kept, the first T among the

@@ -7,6 +7,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/scene/scene_state.h"
 
 namespace rilobix {
 
@@ -17,15 +18,11 @@ struct Tween::State {
   std::function<void()> killed;
 };
 
-struct Tween::All {
-  std::vector<Tween> tweens;
-};
-
 Tween::Tween(Object& target, float seconds, Step step) {
   const auto state = std::make_shared<State>();
   state->target = target;
   state_ = state;
-  std::vector<Tween>& all = service<All>().tweens;
+  std::vector<Tween>& all = scene_state().tweens;
   std::erase_if(all, [](const Tween& tween) { return !tween.is_playing(); });
   all.push_back(*this);
   detach(play(state, seconds, std::move(step)));
@@ -93,7 +90,7 @@ void Tween::kill() const {
 }
 
 void Tween::kill_all(const Object& target) {
-  const std::vector<Tween> all = service<All>().tweens;
+  const std::vector<Tween> all = scene_state().tweens;
   for (const Tween& tween : all) {
     if (tween.is_playing() && tween.state_.lock()->target == &target) tween.kill();
   }

@@ -40,7 +40,6 @@ class Tween {
 
  private:
   struct State;
-  struct All;
   static Task play(std::shared_ptr<State> state, float seconds, Step step);
 
   std::weak_ptr<State> state_;

@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/scene_state.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 
@@ -45,7 +46,7 @@ World::World() { main_thread_.queue_ = std::make_shared<MainThread::Queue>(); }
 void World::run_frame(double real_seconds) {
   if (lifecycle().in_background()) return run_background_frame(real_seconds);
   const Registry& systems = registry();
-  Scheduler& scheduler = service<Scheduler>();
+  Scheduler& scheduler = scene_state().scheduler;
 
   app_clock().advance(real_seconds);
   systems.run_systems(Phase::audio);
@@ -75,7 +76,7 @@ void World::run_background_frame(double real_seconds) {
   registry().run_systems(Phase::audio);  // which holds the mixer
   run_posted_work();
   // Routines and timed calls belong to the scene. A task waiting on game or real time holds all the same.
-  service<Scheduler>().resume_due(Wait::When::after_frame_callbacks, Fiber::Kind::task);
+  scene_state().scheduler.resume_due(Wait::When::after_frame_callbacks, Fiber::Kind::task);
   lifecycle().answer_quit_request();
   destroy_doomed();
   free_buried();
@@ -83,7 +84,7 @@ void World::run_background_frame(double real_seconds) {
 
 void World::shut_down() {
   scenes().unload_all();
-  service<Scheduler>().stop_all();
+  scene_state().scheduler.stop_all();
   main_thread_.queue_->take();
   free_buried();
 }
@@ -149,7 +150,7 @@ void World::destroy_doomed() {
 
 void World::free_buried() {
   if (buried_objects_.empty() && buried_components_.empty()) return;
-  service<Scheduler>().stop_orphans();
+  scene_state().scheduler.stop_orphans();
   buried_components_.clear();
   buried_objects_.clear();
 }

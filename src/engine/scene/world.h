@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/service.h"
 #include "engine/scene/component.h"
 
 namespace rilobix {
@@ -30,7 +29,8 @@ class World {
   World();
 
   void run_frame(double real_seconds);
-  // Destroys every object and coroutine. Comes before destroy_services(), so that callbacks find them all.
+  // Destroys every object and coroutine. Comes before the engine's states go, so that callbacks find them
+  // all.
   void shut_down();
 
   const MainThread& main_thread() const { return main_thread_; }
@@ -82,7 +82,7 @@ class World {
   std::vector<std::unique_ptr<Component>> buried_components_;
 };
 
-inline World& world() { return service<World>(); }
+World& world();
 
 // A snapshot of the active and enabled components of a type, without searching the scenes.
 template <class T>

@@ -12,7 +12,7 @@ namespace rilobix {
 
 class Font;
 
-// Keeps rendered glyphs in shared textures. Reached through `service<GlyphAtlas>()`.
+// Keeps rendered glyphs in shared textures.
 class GlyphAtlas {
  public:
   // A glyph is rendered for this many positions within a pixel, which keeps letters evenly spaced.

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "engine/base/error.h"
-#include "engine/base/service.h"
 #include "engine/text/fonts.h"
 
 namespace rilobix {
@@ -162,12 +161,12 @@ Direction direction_of_language(std::string_view tag) {
 }
 
 struct Shaper::Tools {
-  Fonts& fonts = service<Fonts>();
+  Fonts& fonts;
   Owned<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
   Owned<UBreakIterator, ubrk_close> line_breaks;
 };
 
-Shaper::Shaper() : tools_(std::make_unique<Tools>()) {
+Shaper::Shaper(Fonts& fonts) : tools_(std::make_unique<Tools>(fonts)) {
   UErrorCode status = U_ZERO_ERROR;
   tools_->line_breaks.reset(ubrk_open(UBRK_LINE, "fr", nullptr, 0, &status));
   if (U_FAILURE(status)) throw Error("the rules for line breaks are missing: {}", u_errorName(status));

@@ -10,6 +10,7 @@
 namespace rilobix {
 
 class Font;
+class Fonts;
 
 // Lengths are in canvas units, at the size that the style asks for.
 struct ShapedCharacter : StyledCharacter {
@@ -36,10 +37,10 @@ struct ShapedText {
   std::vector<ShapedGlyph> glyphs;
 };
 
-// Chooses fonts, joins letters and finds directions and break points. Reached through `service<Shaper>()`.
+// Chooses among the fonts, joins letters and finds directions and break points.
 class Shaper {
  public:
-  Shaper();
+  explicit Shaper(Fonts& fonts);
   ~Shaper();
 
   ShapedText shape(std::string_view text, const TextStyle& style);

@@ -5,9 +5,9 @@
 #include <optional>
 #include <tuple>
 
-#include "engine/base/service.h"
 #include "engine/text/line_layout.h"
 #include "engine/text/text_painter.h"
+#include "engine/text/text_state.h"
 
 namespace rilobix {
 namespace {
@@ -20,7 +20,7 @@ auto what_shaping_reads(const TextStyle& style) {
 
 struct TextBlock::State {
   const ShapedText& shaped() {
-    if (!shaping) shaping = service<Shaper>().shape(text, style);
+    if (!shaping) shaping = text_state().shaper.shape(text, style);
     return *shaping;
   }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/service.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/text_state.h"
 
 namespace rilobix {
 namespace {
@@ -111,7 +111,7 @@ void paint_text(DrawList& list, const ShapedText& text, const Arrangement& arran
   if (color.a <= 0 || !std::isnormal(grid.density)) return;
   paint_underlines(list, text, arrangement, color, grid);
 
-  GlyphAtlas& atlas = service<GlyphAtlas>();
+  GlyphAtlas& atlas = text_state().glyph_atlas;
   GlyphRun run(list, text.glyphs.size());
   for (const ShapedGlyph& glyph : text.glyphs) {
     const Look& look = text.characters[glyph.character].look;

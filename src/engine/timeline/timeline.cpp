@@ -6,16 +6,13 @@
 #include <map>
 
 #include "engine/base/text.h"
+#include "engine/timeline/timeline_state.h"
 
 namespace rilobix {
 namespace {
 
-struct TrackKinds {
-  std::map<std::string, TrackReader> readers;
-};
-
 TrackReader reader_for(const Node& type) {
-  const auto& readers = service<TrackKinds>().readers;
+  const auto& readers = timeline_state().track_readers;
   if (const auto found = readers.find(type.as_text()); found != readers.end()) return found->second;
   std::vector<std::string> known;
   for (const auto& [name, reader] : readers) known.push_back(name);
@@ -48,7 +45,7 @@ void cross_fade_overlaps(Track& track) {
 }  // namespace
 
 void register_track(std::string name, TrackReader read) {
-  service<TrackKinds>().readers[std::move(name)] = read;
+  timeline_state().track_readers[std::move(name)] = read;
 }
 
 std::shared_ptr<Timeline> Timeline::load(const AssetFile& file) {

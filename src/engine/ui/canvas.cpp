@@ -27,13 +27,13 @@ bool Canvas::is_outermost() const { return !above<Canvas>(object()); }
 
 float Canvas::scale_factor() const {
   if (const Ref<Canvas> outer = above<Canvas>(object())) return outer->scale_factor();
-  const Vec2 ratio = service<Renderer>().screen_size() / reference_size;
+  const Vec2 ratio = renderer().screen_size() / reference_size;
   return std::min(ratio.x, ratio.y);
 }
 
 void Canvas::fit_window() {
   if (!is_outermost()) return;
-  const Vec2 window = service<Renderer>().screen_size();
+  const Vec2 window = renderer().screen_size();
   const float scale = scale_factor();
   RectTransform& rect = object().rect();
   rect.set_pivot(Vec2(0.5f));

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/mask.h"
 #include "engine/ui/search.h"
+#include "engine/ui/ui_state.h"
 
 namespace rilobix {
 
@@ -95,9 +96,6 @@ Ref<Object> topmost(Items items, std::size_t index, Inherited state, Vec2 positi
   return found;
 }
 
-// Kept from frame to frame for its memory.
-struct CanvasDrawList : DrawList {};
-
 }  // namespace
 
 void paint_canvases(DrawList& list) {
@@ -106,10 +104,10 @@ void paint_canvases(DrawList& list) {
 }
 
 void draw_canvases() {
-  DrawList& list = service<CanvasDrawList>();
+  DrawList& list = ui_state().canvas_draw_list;
   list.clear();
   paint_canvases(list);
-  service<Renderer>().draw(list);
+  renderer().draw(list);
 }
 
 Ref<Object> object_at(Vec2 position) {

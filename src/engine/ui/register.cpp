@@ -40,7 +40,7 @@ void register_ui(Registry& registry) {
   registry.system(Phase::layout, &Carousel::advance);
   registry.system(Phase::layout, &PositionConstraint::apply);
 
-  service<Renderer>().add_pass(Renderer::Layer::kCanvases, draw_canvases);
+  renderer().add_pass(Renderer::Layer::kCanvases, draw_canvases);
 }
 
 }  // namespace rilobix

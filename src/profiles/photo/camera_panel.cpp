@@ -101,7 +101,7 @@ void CameraPanel::bind_controls() {
 
 Routine CameraPanel::run_camera() {
   co_await Extensions::Delay(0.001);
-  camera_.emplace(cameraDevicesNames[currentCamIndex], service<Renderer>().screen_size());
+  camera_.emplace(cameraDevicesNames[currentCamIndex], renderer().screen_size());
   while (true) {
     camera_->refresh();
     if (imageRenderer->texture != camera_->texture()) place_preview();

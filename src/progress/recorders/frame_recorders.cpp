@@ -110,7 +110,7 @@ void ScreenRecorder::on_create() { keep_with_learner(*this, user); }
 
 int& ScreenRecorder::counter_of(Player& learner) const { return learner.ScreenSavingFrameNumber; }
 
-std::optional<Bitmap> ScreenRecorder::take_picture() { return service<Renderer>().capture(); }
+std::optional<Bitmap> ScreenRecorder::take_picture() { return renderer().capture(); }
 
 void CamRecorder::describe(Type<CamRecorder>& type) {
   type.base<FrameRecorder>().field("RecButton", &CamRecorder::RecButton);
@@ -130,7 +130,7 @@ std::string CamRecorder::end_message() const {
 void CamRecorder::open_source() {
   const std::vector<std::string> names = camera_names();
   if (names.empty()) throw Error("device doesn't have any cameras");
-  feed_ = device().media().open_camera(names.front(), service<Renderer>().screen_size());
+  feed_ = device().media().open_camera(names.front(), renderer().screen_size());
 }
 
 }  // namespace rilobix

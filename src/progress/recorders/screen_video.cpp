@@ -52,7 +52,7 @@ const TypeInfo& ScreenRecorder::type_under_full_name() {
 
 void ScreenRecorder::on_start() {
   scenes().keep_across_loads(object());
-  Vec2 size = service<Renderer>().screen_size();
+  Vec2 size = renderer().screen_size();
   if (size.x > SCREEN_WIDTH) size = {SCREEN_WIDTH, size.y * SCREEN_WIDTH / size.x};
   const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
   const int bit_rate = static_cast<int>(static_cast<float>(width * height) / 100 * 240 * 7);

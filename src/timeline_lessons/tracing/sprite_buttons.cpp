@@ -3,7 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "engine/input/input.h"
+#include "engine/input/input_state.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/texture.h"
 #include "engine/render/world/camera.h"
@@ -15,7 +15,7 @@
 namespace rilobix {
 
 Vec2 pointer_in_world() {
-  return Vec2(Camera::main()->screen_to_world({service<Input>().pointer_position(), 0}));
+  return Vec2(Camera::main()->screen_to_world({input_state().input.pointer_position(), 0}));
 }
 
 void play_once(const std::shared_ptr<AudioClip>& clip) {
@@ -60,7 +60,7 @@ void InputsHandler::on_start() {
 }
 
 void InputsHandler::on_frame() {
-  const Input& input = service<Input>();
+  const Input& input = input_state().input;
   if (input.key_pressed(Key::kEscape) && !escapeEventName.empty())
     eventOb->send_message(escapeEventName, Ref(object()));
   if (!input.pointer_pressed() && !mouseClickStarted) return;

@@ -9,7 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/random.h"
-#include "engine/input/input.h"
+#include "engine/input/input_state.h"
 #include "engine/physics/colliders.h"
 #include "engine/render/texture.h"
 #include "engine/render/world/flat_shapes.h"
@@ -74,7 +74,7 @@ Ref<Object> WritingHandler::letter() const {
 }
 
 void WritingHandler::on_frame() {
-  const Input& input = service<Input>();
+  const Input& input = input_state().input;
   if (input.key_pressed(Key::kEscape)) scenes().load(AlphabetMenu);
   if (letterDone) return;
 

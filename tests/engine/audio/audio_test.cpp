@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/microphone.h"
+#include "engine/audio/audio_state.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -216,7 +216,7 @@ TEST_F(AudioTest, BadFilesAreLoggedOnceByName) {
 TEST_F(AudioTest, ARecordingHoldsWhatWasSaidUpToItsLength) {
   MicrophoneRecording recording("", 2, 8000);
   seconds(0.5);
-  service<SimulatedMicrophones>().say(tone(440, 0.5));
+  audio_state().simulated_microphones.say(tone(440, 0.5));
   seconds(1);
   const std::vector<float> samples = recording.captured().samples;
   ASSERT_NEAR(samples.size(), 12000, 140);
@@ -232,11 +232,11 @@ TEST_F(AudioTest, ARecordingHoldsWhatWasSaidUpToItsLength) {
 TEST_F(AudioTest, WhatTheMicrophoneCapturesInTheBackgroundIsDropped) {
   constexpr int kRate = 8000;
   MicrophoneRecording recording("", 10, kRate);
-  service<SimulatedMicrophones>().say(tone(440, 0.5));
+  audio_state().simulated_microphones.say(tone(440, 0.5));
   seconds(0.5);
   lifecycle().set_in_background(true);
   frames();
-  service<SimulatedMicrophones>().say(tone(880, 2));
+  audio_state().simulated_microphones.say(tone(880, 2));
   seconds(2);
   lifecycle().set_in_background(false);
   seconds(0.5);

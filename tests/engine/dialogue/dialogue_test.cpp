@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "engine/dialogue/dialogue_language.h"
+#include "engine/dialogue/dialogue_state.h"
 #include "engine/dialogue/dubbing.h"
 #include "engine/dialogue/talk.h"
 #include "engine/timeline/director.h"
@@ -57,8 +57,8 @@ objects:
   }
 
   static void use_language(std::string identifier, std::string text) {
-    service<DialogueLanguage>() = {[=] { return identifier; },
-                                   [=](auto) { return assets().load<TextAsset>(text); }};
+    dialogue_state().language = {[=] { return identifier; },
+                                 [=](auto) { return assets().load<TextAsset>(text); }};
   }
   static Talk& talk() { return component<Talk>("Step"); }
   static Director& director() { return component<Director>("Step"); }

@@ -8,8 +8,9 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
+#include "engine/engine_state.h"
 #include "engine/net/http.h"
-#include "engine/net/net_limits.h"
+#include "engine/net/net_state.h"
 #include "engine/net/smtp.h"
 #include "engine/scene/world.h"
 #include "support/folders.h"
@@ -29,10 +30,7 @@ using Reply = HttpServer::Reply;
 
 class Net : public testing::Test {
  protected:
-  ~Net() override {
-    world().shut_down();
-    destroy_services();
-  }
+  ~Net() override { world().shut_down(); }
 
   Task fetch() {
     const http::Request request{server.url()};
@@ -46,6 +44,7 @@ class Net : public testing::Test {
   }
 
   HttpServer server;
+  EngineState engine;
   http::Response fetched;
 };
 
@@ -84,7 +83,7 @@ TEST_F(Net, ValuesCannotChangeTheShapeOfAQueryOrAForm) {
 }
 
 TEST_F(Net, EachFailureHasItsOutcome) {
-  const std::size_t limit = service<NetLimits>().reply_bytes;
+  const std::size_t limit = net_state().limits.reply_bytes;
   const std::pair<Reply, Outcome> cases[] = {
       {Reply::text(std::string(limit, 'x')), Outcome::kSuccess},
       {Reply::text(std::string(limit + 1, 'x')), Outcome::kDataProcessingError},
@@ -102,7 +101,7 @@ TEST_F(Net, EachFailureHasItsOutcome) {
     EXPECT_THAT(response.error, Not(HasSubstr("secret")));
   }
 
-  service<NetLimits>().total = std::chrono::milliseconds(50);
+  net_state().limits.total = std::chrono::milliseconds(50);
   server.answer(Reply::silence());
   EXPECT_EQ(http::send({server.url()}).outcome, Outcome::kConnectionError);
   const std::string closed_port = HttpServer().url();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/error.h"
+#include "engine/render/render_state.h"
 #include "engine/render/texture.h"
 #include "support/folders.h"
 #include "support/screen.h"
@@ -37,6 +38,7 @@ TEST(Bitmap, CropsWithinItselfAndShrinksWithoutDarkEdges) {
 }
 
 TEST(Texture, AnSvgKeepsItsSizeAndBorderButHasMorePixels) {
+  const Installed<RenderState> render;
   const TempFolder folder;
   const auto panel = Texture::load(folder.write("panel.svg", R"(<?xml version="1.0"?>
     <svg stroke-width="9" viewBox="0 0 40 20" data-border='1 2 3 4'>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/window.h"
-#include "engine/base/service.h"
+#include "engine/engine_state.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "support/screen.h"
@@ -16,13 +16,13 @@ class DrawingFixture : public testing::Test {
   DrawingFixture() {
     renderer.add_pass(Renderer::Layer::kCanvases, [this] { renderer.draw(list); });
   }
-  ~DrawingFixture() override { destroy_services(); }
 
   // Counted from the bottom-left corner, as the list does.
   Pixel shown_at(int x, int y) { return renderer.capture().flipped().at(x, y); }
 
+  EngineState engine;
   Window window{{100, 100}, Window::Display::kOffscreen};
-  Renderer& renderer = service<Renderer>();
+  Renderer& renderer = render_state().renderer;
   DrawList list;
 };
 

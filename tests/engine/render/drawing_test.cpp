@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "drawing_fixture.h"
+#include "engine/engine_state.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_target.h"
 #include "support/folders.h"
@@ -178,13 +179,13 @@ TEST(Windows, APictureFileIsDecodedToBeDrawnAndAgainInTheNextWindow) {
   list.add_rect({{0, 0}, {50, 100}}, {good});
   list.add_rect({{50, 0}, {100, 100}}, {damaged});
   for (int run = 0; run < 2; ++run) {
+    const EngineState engine;
     const Window window({100, 100}, Window::Display::kOffscreen);
-    service<Renderer>().add_pass(Renderer::Layer::kCanvases, [&] { service<Renderer>().draw(list); });
-    const Bitmap shown = service<Renderer>().capture();
+    renderer().add_pass(Renderer::Layer::kCanvases, [&] { renderer().draw(list); });
+    const Bitmap shown = renderer().capture();
     EXPECT_EQ(shown.at(25, 50), kRedPixel);
     EXPECT_EQ(shown.at(75, 50), kBlackPixel);
     EXPECT_THAT(logged.take_errors(), testing::HasSubstr("\"damaged\": the picture is damaged"));
-    destroy_services();
   }
 }
 
@@ -192,10 +193,10 @@ TEST(Windows, ATextureOutlivesOneAndShowsInTheNext) {
   DrawList list;
   list.add_rect(kScreen, {plain(kRedPixel)});
   for (int run = 0; run < 2; ++run) {
+    const EngineState engine;
     const Window window({100, 100}, Window::Display::kOffscreen);
-    service<Renderer>().add_pass(Renderer::Layer::kCanvases, [&] { service<Renderer>().draw(list); });
-    EXPECT_EQ(service<Renderer>().capture().at(50, 50), kRedPixel);
-    destroy_services();
+    renderer().add_pass(Renderer::Layer::kCanvases, [&] { renderer().draw(list); });
+    EXPECT_EQ(renderer().capture().at(50, 50), kRedPixel);
   }
 }
 

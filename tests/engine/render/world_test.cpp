@@ -26,7 +26,7 @@ class WorldDrawing : public SceneTest {
         "orthographic_size: 3.6}}\n" +
         objects);
   }
-  static Bitmap capture() { return service<Renderer>().capture(); }
+  static Bitmap capture() { return renderer().capture(); }
   static Pixel seen_at(Vec3 point) {
     const Vec3 pixel = Camera::main()->world_to_screen(point);
     return capture().at(pixel.x, 719 - pixel.y);
@@ -56,7 +56,7 @@ TEST_F(WorldDrawing, ScreenAndWorldPointsAgreeWithWhatIsDrawn) {
 
   camera.narrowest_aspect = 16.0f / 9;
   const float side = camera.screen_to_world({0, 0, 1}).z;
-  service<Renderer>().set_screen_size({800, 720});
+  renderer().set_screen_size({800, 720});
   EXPECT_NEAR(camera.screen_to_world({0, 0, 1}).z, side, 1e-3);
 }
 

@@ -15,11 +15,10 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-struct Trace {
-  std::vector<std::string> steps;
-};
-void note(std::string step) { service<Trace>().steps.push_back(std::move(step)); }
-std::vector<std::string> notes() { return std::exchange(service<Trace>().steps, {}); }
+// The steps noted by the probes of the test that runs, which it keeps.
+std::vector<std::string>* trace = nullptr;
+void note(std::string step) { trace->push_back(std::move(step)); }
+std::vector<std::string> notes() { return std::exchange(*trace, {}); }
 
 class Probe : public Component {
   void on_create() override { note(name() + " create"); }
@@ -90,8 +89,18 @@ class Widget : public Component {
 
 class Runtime : public SceneTest {
  protected:
-  Runtime() { registry().add<Probe>().add<Widget>(); }
+  Runtime() {
+    trace = &steps;
+    registry().add<Probe>().add<Widget>();
+  }
+  // The app goes first, since its objects note their end.
+  ~Runtime() override {
+    app.reset();
+    trace = nullptr;
+  }
   static Widget& widget(std::string_view path) { return component<Widget>(path); }
+
+  std::vector<std::string> steps;
 };
 
 TEST_F(Runtime, CallbacksComeInTheDocumentedOrder) {

@@ -9,6 +9,7 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/shaper.h"
 #include "engine/text/text_block.h"
+#include "engine/text/text_state.h"
 
 namespace rilobix {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(Typesetting, DrawsIntoPixelsWhereItsCharactersLie) {
 TEST_F(Typesetting, OtherScriptsFindAFontAndJoinWhateverTheirColour) {
   const auto glyphs = [](std::string_view text) {
     std::vector<unsigned> ids;
-    for (const ShapedGlyph& glyph : service<Shaper>().shape(text, {}).glyphs) ids.push_back(glyph.id);
+    for (const ShapedGlyph& glyph : text_state().shaper.shape(text, {}).glyphs) ids.push_back(glyph.id);
     return ids;
   };
   EXPECT_THAT(glyphs("Œuf «çà» مرحبا বাংলা 🙂\n"), testing::Each(testing::Ne(0u)));
@@ -174,7 +175,7 @@ TEST_F(Typesetting, OnlyANewTextOrFontIsShapedAgain) {
   block.set_box({{0, 0}, {50, 50}});
   block.set_style({.horizontal = HorizontalAlign::kRight, .best_fit = true});
   block.draw(list, kRed);
-  EXPECT_EQ(service<Shaper>().texts_shaped(), 1);
+  EXPECT_EQ(text_state().shaper.texts_shaped(), 1);
   block.set_style({.bold = true});
   EXPECT_GT(block.preferred_width(), width_of("bonjour"));
 }
@@ -213,9 +214,9 @@ TEST_F(Typesetting, StaysIntactWhenTheAtlasOverflows) {
 
 TEST_F(Typesetting, APageOfGlyphsGrowsAsItFillsAndKeepsWhatItHolds) {
   // The rows of the page that a new glyph lands on.
-  const ShapedGlyph x = service<Shaper>().shape("x", {}).glyphs.at(0);
+  const ShapedGlyph x = text_state().shaper.shape("x", {}).glyphs.at(0);
   auto page_rows = [&, size = 10]() mutable {
-    return service<GlyphAtlas>().find({x.font, x.id, size++, 0}).page->height();
+    return text_state().glyph_atlas.find({x.font, x.id, size++, 0}).page->height();
   };
   const TextBlock small = laid_out("Bix", {}, {100, 100});
   small.draw(list, kWhite);

@@ -51,7 +51,7 @@ objects:
                 {350, 120, black},
                 {250, 50, {128, 0, 0, 255}},
                 {450, 50, {0, 0, 255, 255}}};
-  const Bitmap picture = service<Renderer>().capture();
+  const Bitmap picture = renderer().capture();
   for (const auto& [x, y, expected] : probes)
     EXPECT_THAT(picture.at(x, y), looks_like(expected)) << x << ", " << y;
 }

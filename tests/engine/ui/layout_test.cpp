@@ -44,7 +44,7 @@ TEST_F(LayoutTest, TheCanvasAlwaysHoldsItsReferenceSize) {
   load("objects: [{name: Canvas, Canvas: , children: [{name: Nested, rect: {size: 50}, Canvas: }]}]");
   for (const auto& [window, units] :
        {std::pair<Vec2, Vec2>{{640, 480}, {1280, 960}}, {{3200, 1440}, {1600, 720}}}) {
-    service<Renderer>().set_screen_size(window);
+    renderer().set_screen_size(window);
     frames();
     EXPECT_EQ(object("Canvas").rect().size(), units);
     EXPECT_EQ(bounds("Canvas"), (Rect{{0, 0}, window}));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/base/error.h"
+#include "engine/render/render_state.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world/drawable.h"
@@ -39,7 +40,7 @@ Ref<Camera> Camera::main() {
 }
 
 Vec2 Camera::pixel_size() const {
-  return target ? Vec2(target->width(), target->height()) : service<Renderer>().screen_size();
+  return target ? Vec2(target->width(), target->height()) : renderer().screen_size();
 }
 
 Vec2 Camera::half_extent(float distance) const {
@@ -64,7 +65,7 @@ Vec3 Camera::screen_to_world(Vec3 point) const {
 
 void Camera::render() {
   if (!target) throw Error("a camera needs a target to render on demand");
-  service<Renderer>().activate();
+  renderer().activate();
   draw();
 }
 
@@ -79,10 +80,10 @@ void Camera::draw() {
   if (target) {
     target->bind();
   } else {
-    service<Renderer>().bind_screen();
+    renderer().bind_screen();
   }
-  if (!picture_) picture_ = std::make_unique<WorldPicture>(service<MeshShader>());
-  picture_->draw({projection * to_camera(), pixel_size(), background, service<Renderer>().texture_limit()},
+  if (!picture_) picture_ = std::make_unique<WorldPicture>(render_state().mesh_shader);
+  picture_->draw({projection * to_camera(), pixel_size(), background, renderer().texture_limit()},
                  std::move(items));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "engine/render/render_state.h"
 #include "engine/render/texture.h"
 #include "engine/render/world/world_picture.h"
 #include "engine/scene/type.h"
@@ -59,19 +60,14 @@ std::shared_ptr<const Triangles> line_through(std::span<const Vec3> points, floa
   return line.finish();
 }
 
-struct SharedShapes {
-  SharedShapes() {
-    Builder builder;
-    builder.add_ring({}, 0, 0.45f, 1);
-    builder.add_ring({}, 0.45f, 1, 0);
-    blob = builder.finish();
-  }
-
-  std::shared_ptr<const Triangles> quad = std::make_shared<Triangles>(unit_quad());
-  std::shared_ptr<const Triangles> blob;
-};
-
 }  // namespace
+
+SharedShapes::SharedShapes() : quad(std::make_shared<Triangles>(unit_quad())) {
+  Builder builder;
+  builder.add_ring({}, 0, 0.45f, 1);
+  builder.add_ring({}, 0.45f, 1, 0);
+  blob = builder.finish();
+}
 
 void SpriteRenderer::describe(Type<SpriteRenderer>& type) {
   type.base<Drawable>()
@@ -84,7 +80,7 @@ Vec2 SpriteRenderer::size() const { return sprite ? sprite->size() / pixels_per_
 void SpriteRenderer::collect(std::vector<WorldItem>& items) {
   if (!sprite) return;
   const Mat4 to_world = glm::scale(object().world_matrix(), Vec3(size(), 1));
-  items.push_back({service<SharedShapes>().quad, material, {to_world}, sorting_order});
+  items.push_back({render_state().shared_shapes.quad, material, {to_world}, sorting_order});
   items.back().material.main_texture = sprite;
 }
 
@@ -121,7 +117,8 @@ void BlobShadow::collect(std::vector<WorldItem>& items) {
   constexpr float kClearOfGround = 0.012f;
   const Mat4 lying(Vec4(radius, 0, 0, 0), Vec4(0, 0, -radius, 0), Vec4(0, 1, 0, 0),
                    Vec4(0, kClearOfGround, 0, 1));
-  items.push_back({service<SharedShapes>().blob, material, {object().world_matrix() * lying}, sorting_order});
+  items.push_back(
+      {render_state().shared_shapes.blob, material, {object().world_matrix() * lying}, sorting_order});
 }
 
 }  // namespace rilobix

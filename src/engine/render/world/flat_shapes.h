@@ -10,6 +10,14 @@ namespace rilobix {
 
 class Triangles;
 
+// The triangles that every sprite, and every round end and corner of a line, are drawn with.
+struct SharedShapes {
+  SharedShapes();
+
+  std::shared_ptr<const Triangles> quad;
+  std::shared_ptr<const Triangles> blob;
+};
+
 // A picture about its object's origin, facing +z.
 class SpriteRenderer final : public Drawable {
  public:

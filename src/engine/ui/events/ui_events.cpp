@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/input/input_state.h"
 #include "engine/scene/component.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/painting.h"
@@ -56,7 +57,7 @@ void UiEvents::select(Ref<Object> object) {
 
 void UiEvents::hand_out_input() {
   using Kind = InputEvent::Kind;
-  for (const InputEvent& event : service<Input>().events()) {
+  for (const InputEvent& event : input_state().input.events()) {
     switch (event.kind) {
       case Kind::kPointerMove:
         move_to(event.position);
@@ -84,7 +85,7 @@ void UiEvents::hand_out_input() {
 }
 
 void UiEvents::follow_tab_key() {
-  for (const InputEvent& event : service<Input>().events()) {
+  for (const InputEvent& event : input_state().input.events()) {
     if (event.kind != InputEvent::Kind::kKeyDown || event.key != Key::kTab) continue;
     const Ref<Control> from =
         selected_ && selected_ == selected_after_input_ ? selected_->get<Control>() : nullptr;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/base/service.h"
 #include "engine/ui/events/listeners.h"
 
 namespace rilobix {
@@ -41,7 +40,7 @@ class UiEvents {
   Ref<Object> selected_after_input_;
 };
 
-inline UiEvents& ui_events() { return service<UiEvents>(); }
+UiEvents& ui_events();
 
 // The object that would get a gesture made on `object`: that one or an ancestor.
 Ref<Object> receiver_of(Gesture gesture, Ref<Object> object);

@@ -9,6 +9,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/engine_state.h"
 #include "engine/scene/type.h"
 #include "lesson_scene/dictionary/table_import.h"
 #include "lesson_scene/lesson_scene_state.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
   try {
     if (argc != 3) throw Error("usage: {} CONTENT GENERATED", argv[0]);
     // A table without headings keeps the columns of the one before.
+    const EngineState engine;
     const Installed<LessonSceneState> state;
     assets().roots = {argv[1], argv[2]};
     Pictionary::import_all(argv[2]);

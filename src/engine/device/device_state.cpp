@@ -1,0 +1,7 @@
+#include "engine/device/device_state.h"
+
+namespace rilobix {
+
+DeviceState& device_state() { return Installed<DeviceState>::current(); }
+
+}  // namespace rilobix
