@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/languages/language_asset.h"
@@ -22,7 +23,7 @@ namespace rilobix {
 
 // What the core keeps for one run of the app, beside its components.
 struct CoreState {
-  static constexpr const char* kSubsystem = "core";
+  static constexpr std::string_view kSubsystem = "core";
 
   struct Shaking {
     Ref<Object> target;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "desktop/media/screen_filming.h"
 #include "desktop/speech/recognizer_thread.h"
@@ -17,7 +18,7 @@ namespace rilobix {
 // What the desktop's answers to the device keep for one run of the app, beside their components. The window
 // and the sound card are the app's own.
 struct DesktopState {
-  static constexpr const char* kSubsystem = "desktop";
+  static constexpr std::string_view kSubsystem = "desktop";
 
   // The toasts that wait for their turn, and the one that is shown.
   struct Toasts {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/state.h"
 #include "engine/base/worker.h"
@@ -12,7 +13,7 @@ namespace rilobix {
 
 // What the lesson scenes keep for one run of the app, beside their components.
 struct LessonSceneState {
-  static constexpr const char* kSubsystem = "lesson scene";
+  static constexpr std::string_view kSubsystem = "lesson scene";
 
   // The recording that the performances read, by name.
   std::string shared_recording = kDefaultRecording;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/base/log.h"
 #include "engine/base/state.h"
@@ -10,7 +11,7 @@ namespace rilobix {
 
 // What the profile pages keep for one run of the app, beside their components.
 struct ProfilesState {
-  static constexpr const char* kSubsystem = "profiles";
+  static constexpr std::string_view kSubsystem = "profiles";
 
   // The log stays silent for as long as one of these lives.
   struct Silence {

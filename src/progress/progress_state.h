@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/state.h"
@@ -18,7 +19,7 @@ namespace rilobix {
 
 // What the statistics, the recorders and the uploads keep for one run of the app, beside their components.
 struct ProgressState {
-  static constexpr const char* kSubsystem = "progress";
+  static constexpr std::string_view kSubsystem = "progress";
 
   // What to do once the device answers the permission request under way.
   struct PendingRequest {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/state.h"
 
 namespace rilobix {
 
 // What the older generation of lessons keeps for one run of the app, beside its components.
 struct TimelineLessonsState {
-  static constexpr const char* kSubsystem = "timeline lessons";
+  static constexpr std::string_view kSubsystem = "timeline lessons";
 
   // The questions answered quickly in a row, which earn a bonus.
   int fast_answers = 0;
