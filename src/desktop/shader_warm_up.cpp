@@ -85,6 +85,8 @@ std::string build_id_in(std::span<const std::byte> notes) {
   return {};
 }
 
+std::string program_build() { return loaded_build_ids().front(); }
+
 std::string compiled_build() {
   std::vector<std::string> ids = loaded_build_ids();
   if (ids.empty() || ids.front().empty()) return {};
