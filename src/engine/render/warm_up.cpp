@@ -62,9 +62,9 @@ std::vector<WorldItem> one_item_of_each_kind(const Pictures& pictures) {
 }
 
 // Each list is painted on its own, so that each draw has the state of its kind. Masks are drawings, which
-// have smaller levels. The translucent pictures come first, whole ones before the others, with each side a
-// power of two or neither: what a first frame of the interface draws most, beside a background that it draws
-// itself before any of them.
+// have smaller levels. Translucent pictures without a mask come first, those whose sides are both a power of
+// two or neither before the others: what a first frame of the interface draws most, beside a background that
+// it compiles itself before any of them.
 std::vector<DrawList> one_list_of_each_kind(const Pictures& pictures) {
   std::vector<DrawList> lists;
   const auto add = [&](const std::shared_ptr<const Texture>& mask, const Paint& paint) {
