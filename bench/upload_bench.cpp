@@ -119,6 +119,7 @@ void UploadABacklog(benchmark::State& state, double reply_seconds) {
     server.keep_connections();
     server.answer_after(reply_seconds);
     std::size_t requests = 0;
+    int frames = 0;
     int slow_frames = 0;
     double longest = 0;
     const auto begin = Clock::now();
@@ -132,12 +133,14 @@ void UploadABacklog(benchmark::State& state, double reply_seconds) {
       }
       if (requests > 0 && !dataUploader::isUploading()) break;
       app.frame(std::chrono::duration<double>(start - std::exchange(previous, start)).count());
+      ++frames;
       requests += server.take_accepted().size();
       std::this_thread::sleep_until(start + kFrame);
     }
     if (dataUploader::isUploading()) state.SkipWithError("the backlog was not sent within 3 minutes");
     state.SetIterationTime(std::chrono::duration<double>(previous - begin).count());
     state.counters["requests"] = static_cast<double>(requests);
+    state.counters["frames_per_request"] = requests ? static_cast<double>(frames) / requests : 0;
     state.counters["frames_over_50ms"] = slow_frames;
     state.counters["longest_frame_ms"] = longest;
   }

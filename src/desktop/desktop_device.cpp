@@ -12,6 +12,8 @@
 #include "desktop/speech/speech_input.h"
 #include "desktop/speech/speech_output.h"
 #include "desktop/toasts.h"
+#include "engine/base/digest.h"
+#include "engine/base/on_demand.h"
 
 namespace rilobix {
 
@@ -29,10 +31,12 @@ std::string DesktopDevice::unique_identifier() {
   constexpr std::size_t kBytes = 16;
   std::string machine;
   if (!(std::ifstream("/etc/machine-id") >> machine)) return {};
+  static auto* const keyed_digest = on_demand<decltype(HMAC)>(kCryptoLibrary, "HMAC");
+  static auto* const sha256 = on_demand<decltype(EVP_sha256)>(kCryptoLibrary, "EVP_sha256");
   std::array<unsigned char, EVP_MAX_MD_SIZE> digest;
-  if (!HMAC(EVP_sha256(), machine.data(), static_cast<int>(machine.size()),
-            reinterpret_cast<const unsigned char*>(kApplication.data()), kApplication.size(), digest.data(),
-            nullptr))
+  if (!keyed_digest(sha256(), machine.data(), static_cast<int>(machine.size()),
+                    reinterpret_cast<const unsigned char*>(kApplication.data()), kApplication.size(),
+                    digest.data(), nullptr))
     return {};
   std::string identifier;
   for (const unsigned char byte : std::span(digest).first(kBytes)) identifier += fmt::format("{:02x}", byte);

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "app/app.h"
+#include "core/core_state.h"
 #include "core/records/user_data.h"
 #include "core/save/save_system.h"
 #include "desktop/message_window.h"
@@ -99,6 +100,7 @@ class ASecondStart : public testing::TestWithParam<LastLearner> {};
 TEST_P(ASecondStart, TellsAParentInTheLastLearnersLanguage) {
   const TempFolder home;
   if (GetParam().language) {
+    const Installed<CoreState> saves;
     folders().home = home.path();
     fs::create_directories(folders().data());
     UserData learner;

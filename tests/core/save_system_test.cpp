@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "core/core_state.h"
 #include "core/learner/player.h"
 #include "core/save/photo_loading.h"
 #include "core/save/photo_owner.h"
@@ -29,8 +30,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace SaveSystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class Saves : public SceneTest {
  protected:
@@ -49,12 +52,12 @@ class Saves : public SceneTest {
     leo.photo_de_Profil = home.write("profiles/chat.png", "x").string();
     SaveUserData(leo);
   }
-  static std::vector<std::string> files_in_data_folder() {
+  static std::vector<std::string> entries_of(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folders().data()))
-      names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
     return names;
   }
+  static std::vector<std::string> files_in_data_folder() { return entries_of(folders().data()); }
 
   const files::SystemCalls real_calls = files::system_calls();
 };
@@ -123,24 +126,33 @@ TEST_F(Saves, AFailureAtAnyStepLeavesThePreviousFileWhole) {
   EXPECT_EQ(LoadDataByName("Zoé")->currentTimeline, 99);
 }
 
+// Each save is made by a child of its own, without the app, which the parent ends first: the child makes its
+// own state, and with it the writers' thread, where the kill strikes.
 TEST_F(Saves, AKillAtAnyStepLeavesAWholeFile) {
   store_sample_as("Zoé");
   player().LoadPlayerByName("Zoé");
   const int before = std::exchange(player().currentTimeline, 99);
+  const UserData changed(player());
+  const fs::path data = folders().data();
+  app.reset();
   for (int step = 1;; ++step) {
     const pid_t saver = fork();
     if (saver == 0) {
+      const Installed<CoreState> state;
+      folders().home = home.path();
       Sabotage::arm(real_calls, step, true);
-      _exit(SavePlayer() ? 0 : 1);
+      _exit(SaveUserData(changed) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(saver, &status, 0), saver);
-    ASSERT_THAT(stored_names(), ElementsAre("Zoé"));
-    EXPECT_EQ(LoadDataByName("Zoé")->currentTimeline, WIFSIGNALED(status) ? before : 99) << step;
+    UserData stored;
+    ASSERT_NO_THROW(stored = decode_profile(files::read(data / "Zoé.rilobix"))) << step;
+    EXPECT_EQ(stored.currentTimeline, WIFSIGNALED(status) ? before : 99) << step;
     if (!WIFSIGNALED(status)) break;
   }
+  EXPECT_THAT(entries_of(data), Contains(StartsWith(".writing-"))) << "what the kills left";
   restart();
-  EXPECT_THAT(files_in_data_folder(), ElementsAre("Zoé.rilobix")) << "the next start clears up";
+  EXPECT_THAT(entries_of(data), ElementsAre("Zoé.rilobix")) << "the next start clears up";
 }
 
 // A way for the data folder to refuse writes for real, and to take them again.
@@ -526,6 +538,29 @@ TEST_F(Saves, WritesGoInTheOrderAskedAndTheNewestCopyOfAProfileWins) {
     }
     files::system_calls() = real_calls;
   }
+}
+
+// The teardown finishes the writes still asked, and the app holds its home until they are on disk.
+TEST_F(Saves, TheWritesStillAskedAreOnDiskBeforeTheAppLetsGoOfItsHome) {
+  HeldWrites::arm(real_calls);
+  std::vector<fs::path> files;
+  for (const char* name : {"Ana", "Bix"}) {
+    UserData learner;
+    learner.playerName = name;
+    learner.currentTimeline = 7;
+    files.push_back(save_file(name));
+    static_cast<void>(save_in_background(learner));  // asked at the call, and left to the teardown
+  }
+  while (!HeldWrites::at_the_gate) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::optional<files::Lock::Outcome> lock_while_held;
+  const std::jthread later([&, lock = home.path() / kHomeLock] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    lock_while_held = files::Lock(lock).outcome();
+    HeldWrites::held = false;
+  });
+  app.reset();
+  EXPECT_TRUE(lock_while_held == files::Lock::Outcome::taken) << "the home is held while they are written";
+  for (const fs::path& file : files) EXPECT_EQ(decode_profile(files::read(file)).currentTimeline, 7) << file;
 }
 
 TEST_F(Saves, NamesThatLeaveTheFolderOrDoNotFitOrAreTheListingsAreRefused) {

@@ -16,20 +16,23 @@ struct Holders {
   std::vector<std::string> taken;
 };
 
-Task take(std::string profile, std::string who) {
+Task take(std::string profile, std::string who, Holders* holders) {
   std::shared_ptr<ProfileTurn> turn = co_await ProfileTurn::take(profile);
-  Holders& holders = service<Holders>();
-  holders.turns[who] = std::move(turn);
-  holders.taken.push_back(who);
+  holders->turns[who] = std::move(turn);
+  holders->taken.push_back(who);
 }
-
-std::vector<std::string> taken() { return std::exchange(service<Holders>().taken, {}); }
-void let_go(const std::string& who) { service<Holders>().turns.erase(who); }
 
 class Turns : public SceneTest {
  protected:
+  void ask(const std::string& profile, const std::string& who) {
+    waiting[who] = detach(take(profile, who, &holders));
+  }
+  std::vector<std::string> taken() { return std::exchange(holders.taken, {}); }
+  void let_go(const std::string& who) { holders.turns.erase(who); }
+
+  // What the waiters took, let go as the test ends, before the app does.
+  Holders holders;
   std::map<std::string, Running> waiting;
-  void ask(const std::string& profile, const std::string& who) { waiting[who] = detach(take(profile, who)); }
 };
 
 // Each profile's turn is held by one at a time; a holder that lets go hands it to the next that still waits,

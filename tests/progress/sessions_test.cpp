@@ -1,9 +1,14 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "core/learner/player.h"
 #include "core/save/profile_codec.h"
@@ -364,13 +369,16 @@ TEST_F(Sessions, TheIdentifiersThatAScriptNeedsAcceptItsRecord) {
 
 // The files of a profile as a kill leaves them, taken while the server holds a request: its save file and the
 // journal of what the server accepted.
+// With `synced`, as a power cut leaves them: the journal as its last sync made it durable.
 class LeftByAKill {
  public:
-  explicit LeftByAKill(std::string name) : name_(std::move(name)) {}
+  explicit LeftByAKill(std::string name, std::function<std::string()> synced = nullptr)
+      : name_(std::move(name)), synced_(std::move(synced)) {}
   void take() {
     profile_ = files::read(SaveSystem::save_file(name_));
     const auto journal = UploadJournal::file_of(name_);
     journal_ = std::filesystem::exists(journal) ? std::optional(files::read(journal)) : std::nullopt;
+    if (journal_ && synced_) journal_ = synced_();
   }
   void put_back() const {
     files::write(SaveSystem::save_file(name_), profile_);
@@ -380,6 +388,7 @@ class LeftByAKill {
 
  private:
   std::string name_;
+  std::function<std::string()> synced_;
   std::string profile_;
   std::optional<std::string> journal_;
 };
@@ -471,6 +480,30 @@ TEST_F(Sessions, NothingIsSentWhereItsMarksCannotBeWritten) {
       std::ranges::any_of(sent, [](const std::string& request) { return request.starts_with("set"); }));
   EXPECT_THAT(std::set(sent.begin(), sent.end()), SizeIs(sent.size()));
   EXPECT_THAT(decode_profile(files::read(SaveSystem::save_file(unsent.playerName))).sessions, IsEmpty());
+}
+
+// A power cut may leave the last line of a journal cut short, or the room after the lines half written: the
+// next run writes its marks over what is not whole, where every reading finds them.
+TEST_F(Sessions, AMarkAfterWhatAPowerCutLeftOfALineIsRead) {
+  using UploadJournal::Mark;
+  const std::string name = player().playerName;
+  const Mark first({std::string(UploadJournal::kSession), "A", "A", "s1", "7"});
+  const Mark next({std::string(UploadJournal::kSession), "B", "B", "s2", "7"});
+  const struct {
+    const char* what;
+    std::string after;
+  } cases[] = {
+      {"a line cut short", UploadJournal::encode(next).substr(0, 9)},
+      {"a damaged line and zeros", "session\tB\t" + std::string(40, '\0') + "\n"},
+      {"the room", std::string(100, '\0')},
+  };
+  for (const auto& [what, after] : cases) {
+    std::filesystem::create_directories(UploadJournal::file_of(name).parent_path());
+    files::write(UploadJournal::file_of(name), UploadJournal::encode(first) + after);
+    EXPECT_TRUE(finish(UploadJournal::hold_room(name)));
+    EXPECT_TRUE(finish(UploadJournal::append(name, next)));
+    EXPECT_THAT(UploadJournal::read(name), ElementsAre(first, next)) << what;
+  }
 }
 
 // A disk that fills during a run: the journal holds room for the marks of the run, so what the server
@@ -669,28 +702,63 @@ TEST_F(Sessions, TheRunBeforeAQuitStartsNoRequestOnceTheLongestWaitIsOver) {
   EXPECT_THAT(server.take_accepted(), SizeIs(2));
 }
 
-// The files as a kill leaves them are those on disk when the server gets the nth request: the app is then
-// waiting for the reply. They are put back after the run, and a new app sends the rest: every record that the
-// server accepted was marked before the next request, so only the one on its way goes again.
+// What the journals' syncs have made durable: a power cut leaves the journal as the last one did.
+struct Synced {
+  std::mutex mutex;
+  std::string bytes;
+} journal_synced;
+
+// The files as a power cut leaves them are those on disk when the server gets the nth request, of the journal
+// only what was synced: the app is then waiting for the reply. They are put back after the run, and a new app
+// sends the rest: every record that the server accepted was marked and synced before the next request, so
+// only the one on its way goes again. On the real clock a prompt server's replies, the marks and the next
+// requests go on within the frame's share of prompt waits, several in a frame; each sync takes 2 ms here.
 TEST_F(Sessions, AnUploadKilledOnItsWaySendsAgainOnlyTheRequestOnItsWay) {
   const UserData unsent = two_unsent_sessions();
-  server.connect();
-  for (int nth = 1; nth <= kRecordsOfTwoSessions; ++nth) {
-    std::filesystem::remove(UploadJournal::file_of(unsent.playerName));
-    SaveSystem::SaveUserData(unsent);
-    LeftByAKill left(unsent.playerName);
-    server.fail(nth, Reply::dropped_connection(), [&] { left.take(); });
-    dataUploader::tryUpload(StoredProfiles::FindUsers());
-    until_uploads_end();
-    EXPECT_THAT(server.take_accepted(), SizeIs(nth - 1));
-    left.put_back();
-    restart();
-    server.connect();
-    dataUploader::tryUpload(StoredProfiles::FindUsers());
-    until_uploads_end();
-    EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfTwoSessions - (nth - 1))) << nth;
-    EXPECT_THAT(stored()->sessions, IsEmpty()) << nth;
+  const files::SystemCalls real_calls = files::system_calls();
+  files::system_calls().sync_data = [](int file) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const int synced = files::sync_data(file);
+    struct stat status {};
+    if (synced != 0 || ::fstat(file, &status) != 0) return synced;
+    std::string bytes(status.st_size, '\0');
+    bytes.resize(std::max<ssize_t>(0, ::pread(file, bytes.data(), bytes.size(), 0)));
+    const std::scoped_lock lock(journal_synced.mutex);
+    journal_synced.bytes = std::move(bytes);
+    return synced;
+  };
+  for (const bool real_clock : {false, true}) {
+    const auto start_again = [&] {
+      if (real_clock) {
+        app.reset();
+        app.emplace(AppOptions{.home = home.path(), .content = content.path(), .scene = "", .seed = 1});
+      } else {
+        restart();
+      }
+      server.connect();
+    };
+    for (int nth = 1; nth <= kRecordsOfTwoSessions; ++nth) {
+      start_again();
+      std::filesystem::remove(UploadJournal::file_of(unsent.playerName));
+      journal_synced.bytes.clear();
+      SaveSystem::SaveUserData(unsent);
+      LeftByAKill left(unsent.playerName, [] {
+        const std::scoped_lock lock(journal_synced.mutex);
+        return journal_synced.bytes;
+      });
+      server.fail(nth, Reply::dropped_connection(), [&] { left.take(); });
+      dataUploader::tryUpload(StoredProfiles::FindUsers());
+      until_uploads_end();
+      EXPECT_THAT(server.take_accepted(), SizeIs(nth - 1));
+      left.put_back();
+      start_again();
+      dataUploader::tryUpload(StoredProfiles::FindUsers());
+      until_uploads_end();
+      EXPECT_THAT(server.take_accepted(), SizeIs(kRecordsOfTwoSessions - (nth - 1))) << nth << real_clock;
+      EXPECT_THAT(stored()->sessions, IsEmpty()) << nth << real_clock;
+    }
   }
+  files::system_calls() = real_calls;
 }
 
 // The real app, killed by SIGKILL while the server holds a reply of the second session back, and started

@@ -1,11 +1,8 @@
 #include "core/save/save_system.h"
 
-#include <unistd.h>
-
 #include <map>
-#include <mutex>
-#include <set>
 
+#include "core/core_state.h"
 #include "core/languages/label_translator.h"
 #include "core/learner/player.h"
 #include "core/save/photo_owner.h"
@@ -17,7 +14,6 @@
 #include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
-#include "engine/base/worker.h"
 #include "engine/device/android.h"
 
 namespace rilobix::SaveSystem {
@@ -32,156 +28,13 @@ constexpr std::string_view kJournals = ".marks";
 // The key of the message in the dictionary of the interface.
 constexpr std::string_view kCannotSave = "progress_cannot_be_saved";
 
-// A learner hears that the disk refuses their answers once, and again only once a save of theirs has gone
-// through in between.
-struct Failures {
-  std::set<std::string, std::less<>> told;
-};
-
 // A profile that grows by a year of daily play takes under a megabyte. A file above this is none that this
 // app wrote, and reading it would take gigabytes of memory and many seconds before the first frame.
 constexpr std::uintmax_t kLargestProfile = 32 << 20;
 
-// Said once a run for each such file, however often the profiles are listed.
-struct TooLargeWarned {
-  std::set<std::string, std::less<>> names;
-};
-
-// The files that the disk refused, by profile name. They are newer than what is on disk, so they are read in
-// its place, and written with the next save that goes through and at the quit.
-struct Unwritten {
-  std::map<std::string, std::string, std::less<>> files;
-};
-
-std::map<std::string, std::string, std::less<>>& unwritten() { return service<Unwritten>().files; }
-
-struct Deletions {
-  std::map<std::string, int, std::less<>> counts;
-};
-
-// What a write of a profile came to, on the writers' thread.
-struct Written {
-  std::string name;
-  std::uint64_t ask = 0;
-  std::string bytes;    // what the disk refused, when it was encoded
-  std::string failure;  // empty once it is on disk
-};
-
-// The writes of the profiles, on a thread of their own and in the order they were asked, so that neither the
-// encoding nor the syncs of a large file hold the frames. A copy asked while an older one of the same profile
-// still waits takes its place, so the last asked is always the one written. A copy stays the profile as its
-// readers see it until the main thread has taken what its write came to (settle).
-class Writes {
- public:
-  ~Writes() { wait(); }
-
-  std::uint64_t ask(const std::string& name, std::shared_ptr<const UserData> data) {
-    std::uint64_t ask = 0;
-    bool waiting = false;
-    {
-      const std::scoped_lock lock(mutex_);
-      Asked& asked = asked_[name];
-      waiting = asked.data && !asked.started;  // its job takes the newest copy
-      ask = last_asked_[name] = ++asks_;
-      asked = {std::move(data), save_file(name), ask, false};
-    }
-    if (!waiting) submit([this, name] { write(name); });
-    return ask;
-  }
-  // The newest copy asked of that profile that readers do not find on disk yet; null when there is none.
-  std::shared_ptr<const UserData> newest(std::string_view name) {
-    const std::scoped_lock lock(mutex_);
-    const auto found = asked_.find(name);
-    return found == asked_.end() ? nullptr : found->second.data;
-  }
-  std::vector<std::string> names() {
-    const std::scoped_lock lock(mutex_);
-    std::vector<std::string> names;
-    for (const auto& [name, asked] : asked_) names.push_back(name);
-    return names;
-  }
-  std::uint64_t last_asked(std::string_view name) {
-    const std::scoped_lock lock(mutex_);
-    const auto found = last_asked_.find(name);
-    return found == last_asked_.end() ? 0 : found->second;
-  }
-  // Until every write asked so far is done.
-  void wait() {
-    if (::getpid() == owner_) thread_.submit([] {}).wait();
-  }
-  // What the writes came to since the last call, in order; a copy that no newer one replaced leaves the
-  // readers' view here.
-  std::vector<Written> take_written() {
-    const std::scoped_lock lock(mutex_);
-    std::vector<Written> done = std::exchange(written_, {});
-    for (const Written& write : done) {
-      if (const auto found = asked_.find(write.name); found != asked_.end() && found->second.ask == write.ask)
-        asked_.erase(found);
-    }
-    return done;
-  }
-
- private:
-  struct Asked {
-    std::shared_ptr<const UserData> data;  // never changed once asked, so both threads read it
-    fs::path file;
-    std::uint64_t ask = 0;
-    bool started = false;
-  };
-
-  void write(const std::string& name) {
-    std::shared_ptr<const UserData> data;
-    Written done{name};
-    fs::path file;
-    {
-      const std::scoped_lock lock(mutex_);
-      const auto found = asked_.find(name);
-      if (found == asked_.end()) return;
-      found->second.started = true;
-      data = found->second.data;
-      file = found->second.file;
-      done.ask = found->second.ask;
-    }
-    try {
-      done.bytes = encode_profile(*data);
-      files::write(file, done.bytes);
-      done.bytes.clear();
-    } catch (const std::exception& failure) {
-      done.failure = failure.what();
-    }
-    const std::scoped_lock lock(mutex_);
-    written_.push_back(std::move(done));
-  }
-
-  // A process forked from this one has none of its threads: it writes on its own.
-  void submit(std::function<void()> job) {
-    if (::getpid() == owner_) {
-      thread_.submit(std::move(job));
-    } else {
-      job();
-    }
-  }
-
-  const pid_t owner_ = ::getpid();
-  std::mutex mutex_;
-  std::map<std::string, Asked, std::less<>> asked_;
-  std::map<std::string, std::uint64_t, std::less<>> last_asked_;
-  std::vector<Written> written_;
-  std::uint64_t asks_ = 0;
-  Worker thread_;
-};
-
-Writes& writes() { return service<Writes>(); }
-
-// Of each profile, the last ask whose write the main thread has taken, and whether it is on disk.
-struct Outcome {
-  std::uint64_t ask = 0;
-  bool written = false;
-};
-struct Outcomes {
-  std::map<std::string, Outcome, std::less<>> of;
-};
-std::map<std::string, Outcome, std::less<>>& outcomes() { return service<Outcomes>().of; }
+CoreState::Saves& saves() { return core_state().saves; }
+std::map<std::string, std::string, std::less<>>& unwritten() { return saves().unwritten; }
+Writes& writes() { return saves().writes; }
 
 // Takes in what the writes came to: a refused copy that no newer one replaced is held as the disk refused it.
 void settle() {
@@ -190,7 +43,7 @@ void settle() {
     if (!done.failure.empty()) log::error("{}", done.failure);
     if (newest && done.failure.empty()) unwritten().erase(done.name);
     if (newest && !done.bytes.empty()) unwritten().insert_or_assign(done.name, std::move(done.bytes));
-    outcomes()[done.name] = {done.ask, done.failure.empty()};
+    saves().outcomes[done.name] = {done.ask, done.failure.empty()};
   }
 }
 
@@ -198,8 +51,8 @@ void settle() {
 // disk.
 std::optional<bool> outcome_of(std::string_view name, std::uint64_t ask) {
   settle();
-  const auto found = outcomes().find(name);
-  if (found == outcomes().end() || found->second.ask < ask) return std::nullopt;
+  const auto found = saves().outcomes.find(name);
+  if (found == saves().outcomes.end() || found->second.ask < ask) return std::nullopt;
   return found->second.written;
 }
 
@@ -222,7 +75,7 @@ std::shared_ptr<const UserData> newest_asked(std::string_view name) {
 }
 
 void tell_the_learner(const Player& player, bool saved) {
-  auto& told = service<Failures>().told;
+  auto& told = saves().told_cannot_save;
   if (saved) {
     told.erase(player.playerName);
   } else if (told.insert(player.playerName).second) {
@@ -244,12 +97,12 @@ void delete_profile(std::string name, std::string photo) {
   // that the device keeps (a read-only disk, an immutable file) keeps the profile whole: nothing is deleted.
   if (std::error_code ignored; fs::exists(fs::symlink_status(save_file(name), ignored)))
     fs::remove(save_file(name));
-  ++service<Deletions>().counts[name];
+  ++saves().deletions[name];
   UploadJournal::remove(name);
   // Not before: a file that the disk keeps would be listed again without the answers that it refused.
   unwritten().erase(name);
   // A learner who takes the name is another child, to be told in turn.
-  service<Failures>().told.erase(name);
+  saves().told_cannot_save.erase(name);
   if (const Ref<Player> player = Player::self();
       player && (player->playerName == name || player->stored_as == name)) {
     player->reset();
@@ -314,7 +167,7 @@ bool is_taken(std::string_view name) {
 }
 
 int deletions_of(std::string_view name) {
-  const auto& counts = service<Deletions>().counts;
+  const auto& counts = saves().deletions;
   const auto found = counts.find(name);
   return found == counts.end() ? 0 : found->second;
 }
@@ -355,8 +208,7 @@ std::shared_ptr<UserData> LoadDataByName(std::string_view name) {
     log::info("{}", name);
     return data;
   } catch (const files::TooLarge& failure) {
-    if (service<TooLargeWarned>().names.emplace(name).second)
-      log::warning("{}; it is left alone", failure.what());
+    if (saves().too_large_warned.emplace(name).second) log::warning("{}; it is left alone", failure.what());
     return nullptr;
   } catch (const std::exception& failure) {
     log::error("error trying to load player #{} : {}", name, failure.what());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "core/core_state.h"
 #include "core/learner/player.h"
 #include "core/save/profile_listing.h"
 #include "core/save/save_system.h"
@@ -16,21 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The names of the stored profiles that hold the last-user flag; unknown until a listing is made.
-struct LastUsers {
-  std::optional<std::set<std::string>> flagged;
-};
-
-std::optional<std::set<std::string>>& flagged_names() { return service<LastUsers>().flagged; }
+std::optional<std::set<std::string>>& flagged_names() { return core_state().saves.last_users; }
 
 // A listing of 100 learners takes some 20 kB.
 constexpr std::uintmax_t kLargestListing = 1 << 20;
-
-// What the last FindUsers found of the files on disk, and whether the kept listing says otherwise.
-struct Made {
-  std::vector<ListingEntry> entries;
-  bool differs = false;
-};
 
 // By name, the entries of the kept listing that may be trusted: a file that changed since the listing was
 // written has another stamp, and one whose time is not before the listing's may have changed in the same
@@ -66,7 +56,7 @@ ListedProfile listing_of(const UserData& user) {
 Listing FindUsers() {
   Listing users;
   std::set<std::string> flagged;
-  Made& made = service<Made>();
+  CoreState::Saves::ListingMade& made = core_state().saves.listing_made;
   made = {};
   try {
     const std::map<std::string, ListingEntry> kept = read_kept_listing();
@@ -103,7 +93,7 @@ Listing FindUsers() {
 }
 
 void relist(const UserData& user) {
-  Made& made = service<Made>();
+  CoreState::Saves::ListingMade& made = core_state().saves.listing_made;
   const auto entry =
       std::ranges::find(made.entries, user.playerName, [](auto& each) { return each.profile.playerName; });
   const auto stamp = SaveSystem::stamp_of(user.playerName);
@@ -113,7 +103,7 @@ void relist(const UserData& user) {
 }
 
 void keep_listing() {
-  Made& made = service<Made>();
+  CoreState::Saves::ListingMade& made = core_state().saves.listing_made;
   if (!made.differs) return;
   try {
     files::write(SaveSystem::listing_file(), encode_listing(made.entries));
@@ -148,18 +138,8 @@ void Delete(const ListedProfile& profile) {
   SaveSystem::DeleteUser(deleted);
 }
 
-std::shared_ptr<ListedProfile>& selectedUserData() {
-  struct Selection {
-    std::shared_ptr<ListedProfile> user;
-  };
-  return service<Selection>().user;
-}
+std::shared_ptr<ListedProfile>& selectedUserData() { return core_state().saves.selected; }
 
-Event<>& launch_tapped() {
-  struct Launch {
-    Event<> tapped;
-  };
-  return service<Launch>().tapped;
-}
+Event<>& launch_tapped() { return core_state().saves.launch_tapped; }
 
 }  // namespace rilobix::StoredProfiles

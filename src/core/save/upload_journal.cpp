@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -12,13 +13,14 @@
 #include <map>
 #include <memory>
 
+#include "core/core_state.h"
 #include "core/records/find_named.h"
 #include "core/save/save_system.h"
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "engine/base/service.h"
+#include "engine/base/prompt_waits.h"
 #include "engine/base/text.h"
 #include "engine/base/worker.h"
 
@@ -32,15 +34,6 @@ constexpr std::uintmax_t kLargestJournal = 1 << 20;
 // What a run holds in the journal before its first request, so that its marks find room on a disk that
 // fills meanwhile: a hundred lines or so.
 constexpr off_t kRoom = 16 << 10;
-
-// The journals are written one job after another, so that a profile's marks keep their order. The app's
-// teardown waits for every mark that was handed over.
-struct Writer {
-  ~Writer() {
-    thread.submit([] {}).wait();
-  }
-  Worker thread;
-};
 
 // FNV-1a, which tells a line that a kill or the disk damaged.
 std::string checksum(std::string_view bytes) {
@@ -176,6 +169,32 @@ std::size_t fields_of(std::string_view kind) {
   return found == kFields.end() ? 0 : found->second;
 }
 
+// The marks up to the first line that is cut short or damaged, and the bytes that their lines take.
+struct WholeLines {
+  std::vector<Mark> marks;
+  std::size_t length = 0;
+};
+WholeLines whole_lines(std::string_view bytes) {
+  WholeLines read;
+  for (std::size_t end = bytes.find('\n', read.length); end != bytes.npos;
+       end = bytes.find('\n', read.length)) {
+    const std::string_view line = bytes.substr(read.length, end - read.length);
+    const std::size_t last = line.rfind('\t');
+    if (last == line.npos || checksum(line.substr(0, last + 1)) != line.substr(last + 1)) break;
+    Mark mark;
+    bool whole = true;
+    for (const std::string& field : text::split(line.substr(0, last), "\t")) {
+      const auto value = unescaped(field);
+      whole = whole && value;
+      if (value) mark.fields.push_back(*value);
+    }
+    if (!whole || mark.fields.empty() || fields_of(mark.fields[0]) != mark.fields.size()) break;
+    read.marks.push_back(std::move(mark));
+    read.length = end + 1;
+  }
+  return read;
+}
+
 std::string line_of(const Mark& mark) {
   std::string line;
   for (const std::string& field : mark.fields) line += escaped(field) + '\t';
@@ -205,27 +224,51 @@ Error failure(std::string_view what, const fs::path& file) {
   return Error("{}: cannot {}: {}", file.string(), what, std::strerror(errno));
 }
 
-class Appending {
+// A journal open for its marks. They are written in place, over the room that `hold` wrote past them, not
+// appended: a sync then writes the one block that the line changed, where an append also changes the file's
+// size and its blocks, which costs the file system's own journal a commit at every mark: twice the writes of
+// the disk, which a slow one counts.
+class Journal {
  public:
-  explicit Appending(const fs::path& file)
-      : file_(file),
-        handle_(::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644)) {
+  explicit Journal(const fs::path& file)
+      : file_(file), handle_(::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644)) {
     if (handle_ < 0) throw failure("open", file);
   }
-  ~Appending() { ::close(handle_); }
-  Appending(const Appending&) = delete;
-  Appending& operator=(const Appending&) = delete;
+  ~Journal() { ::close(handle_); }
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
 
-  void write(std::string_view bytes) const {
+  off_t size() const {
+    struct stat status {};
+    if (::fstat(handle_, &status) != 0) throw failure("find the size of", file_);
+    return status.st_size;
+  }
+  // Where the whole lines end: a line that a kill or a power cut left cut short, and the room, come after.
+  off_t end_of_marks() const {
+    std::string bytes(static_cast<std::size_t>(std::min<off_t>(size(), kLargestJournal)), '\0');
+    std::size_t read = 0;
+    while (read < bytes.size()) {
+      const ssize_t got =
+          ::pread(handle_, bytes.data() + read, bytes.size() - read, static_cast<off_t>(read));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throw failure("read", file_);
+      if (got == 0) break;
+      read += static_cast<std::size_t>(got);
+    }
+    bytes.resize(read);
+    return static_cast<off_t>(whole_lines(bytes).length);
+  }
+  void write(std::string_view bytes, off_t at) const {
     while (!bytes.empty()) {
-      const ssize_t written = ::write(handle_, bytes.data(), bytes.size());
+      const ssize_t written = ::pwrite(handle_, bytes.data(), bytes.size(), at);
       if (written < 0 && errno == EINTR) continue;
       if (written <= 0) throw failure("write", file_);
       bytes.remove_prefix(static_cast<std::size_t>(written));
+      at += written;
     }
   }
   void sync() const {
-    if (::fdatasync(handle_) != 0) throw failure("sync", file_);
+    if (files::system_calls().sync_data(handle_) != 0) throw failure("sync", file_);
   }
   int handle() const { return handle_; }
 
@@ -242,12 +285,9 @@ void sync_folder(const fs::path& folder) {
   if (synced != 0) throw failure("sync", folder);
 }
 
-// How long a frame waits for a mark before it goes on without it.
-constexpr auto kPromptWrite = std::chrono::milliseconds(2);
-
 // Runs the job on the journals' thread while frames go on; false, with the reason in the log, when it threw.
 TaskOf<bool> off_the_main_thread(std::function<void()> job) {
-  auto done = service<Writer>().thread.submit([job = std::move(job)]() -> std::string {
+  auto done = core_state().saves.journal_writer.thread.submit([job = std::move(job)]() -> std::string {
     try {
       job();
       return "";
@@ -260,9 +300,11 @@ TaskOf<bool> off_the_main_thread(std::function<void()> job) {
     done.wait();
   } else {
     // A line and its sync take a fraction of a millisecond on a calm disk: waiting that long lets the run
-    // send its next request in this frame rather than the next, and a disk that is slower holds the frame no
-    // more.
-    done.wait_for(kPromptWrite);
+    // send its next request in this frame rather than a later one, and a disk that is slower holds the frame
+    // no longer than its share of such waits.
+    prompt_waits::wait([&done](std::chrono::microseconds patience) {
+      return done.wait_for(patience) == std::future_status::ready;
+    });
   }
   const std::function<bool()> written = [&done] { return is_ready(done); };
   co_await until(written);
@@ -273,27 +315,13 @@ TaskOf<bool> off_the_main_thread(std::function<void()> job) {
 
 }  // namespace
 
+Writer::~Writer() {
+  thread.submit([] {}).wait();
+}
+
 std::string encode(const Mark& mark) { return line_of(mark); }
 
-std::vector<Mark> decode(std::string_view bytes) {
-  std::vector<Mark> marks;
-  for (std::size_t end = bytes.find('\n'); end != bytes.npos; end = bytes.find('\n')) {
-    const std::string_view line = bytes.substr(0, end);
-    bytes.remove_prefix(end + 1);
-    const std::size_t last = line.rfind('\t');
-    if (last == line.npos || checksum(line.substr(0, last + 1)) != line.substr(last + 1)) break;
-    Mark mark;
-    bool whole = true;
-    for (const std::string& field : text::split(line.substr(0, last), "\t")) {
-      const auto value = unescaped(field);
-      whole = whole && value;
-      if (value) mark.fields.push_back(*value);
-    }
-    if (!whole || mark.fields.empty() || fields_of(mark.fields[0]) != mark.fields.size()) break;
-    marks.push_back(std::move(mark));
-  }
-  return marks;
-}
+std::vector<Mark> decode(std::string_view bytes) { return whole_lines(bytes).marks; }
 
 std::string figures(const moduleElement& node) {
   return fmt::format("{},{},{}", counts(node), bits(node.moduleProgress), bits(node.moduleDuration));
@@ -355,22 +383,21 @@ std::vector<Mark> owing(const std::vector<Mark>& marks) {
 
 namespace {
 
-// Allocates room past the end of the marks without growing the file, so that a write into it needs no new
-// block. A file system that cannot do so has at least shown that it takes a write.
-void hold(const Appending& journal, const fs::path& file) {
-  const off_t size = ::lseek(journal.handle(), 0, SEEK_END);
-  if (size < 0) throw failure("find the end of", file);
-  if (::fallocate(journal.handle(), FALLOC_FL_KEEP_SIZE, size, kRoom) != 0 && errno != EOPNOTSUPP)
-    throw failure("hold room in", file);
+// Writes zeros past the end of the marks, up to the room, so that the marks that follow go into blocks that
+// the file already has, and syncs them. Zeros end what is read, as a cut line does.
+void hold(const Journal& journal) {
+  const off_t size = journal.size();
+  const off_t room_end = journal.end_of_marks() + kRoom;
+  if (size < room_end) journal.write(std::string(static_cast<std::size_t>(room_end - size), '\0'), size);
   journal.sync();
 }
 
 // The journal, made with its folder where they are missing, and synced into them.
-std::unique_ptr<Appending> opened(const fs::path& file) {
+std::unique_ptr<Journal> opened(const fs::path& file) {
   std::error_code ignored;
   const bool made = fs::create_directory(file.parent_path(), ignored);
   const bool existed = fs::exists(fs::symlink_status(file, ignored));
-  auto journal = std::make_unique<Appending>(file);
+  auto journal = std::make_unique<Journal>(file);
   if (made) sync_folder(file.parent_path().parent_path());
   if (!existed) sync_folder(file.parent_path());
   return journal;
@@ -380,7 +407,7 @@ std::unique_ptr<Appending> opened(const fs::path& file) {
 
 TaskOf<bool> hold_room(std::string name) {
   const fs::path file = file_of(name);
-  std::function<void()> job = [file] { hold(*opened(file), file); };
+  std::function<void()> job = [file] { hold(*opened(file)); };
   co_return co_await off_the_main_thread(std::move(job));
 }
 
@@ -388,7 +415,7 @@ TaskOf<bool> append(std::string name, Mark mark) {
   const fs::path file = file_of(name);
   std::function<void()> job = [file, line = line_of(mark)] {
     const auto journal = opened(file);
-    journal->write(line);
+    journal->write(line, journal->end_of_marks());
     journal->sync();
   };
   co_return co_await off_the_main_thread(std::move(job));
@@ -403,7 +430,7 @@ TaskOf<bool> restart(std::string name) {
     if (!left.empty()) files::write(file, left);
     const auto journal = opened(file);
     if (left.empty() && ::ftruncate(journal->handle(), 0) != 0) throw failure("empty", file);
-    hold(*journal, file);
+    hold(*journal);
   };
   co_return co_await off_the_main_thread(std::move(job));
 }

@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "core/records/user_data.h"
+#include "engine/base/worker.h"
 #include "engine/scene/routine.h"
 
 // What the server has accepted of a profile since its file was last written, one short line a record, in a
-// small file beside it that only grows. Writing the whole profile for each record would cost the whole file
-// each time; writing it once a session would send a session's records again after a kill. So each accepted
-// record is appended and synced, off the main thread, before the next request goes, and a reading of the
+// small file beside it. Writing the whole profile for each record would cost the whole file each time;
+// writing it once a session would send a session's records again after a kill. So each accepted record is
+// written after the last and synced, off the main thread, before the next request goes, and a reading of the
 // profile folds the journal into it. The journal starts again each time the upload writes the profile.
 //
 // A line is its fields, each percent-escaped, separated by tabs, and a checksum: a kill may cut the last line
-// short, and a cut or damaged line ends what is read, never the profile.
+// short, and a cut or damaged line ends what is read, never the profile; the next line is written over it.
+// Zeros follow the lines: the room that a run holds.
 namespace rilobix::UploadJournal {
 
 // One accepted record: its kind and the fields that find it again and hold what the server gave back.
@@ -62,11 +64,21 @@ std::vector<Mark> owing(const std::vector<Mark>& marks);
 // Proves that marks can be written: creates the journal and holds room in it with a real write, synced.
 // False, with the reason in the log, on a disk that refuses it.
 TaskOf<bool> hold_room(std::string name);
-// Appends and syncs the mark, off the main thread. False when the disk refused it.
+// Writes the mark after the whole lines, and syncs it, off the main thread. False when the disk refused it.
 TaskOf<bool> append(std::string name, Mark mark);
 // After the profile was written with everything folded in: keeps only what a fold leaves.
 TaskOf<bool> restart(std::string name);
 // With the profile.
 void remove(std::string_view name);
+
+// The thread that the journals are written on, one job after another, so that a profile's marks keep their
+// order. Destroying it waits for every mark that was handed over: the app's teardown does.
+struct Writer {
+  Writer() = default;
+  ~Writer();
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  Worker thread;
+};
 
 }  // namespace rilobix::UploadJournal

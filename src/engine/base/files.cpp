@@ -196,6 +196,8 @@ bool is_plain_name(std::string_view name) {
          name.find_first_of(kForbidden) == std::string_view::npos;
 }
 
+int sync_data(int file) { return ::fdatasync(file); }
+
 SystemCalls& system_calls() {
   static SystemCalls calls{[](char* name) { return ::mkostemp(name, O_CLOEXEC); }, ::write, ::fsync, ::close,
                            std::rename};

@@ -117,13 +117,18 @@ class Lock {
 // Whether `name` can stand in a path without leading out of its folder.
 bool is_plain_name(std::string_view name);
 
-// The system calls behind write(), which tests replace to make each of them fail.
+// fdatasync(2).
+int sync_data(int file);
+
+// The system calls behind write(), which tests replace to make each of them fail, and the one that syncs the
+// lines of a journal, whose time a test may stretch.
 struct SystemCalls {
   int (*create)(char* name_template);
   long (*write)(int file, const void* bytes, std::size_t size);
   int (*sync)(int file);
   int (*close)(int file);
   int (*rename)(const char* from, const char* to);
+  int (*sync_data)(int file) = files::sync_data;
 };
 SystemCalls& system_calls();
 

@@ -3,38 +3,19 @@
 // calls is defined here, and calls the library's own, found at its first call.
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cstdarg>
-#include <cstdlib>
 
-#include "engine/base/log.h"
+#include "engine/base/on_demand.h"
 
 namespace rilobix {
 namespace {
 
 constexpr const char* kLibrary = "libcurl.so.4";
 
-void* library() {
-  static void* const loaded = [] {
-    void* handle = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-      log::error("{} cannot be loaded: {}", kLibrary, dlerror());
-      std::abort();
-    }
-    return handle;
-  }();
-  return loaded;
-}
-
 template <class Function>
 Function* own(const char* name) {
-  void* found = dlsym(library(), name);
-  if (!found) {
-    log::error("{} has no {}", kLibrary, name);
-    std::abort();
-  }
-  return reinterpret_cast<Function*>(found);
+  return on_demand<Function>(kLibrary, name);
 }
 
 }  // namespace

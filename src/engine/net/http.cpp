@@ -10,6 +10,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
+#include "engine/base/prompt_waits.h"
 #include "engine/net/net_limits.h"
 #include "engine/net/transfer.h"
 #include "engine/net/transport.h"
@@ -277,8 +278,17 @@ Response send(const Request& request) {
 TaskOf<Response> send_async(Request request) {
   const std::unique_ptr<Exchange> exchange = transport().start(request);
   const double started = app_clock().wall_time();  // Requests go on in the background.
-  // A virtual clock stands still between frames, so a prompt reply takes none of its time.
+  // A virtual clock stands still between frames, so a prompt reply takes none of its time. On the real one,
+  // the reply of a server close by may come within what the frame has left of its share of prompt waits.
   auto patience = app_clock().is_virtual() ? kPromptAnswer : 0ms;
+  if (!app_clock().is_virtual()) {
+    std::optional<Response> prompt;
+    prompt_waits::wait([&](std::chrono::microseconds share) {
+      prompt = exchange->take(std::chrono::duration_cast<std::chrono::milliseconds>(share));
+      return prompt.has_value();
+    });
+    if (prompt) co_return std::move(*prompt);
+  }
   while (true) {
     co_await next_frame();
     if (std::optional<Response> response = exchange->take(std::exchange(patience, 0ms)))

@@ -55,10 +55,12 @@ struct Response {
 // Blocks until the reply has been read.
 Response send(const Request& request);
 
-// Waits for the reply while frames go on, always for at least one; the main thread never waits for the
-// network. A request gives up once the NetLimits' total of the app's wall time has passed. On a virtual
-// clock a server that answers within a moment of real time has done so by the next frame, and a silent one
-// times out in virtual time. Name the request before the co_await.
+// Waits for the reply while frames go on; the main thread waits for the network no longer than what is left
+// of the frame's share of prompt waits (prompt_waits.h), so that a server close by that answers at once is
+// answered in the same frame. A request gives up once the NetLimits' total of the app's wall time has
+// passed. On a virtual clock the wait is always for one frame at least: a server that answers within a
+// moment of real time has done so by the next frame, and a silent one times out in virtual time. Name the
+// request before the co_await.
 TaskOf<Response> send_async(Request request);
 
 }  // namespace rilobix::http

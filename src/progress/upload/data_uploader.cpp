@@ -1,14 +1,13 @@
 #include "progress/upload/data_uploader.h"
 
 #include <algorithm>
-#include <limits>
-#include <set>
 
 #include "core/learner/player.h"
 #include "core/save/save_system.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/scene/lifecycle.h"
+#include "progress/progress_state.h"
 #include "progress/scores/score_tree.h"
 #include "progress/scores/session_scores.h"
 #include "progress/upload/profile_turn.h"
@@ -25,24 +24,17 @@ Ref<Player> loaded_as(const std::string& name) {
   return player && player->playerName == name && player->is_stored() ? player : nullptr;
 }
 
-// Counts a run from its trigger to its end.
-struct RunsUnderWay {
-  int count = 0;
-};
+ProgressState::Uploads& uploads() { return progress_state().uploads; }
 
+// Counts a run from its trigger to its end.
 class Counted {
  public:
-  Counted() { ++service<RunsUnderWay>().count; }
+  Counted() { ++uploads().runs_under_way; }
   ~Counted() {
-    if (RunsUnderWay* runs = existing_service<RunsUnderWay>()) --runs->count;
+    if (ProgressState* state = Installed<ProgressState>::existing()) --state->uploads.runs_under_way;
   }
   Counted(const Counted&) = delete;
   Counted& operator=(const Counted&) = delete;
-};
-
-// Those that were told in this run of the app that the marks of their profile cannot be written.
-struct Unmarkable {
-  std::set<std::string> told;
 };
 
 // A run sends nothing that it could not mark: before its first request it holds room in the profile's
@@ -51,10 +43,10 @@ struct Unmarkable {
 TaskOf<bool> marks_can_be_written(std::string name) {
   const bool held = co_await UploadJournal::hold_room(name);
   if (held) {
-    service<Unmarkable>().told.erase(name);
+    uploads().told_unmarkable.erase(name);
     co_return true;
   }
-  if (service<Unmarkable>().told.insert(name).second)
+  if (uploads().told_unmarkable.insert(name).second)
     log::warning("nothing is sent for {}: the disk refuses the marks of what the server accepts", name);
   co_return false;
 }
@@ -68,25 +60,14 @@ TaskOf<std::shared_ptr<ProfileTurn>> turn_to_send(std::string name) {
   co_return turn;
 }
 
-struct QuitWait {
-  bool upload_finished = false;
-  bool waited_longest = false;
-  // The wall time at which the app quits whatever the uploads have done. The run before the quit starts no
-  // request after it, so that the one under way is the last that the quit waits for.
-  std::shared_ptr<double> gives_up_at = std::make_shared<double>(std::numeric_limits<double>::infinity());
-  // The other runs start none once a quit is asked.
-  std::shared_ptr<double> others_end_at = std::make_shared<double>(std::numeric_limits<double>::infinity());
-  // A quit waits for the replies on their way, and what they accepted to be written down, until then.
-  std::optional<double> replies_awaited_until;
-  bool waiting_for_replies = false;
-};
+using QuitWait = ProgressState::Uploads::QuitWait;
 
 // Past the first request to quit: the run before the quit starts none after 7 s, and one request may take
 // 5 s, but the app quits within 8 s whatever the server does.
 constexpr double kLongestReplyWait = 7.5;
 
 server::Run new_run(const std::string& name, bool quitting) {
-  QuitWait& wait = service<QuitWait>();
+  QuitWait& wait = uploads().quit_wait;
   return server::Run(name, quitting ? wait.gives_up_at : wait.others_end_at);
 }
 
@@ -173,7 +154,7 @@ void dataUploader::tryUploadGlobalInfo(Ref<Player> player, bool isQuittingGame) 
   detach(run_score_upload(std::move(player), isQuittingGame));
 }
 
-bool dataUploader::isUploading() { return service<RunsUnderWay>().count > 0; }
+bool dataUploader::isUploading() { return uploads().runs_under_way > 0; }
 
 std::optional<sessionElement> dataUploader::getOldSessionElementByName(
     const std::string& sessionStart, const std::vector<sessionElement>& oldSessionsElements) {
@@ -184,22 +165,22 @@ std::optional<sessionElement> dataUploader::getOldSessionElementByName(
   return std::nullopt;
 }
 
-bool& dataUploader::globalsessionUploadIsFinished() { return service<QuitWait>().upload_finished; }
+bool& dataUploader::globalsessionUploadIsFinished() { return uploads().quit_wait.upload_finished; }
 
 bool dataUploader::mayQuit() {
-  const QuitWait& wait = service<QuitWait>();
+  const QuitWait& wait = uploads().quit_wait;
   return wait.upload_finished || wait.waited_longest;
 }
 
 void dataUploader::on_create() {
-  service<QuitWait>() = {};
+  uploads().quit_wait = {};
   lifecycle().add_quit_handler(*this, [this] { return allows_quit(); });
 }
 
 // Holds a quit back while a request waits for its reply, or what it accepted is being written down, and
 // lets it go once they are, within the quit's bound; no other run starts a request meanwhile.
 bool dataUploader::allows_quit() {
-  QuitWait& wait = service<QuitWait>();
+  QuitWait& wait = uploads().quit_wait;
   const double now = app_clock().wall_time();
   *wait.others_end_at = std::min(*wait.others_end_at, now);
   if (!wait.replies_awaited_until) wait.replies_awaited_until = now + kLongestReplyWait;
@@ -211,18 +192,18 @@ bool dataUploader::allows_quit() {
 Task dataUploader::quitAfterTheRepliesOnTheirWay() {
   log::info("the quit waits for the replies on their way");
   const std::function<bool()> answered = [] {
-    const QuitWait& wait = service<QuitWait>();
+    const QuitWait& wait = uploads().quit_wait;
     return server::OnItsWay::count() == 0 || app_clock().wall_time() >= *wait.replies_awaited_until;
   };
   co_await until(answered);
-  service<QuitWait>().waiting_for_replies = false;
+  uploads().quit_wait.waiting_for_replies = false;
   lifecycle().request_quit();
 }
 
 // Both waits count wall time: game time stands still in the pause menu, and real time in the background,
 // where a quit may be asked for too.
 void dataUploader::uploadGlobalSessionDataBeforeExit(float maxWaitDuration, float waitingChunck) {
-  double& gives_up_at = *service<QuitWait>().gives_up_at;
+  double& gives_up_at = *uploads().quit_wait.gives_up_at;
   gives_up_at = std::min(gives_up_at, app_clock().wall_time() + maxWaitDuration);
   start_task(forceQuitAfter(maxWaitDuration));
   start_task(waitUntilUploadIsfinishedAndthenUpload(waitingChunck));
@@ -230,7 +211,7 @@ void dataUploader::uploadGlobalSessionDataBeforeExit(float maxWaitDuration, floa
 
 Task dataUploader::forceQuitAfter(float seconds) {
   co_await wall_seconds(seconds);
-  service<QuitWait>().waited_longest = true;
+  uploads().quit_wait.waited_longest = true;
   quit_again();
 }
 

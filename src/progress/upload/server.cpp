@@ -7,10 +7,10 @@
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
 #include "engine/base/log.h"
-#include "engine/base/service.h"
 #include "engine/base/settings.h"
 #include "engine/base/text.h"
 #include "engine/device/device.h"
+#include "progress/progress_state.h"
 #include "progress/upload/profile_turn.h"
 
 namespace rilobix::server {
@@ -94,19 +94,11 @@ TaskOf<Reply> Run::request(std::string script, http::Fields parameters) const {
   }
 }
 
-namespace {
-
-struct RequestsOnTheirWay {
-  int count = 0;
-};
-
-}  // namespace
-
-OnItsWay::OnItsWay() { ++service<RequestsOnTheirWay>().count; }
+OnItsWay::OnItsWay() { ++progress_state().uploads.requests_on_their_way; }
 OnItsWay::~OnItsWay() {
-  if (RequestsOnTheirWay* requests = existing_service<RequestsOnTheirWay>()) --requests->count;
+  if (ProgressState* state = Installed<ProgressState>::existing()) --state->uploads.requests_on_their_way;
 }
-int OnItsWay::count() { return service<RequestsOnTheirWay>().count; }
+int OnItsWay::count() { return progress_state().uploads.requests_on_their_way; }
 
 TaskOf<bool> Ping() {
   bool online = false;

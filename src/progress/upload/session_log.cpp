@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/base/log.h"
-#include "engine/base/service.h"
 #include "progress/scores/score_tree.h"
 #include "progress/upload/data_uploader.h"
 #include "progress/upload/server.h"

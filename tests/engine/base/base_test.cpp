@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/date_time.h"
+#include "engine/base/digest.h"
 #include "engine/base/error.h"
 #include "engine/base/math.h"
 #include "engine/base/node.h"
@@ -95,6 +96,12 @@ TEST(Node, RefusesAValueOrAliasesJustBeyondTheirBound) {
       EXPECT_TRUE(parse().is_map()) << yaml.size();
     }
   }
+}
+
+// The digest library is loaded at the first digest; the answers are those that the standard gives.
+TEST(Digest, GivesTheStandardAnswers) {
+  EXPECT_EQ(sha256(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
@@ -47,8 +49,9 @@ class Net : public testing::Test {
   http::Response fetched;
 };
 
-// The HTTP library and the TLS libraries that it brings wait for the first request: a run that sends nothing
-// never maps them. The tests here make requests through it.
+// The HTTP library and the TLS libraries that it brings wait for the first request, and the digests that the
+// app makes itself for their first use: a run that sends nothing never maps them. The tests here make
+// requests through it.
 TEST(NetLibrary, IsNotLoadedBeforeTheFirstRequest) {
   const TempFolder home;
   // SDL unloads the GL driver at the end, whose memory then looks leaked.
@@ -57,8 +60,8 @@ TEST(NetLibrary, IsNotLoadedBeforeTheFirstRequest) {
   std::ifstream file(fmt::format("/proc/{}/maps", app.process()));
   const std::string maps(std::istreambuf_iterator<char>(file), {});
   EXPECT_THAT(maps, HasSubstr("libc.so"));
-  EXPECT_THAT(maps,
-              AllOf(Not(HasSubstr("libcurl")), Not(HasSubstr("libnghttp2")), Not(HasSubstr("libssh2"))));
+  EXPECT_THAT(maps, AllOf(Not(HasSubstr("libcurl")), Not(HasSubstr("libnghttp2")), Not(HasSubstr("libssh2")),
+                          Not(HasSubstr("libssl")), Not(HasSubstr("libcrypto"))));
   EXPECT_TRUE(app.quit()) << app.log();
 }
 
@@ -114,10 +117,15 @@ TEST_F(Net, NoOtherProtocolIsSpoken) {
   EXPECT_FALSE(http::send({server.url()}).ok());
 }
 
+// A reply that comes at once is taken within the frame's share of prompt waits; one that takes longer than
+// the share is awaited while frames go on.
 TEST_F(Net, AnAwaitedRequestEndsWhileFramesGoOn) {
-  server.answer(Reply::text("pong"));
+  server.answer([](const HttpServer::Request&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Reply::text("pong");
+  });
   EXPECT_GE(frames_to_fetch(0.001), 1);
-  EXPECT_EQ(fetched.body, "pong");
+  EXPECT_EQ(fetched.body, "pong") << fetched.error;
 }
 
 // A backlog of requests, awaited or not, goes over the one connection that the server leaves open, and a

@@ -4,6 +4,7 @@
 #include <glm/vector_relational.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/render/texture.h"
@@ -13,6 +14,10 @@ namespace rilobix {
 namespace {
 
 constexpr int kSamples = 4;
+// Each column is a pass over what it shows, so a picture drawn whole costs the vertices of the world this
+// many times; the samples take their share of the memory. Two columns keep the mascots of a lesson, on either
+// side of its middle, in one column each.
+constexpr int kColumns = 2;
 // Each area costs a pass over what lies in it, so beyond this many one large area is cheaper.
 constexpr std::size_t kMaxAreas = 4;
 // A software driver sorts every triangle that it is given into the tiles that it covers, and holds them all
@@ -45,11 +50,13 @@ gl::Handle attach(GLenum attachment, GLenum format, int samples, Vec2 size) {
   return buffer;
 }
 
-void copy(GLuint from, GLuint to, const Rect& area) {
+// Copies `area` of one framebuffer to the same size of another, moved by `shift`.
+void copy(GLuint from, GLuint to, const Rect& area, Vec2 shift = {}) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, area.min.x, area.min.y, area.max.x,
-                    area.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const Rect moved{area.min + shift, area.max + shift};
+  glBlitFramebuffer(area.min.x, area.min.y, area.max.x, area.max.y, moved.min.x, moved.min.y, moved.max.x,
+                    moved.max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 unsigned bound_framebuffer() {
@@ -117,7 +124,7 @@ void WorldPicture::draw(const WorldView& view, std::vector<WorldItem> items) {
   });
 
   const unsigned destination = bound_framebuffer();
-  const bool fits = picture_ && view.size == view_.size;
+  const bool fits = !columns_.empty() && view.size == view_.size;
   if (!fits) allocate(view.size);
   const std::vector<Rect> areas =
       fits && view == view_ ? changed_areas(visible) : std::vector{Rect{{}, view.size}};
@@ -127,26 +134,40 @@ void WorldPicture::draw(const WorldView& view, std::vector<WorldItem> items) {
 }
 
 void WorldPicture::show(std::span<const Rect> areas, unsigned destination, bool fresh) const {
-  for (const Rect& area : areas) redraw(area, fresh);
-  copy(picture_.id(), destination, {{}, view_.size});
+  for (const Column& column : columns_) {
+    for (const Rect& area : areas) redraw(area, column, fresh);
+  }
+  for (const Column& column : columns_)
+    copy(column.framebuffer.id(), destination, {{}, column.area.size()}, column.area.min);
   glBindFramebuffer(GL_FRAMEBUFFER, destination);
 }
 
 void WorldPicture::allocate(Vec2 size) {
+  const float column_width = std::ceil(size.x / kColumns);
   samples_ = gl::Handle(gl::Handle::Kind::kFramebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, samples_.id());
-  sample_colors_ = attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size);
-  sample_depths_ = attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, kSamples, size);
-  picture_ = gl::Handle(gl::Handle::Kind::kFramebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, picture_.id());
-  picture_colors_ = attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
+  sample_colors_ = attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, {column_width, size.y});
+  sample_depths_ = attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, kSamples, {column_width, size.y});
+  columns_.clear();
+  for (float left = 0; left < size.x; left += column_width) {
+    Column& column =
+        columns_.emplace_back(Column{.area = {{left, 0}, {std::min(left + column_width, size.x), size.y}},
+                                     .framebuffer = gl::Handle(gl::Handle::Kind::kFramebuffer)});
+    glBindFramebuffer(GL_FRAMEBUFFER, column.framebuffer.id());
+    column.colors = attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, column.area.size());
+  }
 }
 
-void WorldPicture::redraw(const Rect& area, bool fresh) const {
+void WorldPicture::redraw(const Rect& area, const Column& column, bool fresh) const {
+  const Rect part = area.intersection(column.area);
+  if (part.empty()) return;
+  // The column's pixels, where the samples hold it.
+  const Vec2 shift = -column.area.min;
+  const Rect in_samples{part.min + shift, part.max + shift};
   glBindFramebuffer(GL_FRAMEBUFFER, samples_.id());
-  glViewport(0, 0, view_.size.x, view_.size.y);
+  glViewport(shift.x, shift.y, view_.size.x, view_.size.y);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(area.min.x, area.min.y, area.width(), area.height());
+  glScissor(in_samples.min.x, in_samples.min.y, in_samples.width(), in_samples.height());
   glDepthMask(GL_TRUE);
   const Color sky = view_.background;
   glClearColor(sky.r * sky.a, sky.g * sky.a, sky.b * sky.a, sky.a);
@@ -154,7 +175,7 @@ void WorldPicture::redraw(const Rect& area, bool fresh) const {
 
   std::size_t undrawn_triangles = 0;
   for (const Placed& placed : items_) {
-    if (placed.area.intersection(area).empty()) continue;
+    if (placed.area.intersection(part).empty()) continue;
     shader_.draw(*placed.item.triangles, placed.item.material, placed.item.bones, view_);
     undrawn_triangles += placed.item.triangles->indices().size() / 3;
     if (fresh && undrawn_triangles >= kTrianglesPerFinish) {
@@ -164,7 +185,7 @@ void WorldPicture::redraw(const Rect& area, bool fresh) const {
   }
 
   for (const GLenum capability : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
-  copy(samples_.id(), picture_.id(), area);
+  copy(samples_.id(), column.framebuffer.id(), in_samples);
 }
 
 }  // namespace rilobix

@@ -35,7 +35,9 @@ struct WorldView {
 };
 
 // What a camera sees, with smooth edges. Multisampling a whole frame is too slow for a software renderer, so
-// the picture is kept from frame to frame and redrawn only where something has changed.
+// the picture is kept from frame to frame and redrawn only where something has changed. The samples are
+// needed only while a part is redrawn, so they cover one column of the picture, which is redrawn a column at
+// a time: four samples of colour and depth are the largest part of what the picture holds.
 class WorldPicture {
  public:
   // The shader outlives the picture.
@@ -55,19 +57,27 @@ class WorldPicture {
     bool operator==(const Placed&) const = default;
   };
 
+  // A column of the picture, resolved from the samples into a buffer of its own, since a resolve keeps the
+  // place of each pixel.
+  struct Column {
+    Rect area;  // in the picture's pixels
+    gl::Handle framebuffer, colors;
+  };
+
   static Placed place(WorldItem item, const WorldView& view);
   std::vector<Rect> changed_areas(std::span<const Placed> items) const;
   void allocate(Vec2 size);
   // Redraws `areas` and copies the picture to `destination`, which it binds. A `fresh` picture was just
   // allocated, and is drawn whole.
   void show(std::span<const Rect> areas, unsigned destination, bool fresh) const;
-  void redraw(const Rect& area, bool fresh) const;
+  // Redraws the part of `area` that lies in `column`.
+  void redraw(const Rect& area, const Column& column, bool fresh) const;
 
   MeshShader& shader_;
   WorldView view_;
   std::vector<Placed> items_;
   gl::Handle samples_, sample_colors_, sample_depths_;
-  gl::Handle picture_, picture_colors_;
+  std::vector<Column> columns_;
 };
 
 }  // namespace rilobix
