@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "app/app.h"
 #include "desktop/shader_warm_up.h"
 #include "engine/base/error.h"
+#include "engine/base/text.h"
 #include "engine/render/renderer.h"
 #include "real_window.h"
 #include "support/folders.h"
@@ -40,17 +43,25 @@ void LaunchInto(benchmark::State& state, const char* scene, Cache cache) {
     std::this_thread::sleep_for(stay);
     if (!earlier.quit()) throw Error("the app failed to quit");
   };
+  // A later day's cache holds what the earlier days compiled, the warm-up's work among it: a start into the
+  // opening scene then finds every program there and runs no warm-up.
+  const bool compiles_ahead = scene == std::string_view("Opening Scene");
   if (cache == Cache::kWarm) {
     home.emplace();
-    start_and_quit(scene, {});
+    Launch earlier(arguments(scene), launch_variables());
+    if (compiles_ahead) earlier.wait_for(kWarmUpDone);
+    earlier.wait_for_first_frame();
+    if (!earlier.quit()) throw Error("the app failed to quit");
   }
   for (auto _ : state) {
     if (cache != Cache::kWarm) home.emplace();
     if (cache == Cache::kNewDevice) start_and_quit("Opening Scene", kOnTheOpeningScene);
     const auto start = Clock::now();
     Launch app(arguments(scene), launch_variables());
-    app.wait_for_first_frame();
+    const std::string logged = app.wait_for_first_frame();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (cache == Cache::kWarm && compiles_ahead && !text::contains(logged, kWarmUpKept))
+      state.SkipWithError("the earlier start left programs to compile ahead");
     std::this_thread::sleep_for(std::chrono::seconds(1));
     state.counters["resident_MB"] = app.peak_resident_megabytes();
     if (!app.quit()) state.SkipWithError("the app failed to quit");

@@ -121,6 +121,20 @@ bool ShaderCache::compiled_ahead_for(std::string_view build) const {
   }
 }
 
+bool ShaderCache::compiled_ahead_by(std::string_view program) const {
+  // A build names a few hundred libraries at most.
+  constexpr std::size_t kLongestBuild = 64 * 1024;
+  if (program.empty() || place_.empty()) return false;
+  try {
+    const std::string build =
+        files::read_at_most(place_ / kCompiledAheadFile, kLongestBuild, "a note of what was compiled").bytes;
+    return build.starts_with(program) && build.size() > program.size() &&
+           (build[program.size()] == ' ' || build[program.size()] == '\n');
+  } catch (const Error&) {
+    return false;
+  }
+}
+
 void ShaderCache::remember_compiled_ahead(std::string_view build) const {
   if (build.empty() || place_.empty()) return;
   const fs::path file = place_ / kCompiledAheadFile;

@@ -34,6 +34,9 @@ class ShaderCache {
   // Whether an earlier run told `remember_compiled_ahead` that it had compiled every program into this cache
   // with `build`, which names both the program and the driver. Never for an empty build.
   bool compiled_ahead_for(std::string_view build) const;
+  // Whether such a build began with `program`, the build of the app alone: what can be told before the driver
+  // is loaded. Never for an empty one.
+  bool compiled_ahead_by(std::string_view program) const;
   // At best: where that cannot be written, the next start compiles ahead again.
   void remember_compiled_ahead(std::string_view build) const;
 

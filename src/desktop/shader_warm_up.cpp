@@ -21,6 +21,7 @@
 #include <exception>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -84,6 +85,8 @@ std::string build_id_in(std::span<const std::byte> notes) {
   }
   return {};
 }
+
+std::string program_build() { return loaded_build_ids().front(); }
 
 std::string compiled_build() {
   std::vector<std::string> ids = loaded_build_ids();
@@ -223,12 +226,23 @@ int WarmUpCounts::planned() const { return mapped_->shared.draws().planned.load(
 
 int WarmUpCounts::made() const { return mapped_->shared.draws().made.load(); }
 
-bool warm_up_in_this_process(int progress) {
-  // Before the driver starts its threads, which inherit it. SCHED_IDLE needs no right to enter, and the
-  // process never has to leave it, since a quit ends it with a signal: on a device of two cores the frames
-  // always come first, whoever runs the app.
+namespace {
+
+// Every thread of this process, the driver's among them, and so those that they start later. SCHED_IDLE needs
+// no right to enter, and the process never has to leave it, since a quit ends it with a signal: on a device
+// of two cores the frames always come first, whoever runs the app.
+void to_the_lowest_priority() {
   const sched_param none{};
-  sched_setscheduler(0, SCHED_IDLE, &none);
+  std::error_code unreadable;
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task", unreadable)) {
+    if (const std::optional<int> id = text::parse_int(thread.path().filename().string()))
+      sched_setscheduler(*id, SCHED_IDLE, &none);
+  }
+}
+
+}  // namespace
+
+bool warm_up_in_this_process(int progress) {
   try {
     const SharedDraws shared(progress);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -240,6 +254,10 @@ bool warm_up_in_this_process(int progress) {
       const Owned<void, SDL_GL_DeleteContext> context(hidden ? SDL_GL_CreateContext(hidden.get()) : nullptr);
       if (!context || SDL_GL_MakeCurrent(hidden.get(), context.get()) != 0)
         throw Error("no context with OpenGL ES 3 can be made: {}", SDL_GetError());
+      // Only now: the display and the driver are opened at the app's priority, which at the lowest took
+      // longer than the app's own first frame on a busy machine, so that the first frame found none of its
+      // programs compiled ahead.
+      to_the_lowest_priority();
       warm_up_programs({}, shared.draws());
       SDL_GL_MakeCurrent(hidden.get(), nullptr);
     }

@@ -26,8 +26,12 @@ inline constexpr const char* kWarmUpProgram = "rilobix-warm-up";
 // end of `notes` ends the search unread.
 std::string build_id_in(std::span<const std::byte> notes);
 
+// The build id of the app's program, as hex digits, or nothing.
+std::string program_build();
+
 // What the programs compile to: this build of the app, the builds of the libraries loaded (the driver's among
 // them) and the driver of the current context. Empty when the app's build cannot be told apart from others.
+// It begins with `program_build()` and a space.
 std::string compiled_build();
 
 // Has every program that drawing can use compiled in a process of its own, at the lowest priority, so that

@@ -91,6 +91,7 @@ class Window::Native {
  public:
   // The size is fitted within the room that the screen leaves to windows, and the renderer is told.
   Native(Display display, Vec2 size, bool compile_ahead) : video_(display) {
+    if (compile_ahead) start_warm_up_early();
     ask_for_the_windows_context();
     const Vec2 wanted = size;
     if (!offscreen_) size = fitted_window_size(size, usable_room(0));
@@ -222,21 +223,34 @@ class Window::Native {
     }
   }
 
-  // As the window opens, while the driver's libraries are those that the programs compile to, so that the
-  // process has compiled some of what the first frame draws by the time the scene is loaded, which a new
-  // device's launch then does not compile. The whole warm-up is skipped where the driver's cache holds what
-  // it would compile.
+  // Before the window opens, which loads the driver and is the longest part of a start, unless the cache was
+  // filled by this build of the app: the process then has its own context at about the time of the first
+  // frame, and compiles beside it what that frame draws. Whether the libraries and the driver are those of
+  // that filling can be told only once they are loaded.
+  void start_warm_up_early() {
+    if (video_.shader_cache.keeps() && !video_.shader_cache.compiled_ahead_by(program_build()))
+      start_warm_up();
+  }
+
+  // As the window opens, while the driver's libraries are those that the programs compile to. The whole
+  // warm-up is skipped where the driver's cache holds what it would compile.
   void prepare_warm_up() {
     const ShaderCache& cache = video_.shader_cache;
+    build_ = compiled_build();
+    if (warm_up_) return;
     if (!cache.keeps()) {
       log::info("{}", kNoWarmUp);
-    } else if (std::string build = compiled_build(); cache.compiled_ahead_for(build)) {
+    } else if (cache.compiled_ahead_for(build_)) {
       log::info("{}", kWarmUpKept);
     } else {
-      warm_up_ = std::make_unique<ShaderWarmUp>(
-          [&cache, build = std::move(build)] { cache.remember_compiled_ahead(build); });
-      warm_up_->start();
+      start_warm_up();
     }
+  }
+
+  void start_warm_up() {
+    warm_up_ =
+        std::make_unique<ShaderWarmUp>([this] { video_.shader_cache.remember_compiled_ahead(build_); });
+    warm_up_->start();
   }
 
   Video video_;
@@ -244,6 +258,7 @@ class Window::Native {
   Owned<void, SDL_GL_DeleteContext> context_;
   const bool offscreen_ = SDL_GetCurrentVideoDriver() == std::string_view("offscreen");
   std::unique_ptr<ShaderWarmUp> warm_up_;
+  std::string build_;  // what the warm-up compiles to
   Vec2 wanted_;
   FramingWait framing_{app_clock().wall_time()};
 };

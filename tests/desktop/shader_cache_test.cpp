@@ -294,6 +294,12 @@ TEST(AShaderCache, RemembersWhatWasCompiledAheadForOneBuildWithoutTheLeftoversOf
   EXPECT_TRUE(cache.compiled_ahead_for("this build\n"));
   EXPECT_FALSE(cache.compiled_ahead_for("another build\n"));
   EXPECT_THAT(files_in(home.path()), testing::ElementsAre(home.path() / ShaderCache::kCompiledAheadFile));
+  // What a start can tell before the driver is loaded: the program's own build, a whole word of it.
+  for (const auto& [program, by_it] :
+       {std::pair("this", true), std::pair("thi", false), std::pair("this build", true),
+        std::pair("another", false), std::pair("", false)}) {
+    EXPECT_EQ(cache.compiled_ahead_by(program), by_it) << program;
+  }
 }
 
 // What the first frame of the opening scene shows.

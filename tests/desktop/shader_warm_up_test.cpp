@@ -101,10 +101,17 @@ TEST(ShaderWarmUp, IsDoneOnceForEachBuildOfTheAppAndTheDriver) {
   EXPECT_THAT(later_day, testing::HasSubstr(kWarmUpKept));
   EXPECT_THAT(later_day, testing::Not(testing::HasSubstr(kWarmUpStarted)));
 
+  // Another build of the app is told before the window opens, another driver under the same app only once
+  // the driver is loaded: either compiles ahead again.
   const fs::path remembered = home.path() / "cache" / ShaderCache::kCompiledAheadFile;
   ASSERT_TRUE(fs::exists(remembered));
-  files::write(remembered, "an earlier build\n");
-  EXPECT_THAT(log_of_an_opening(home.path()), testing::HasSubstr(kWarmUpStarted));
+  const std::string build = files::read(remembered);
+  for (const std::string& earlier :
+       {std::string("an earlier build\n"),
+        build.substr(0, build.rfind('\n', build.size() - 2)) + "\nanother version of the driver\n"}) {
+    files::write(remembered, earlier);
+    EXPECT_THAT(log_of_an_opening(home.path()), testing::HasSubstr(kWarmUpStarted)) << earlier;
+  }
 }
 
 TEST(ShaderWarmUp, DoesNothingWhenTheDriverKeepsNoCache) {

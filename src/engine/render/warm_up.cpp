@@ -1,6 +1,8 @@
 #include "engine/render/warm_up.h"
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -60,7 +62,9 @@ std::vector<WorldItem> one_item_of_each_kind(const Pictures& pictures) {
 }
 
 // Each list is painted on its own, so that each draw has the state of its kind. Masks are drawings, which
-// have smaller levels.
+// have smaller levels. Translucent pictures without a mask come first, those whose sides are both a power of
+// two or neither before the others: what a first frame of the interface draws most, beside a background that
+// it compiles itself before any of them.
 std::vector<DrawList> one_list_of_each_kind(const Pictures& pictures) {
   std::vector<DrawList> lists;
   const auto add = [&](const std::shared_ptr<const Texture>& mask, const Paint& paint) {
@@ -69,11 +73,13 @@ std::vector<DrawList> one_list_of_each_kind(const Pictures& pictures) {
     list.add_rect(kWhole, paint);
     if (mask) list.pop_clip();
   };
-  std::vector<std::shared_ptr<const Texture>> fillings{nullptr};
-  fillings.insert(fillings.end(), pictures.all.begin(), pictures.all.end());
+  std::vector<std::shared_ptr<const Texture>> fillings = pictures.all;
+  std::ranges::stable_partition(fillings,
+                                [](const auto& texture) { return texture->width() == texture->height(); });
+  fillings.push_back(nullptr);
+  for (const auto& texture : fillings) add(nullptr, {.texture = texture, .color = kHalfSeen});
+  for (const auto& texture : fillings) add(nullptr, {.texture = texture});
   for (const auto& texture : fillings) {
-    add(nullptr, {.texture = texture});
-    add(nullptr, {.texture = texture, .color = kHalfSeen});
     for (const auto& mask : pictures.with_levels) add(mask, {.texture = texture});
   }
   return lists;
@@ -81,13 +87,32 @@ std::vector<DrawList> one_list_of_each_kind(const Pictures& pictures) {
 
 }  // namespace
 
-// The world first, whose skinned meshes cost the most, then what is drawn on the screen, and last what is
-// drawn into a render target.
+// What is drawn on the screen without a mask first, then the world, whose skinned meshes cost the most, then
+// the rest of what is drawn on the screen, and last what is drawn into a render target.
 void warm_up_programs(std::stop_token stop, WarmUpDraws& draws) {
   const Pictures pictures = one_picture_of_each_kind();
   std::vector<WorldItem> items = one_item_of_each_kind(pictures);
   const std::vector<DrawList> lists = one_list_of_each_kind(pictures);
   draws.planned = static_cast<int>(items.size() + 2 * lists.size());
+  const std::size_t unmasked = 2 * (pictures.all.size() + 1);
+
+  DrawListPainter painter;
+  RenderTarget target(kSize.x, kSize.y);
+  const auto paint = [&](std::span<const DrawList> some, bool on_target) {
+    for (const DrawList& list : some) {
+      if (stop.stop_requested()) return false;
+      if (on_target) {
+        target.bind();
+      } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, kSize.x, kSize.y);
+      }
+      painter.paint(list, kSize);
+      ++draws.made;
+    }
+    return true;
+  };
+  if (!paint(std::span(lists).first(unmasked), false)) return;
 
   MeshShader shader;
   WorldPicture picture(shader);
@@ -98,22 +123,7 @@ void warm_up_programs(std::stop_token stop, WarmUpDraws& draws) {
     ++draws.made;
   }
 
-  DrawListPainter painter;
-  RenderTarget target(kSize.x, kSize.y);
-  for (const bool on_target : {false, true}) {
-    for (const DrawList& list : lists) {
-      if (stop.stop_requested()) return;
-      if (on_target) {
-        target.bind();
-      } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, kSize.x, kSize.y);
-      }
-      painter.paint(list, kSize);
-      ++draws.made;
-    }
-  }
-  glFinish();
+  if (paint(std::span(lists).subspan(unmasked), false) && paint(lists, true)) glFinish();
 }
 
 }  // namespace rilobix
