@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "core/save/profile_codec.h"
 #include "core/save/save_system.h"
+#include "engine/base/base_state.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/input/input_state.h"
@@ -31,6 +32,7 @@ double allocated_megabytes() {
 
 // Learners with a year of progress each; the one in the middle was the last to play.
 void store_learners(const TempFolder& home, int count) {
+  const Installed<BaseState> before_the_app;  // the records read the clock
   UserData learner = large_profile();
   for (int i = 0; i < count; ++i) {
     learner.latestUser = i == count / 2;

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "core/save/profile_codec.h"
 #include "core/save/save_system.h"
+#include "engine/base/base_state.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "progress/upload/data_uploader.h"
@@ -76,10 +77,13 @@ void OpeningFramesAgainstASlowServer(benchmark::State& state) {
   CourseServer server;
   for (auto _ : state) {
     const TempFolder home;
-    UserData learner = learner_with_unsent_sessions(3);
-    for (const char* name : {"Zoé", "Bix"}) {
-      learner.playerName = name;
-      home.write(fmt::format("profiles/{}.rilobix", name), encode_profile(learner));
+    {
+      const Installed<BaseState> before_the_app;  // the records read the clock
+      UserData learner = learner_with_unsent_sessions(3);
+      for (const char* name : {"Zoé", "Bix"}) {
+        learner.playerName = name;
+        home.write(fmt::format("profiles/{}.rilobix", name), encode_profile(learner));
+      }
     }
     App app({.home = home.path(), .compile_ahead = false});
     server.connect();
@@ -112,8 +116,11 @@ void UploadABacklog(benchmark::State& state, double reply_seconds) {
   CourseServer server;
   for (auto _ : state) {
     const TempFolder home;
-    const UserData learner = large_profile();
-    home.write(fmt::format("profiles/{}.rilobix", learner.playerName), encode_profile(learner));
+    {
+      const Installed<BaseState> before_the_app;  // the records read the clock
+      const UserData learner = large_profile();
+      home.write(fmt::format("profiles/{}.rilobix", learner.playerName), encode_profile(learner));
+    }
     App app({.home = home.path(), .compile_ahead = false});
     server.connect();
     server.keep_connections();
