@@ -36,8 +36,9 @@ std::vector<std::string> environment_with(std::vector<std::string> variables) {
 
 }  // namespace
 
-Launch::Launch(const std::vector<std::string>& arguments, const std::vector<std::string>& variables) {
-  const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("rilobix");
+Launch::Launch(const std::vector<std::string>& arguments, const std::vector<std::string>& variables,
+               std::string_view program_name) {
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program_name);
   std::vector<std::string> command{program.string()};
   command.insert(command.end(), arguments.begin(), arguments.end());
   // The defaults, unless `variables` name them.

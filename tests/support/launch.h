@@ -13,8 +13,9 @@ namespace rilobix {
 class Launch {
  public:
   // `arguments` follow the program's name. Each of `variables` is "NAME=value", which replaces that variable
-  // of this process's environment, or "NAME", which leaves it out.
-  explicit Launch(const std::vector<std::string>& arguments, const std::vector<std::string>& variables = {});
+  // of this process's environment, or "NAME", which leaves it out. `program` lies beside this process's own.
+  explicit Launch(const std::vector<std::string>& arguments, const std::vector<std::string>& variables = {},
+                  std::string_view program = "rilobix");
   ~Launch();
   Launch(const Launch&) = delete;
   Launch& operator=(const Launch&) = delete;
